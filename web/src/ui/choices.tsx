@@ -1,0 +1,89 @@
+import type { LucideIcon } from "lucide-react";
+import type { ComponentProps, ReactNode } from "react";
+import { classes } from "./classes";
+
+export interface Choice<T> {
+  value: T;
+  label: ReactNode;
+  icon?: LucideIcon;
+  disabled?: boolean;
+}
+
+interface ChoiceProps<T> {
+  options: readonly Choice<T>[];
+  value: T;
+  onChange(value: T): void;
+  /** The accessible name of the whole control. */
+  label?: string;
+  className?: string;
+  disabled?: boolean;
+}
+
+type Key = string | number;
+
+function ChoiceButtons<T extends Key>({
+  options,
+  value,
+  onChange,
+  disabled,
+  role,
+}: ChoiceProps<T> & { role: "tab" | "radio" }) {
+  const stateAttribute = role === "tab" ? "aria-selected" : "aria-checked";
+  return options.map(({ icon: Icon, ...option }) => (
+    <button
+      key={option.value}
+      type="button"
+      role={role}
+      {...{ [stateAttribute]: option.value === value }}
+      className={classes(option.value === value && "active")}
+      disabled={disabled || option.disabled}
+      onClick={() => onChange(option.value)}
+    >
+      {Icon && <Icon size={15} />}
+      {option.label}
+    </button>
+  ));
+}
+
+/** One value out of a few, all in view. */
+export function Segmented<T extends Key>(props: ChoiceProps<T>) {
+  return (
+    <div role="radiogroup" aria-label={props.label} className={classes("seg", props.className)}>
+      <ChoiceButtons {...props} role="radio" />
+    </div>
+  );
+}
+
+/** The sections of a page. */
+export function Tabs<T extends Key>(props: ChoiceProps<T>) {
+  return (
+    <div role="tablist" aria-label={props.label} className={classes("tabs", props.className)}>
+      <ChoiceButtons {...props} role="tab" />
+    </div>
+  );
+}
+
+type SelectProps<T> = ChoiceProps<T> & Omit<ComponentProps<"select">, "value" | "onChange">;
+
+/** One value out of many, in a drop-down list. */
+export function Select<T extends Key>({ options, value, onChange, label, className, ...rest }: SelectProps<T>) {
+  const chooseAt = (index: number) => {
+    const option = options[index];
+    if (option) onChange(option.value);
+  };
+  return (
+    <select
+      className={classes("input", className)}
+      aria-label={label}
+      value={value}
+      onChange={(event) => chooseAt(event.target.selectedIndex)}
+      {...rest}
+    >
+      {options.map((option) => (
+        <option key={option.value} value={option.value} disabled={option.disabled}>
+          {option.label}
+        </option>
+      ))}
+    </select>
+  );
+}

@@ -1,0 +1,48 @@
+import type { ComponentProps, ReactNode } from "react";
+import { classes } from "./classes";
+
+export function Card({ padded, className, ...rest }: ComponentProps<"section"> & { padded?: boolean }) {
+  return <section className={classes("card", padded && "padded", className)} {...rest} />;
+}
+
+interface PageHeadProps {
+  title: ReactNode;
+  eyebrow?: ReactNode;
+  description?: ReactNode;
+  /** The page's actions, pushed to the right. */
+  children?: ReactNode;
+}
+
+export function PageHead({ title, eyebrow, description, children }: PageHeadProps) {
+  return (
+    <header className="page-head">
+      <div className="grow">
+        {eyebrow && <div className="eyebrow">{eyebrow}</div>}
+        <h1>{title}</h1>
+        {description && <p>{description}</p>}
+      </div>
+      {children && <div className="inline">{children}</div>}
+    </header>
+  );
+}
+
+interface RowProps extends Omit<ComponentProps<"div">, "title"> {
+  title: ReactNode;
+  hint?: ReactNode;
+  /** A picture or icon before the title. */
+  lead?: ReactNode;
+}
+
+/** One line of a list inside a card: what it is on the left, its controls (the children) on the right. */
+export function Row({ title, hint, lead, className, children, ...rest }: RowProps) {
+  return (
+    <div className={classes("row", className)} {...rest}>
+      {lead}
+      <div className="grow">
+        <div className="row-title">{title}</div>
+        {hint && <div className="row-hint">{hint}</div>}
+      </div>
+      {children && <div className="inline">{children}</div>}
+    </div>
+  );
+}
