@@ -1,0 +1,56 @@
+import type { CSSProperties } from "react";
+import type { Season } from "./seasons";
+import "./seasons.css";
+
+const FLAKES = Array.from({ length: 34 }, (_, flake): CSSProperties => ({
+  left: `${(flake * 37) % 100}%`,
+  width: 2 + (flake % 3),
+  opacity: 0.35 + (flake % 4) * 0.15,
+  animationDuration: `${6 + (flake % 5)}s`,
+  animationDelay: `${-((flake * 0.73) % 8)}s`,
+}));
+
+const BATS: CSSProperties[] = [
+  { top: "14%", left: "62%", width: 30, animationDuration: "9s" },
+  { top: "30%", left: "76%", width: 22, animationDuration: "7s", animationDelay: "-3s" },
+  { top: "20%", left: "34%", width: 18, animationDuration: "11s", animationDelay: "-6s" },
+  { top: "40%", left: "18%", width: 24, animationDuration: "8s", animationDelay: "-2s" },
+];
+
+/** Dresses its positioned parent for the season. */
+export function SeasonDecorations({ season }: { season: Season }) {
+  return (
+    <div className="season-decorations" aria-hidden>
+      {season === "halloween" ? <Halloween /> : <Winter />}
+    </div>
+  );
+}
+
+function Halloween() {
+  return (
+    <>
+      <div className="season-moon" />
+      <svg className="season-web" viewBox="0 0 100 100">
+        <path d="M0 0 98 14M0 0l82 50M0 0l50 82M0 0l14 98" />
+        <path d="M28 4q-7 4-5 10-8 1-9 9-6-2-10 5M56 8q-14 8-9 21-16 2-18 18-13-5-21 9M84 12q-21 12-14 31-24 3-27 27-19-7-31 14" />
+      </svg>
+      {BATS.map((style, bat) => (
+        <svg key={bat} className="season-bat" style={style} viewBox="0 0 24 12">
+          <path d="M0 3q5-4 10 1V1l2 2 2-2v3q5-5 10-1-4 1-4 5-3-2-5 1l-3 3-3-3Q7 6 4 8q0-4-4-5Z" />
+        </svg>
+      ))}
+      <div className="season-fog" />
+    </>
+  );
+}
+
+function Winter() {
+  return (
+    <>
+      {FLAKES.map((style, flake) => (
+        <i key={flake} className="season-flake" style={style} />
+      ))}
+      <div className="season-frost" />
+    </>
+  );
+}

@@ -1,0 +1,53 @@
+import { useState } from "react";
+import { classes, Emblem } from "@/ui";
+import { findArtwork } from "./artwork";
+import { DrawnLandscape } from "./DrawnLandscape";
+import { NEWEST_FAMILY } from "./palettes";
+import "./version-art.css";
+
+interface VersionArtProps {
+  family: string;
+  label?: string;
+  /** A thumbnail: no overlays and no animation. */
+  small?: boolean;
+  wide?: boolean;
+  /** Plays the animation without waiting for the pointer. */
+  live?: boolean;
+  /** Leaves out the shade, the emblem and the label. */
+  bare?: boolean;
+  className?: string;
+}
+
+const systemReducesMotion = () => window.matchMedia?.("(prefers-reduced-motion: reduce)").matches ?? false;
+
+/** The picture of a version family, cropped to fill its parent. */
+export function VersionArt({ family, label, small = false, wide = false, live, bare, className }: VersionArtProps) {
+  const [hovered, setHovered] = useState(false);
+  const shown = family === "latest" ? NEWEST_FAMILY : family;
+  const artwork = findArtwork(shown, wide);
+  const moving = (live || hovered) && !small && !systemReducesMotion();
+  return (
+    <div
+      className={classes("art", className)}
+      onPointerEnter={() => setHovered(true)}
+      onPointerLeave={() => setHovered(false)}
+    >
+      {artwork ? <Layer src={artwork.still} /> : <DrawnLandscape family={shown} small={small} />}
+      {moving && artwork?.animation && <Layer key={artwork.animation} src={artwork.animation} />}
+      {!small && !bare && (
+        <div className={classes("art-caption", artwork && "shaded")}>
+          <Emblem className="art-emblem" size={20} />
+          {label && (
+            <span className="art-label" data-no-i18n>
+              {label}
+            </span>
+          )}
+        </div>
+      )}
+    </div>
+  );
+}
+
+function Layer({ src }: { src: string }) {
+  return <img className="art-layer" src={src} alt="" decoding="async" draggable={false} />;
+}
