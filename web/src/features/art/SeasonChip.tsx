@@ -1,10 +1,10 @@
 import { Snowflake } from "lucide-react";
-import { daysLeft, seasonRange, type Season } from "./seasons";
+import { daysLeft, seasonRange, useSeasonClock, type Season } from "./seasons";
 import "./seasons.css";
 
 /** Names the season and says how long it still lasts. */
 export function SeasonChip({ season }: { season: Season }) {
-  const now = new Date();
+  const now = useSeasonClock();
   const year = seasonRange(season, now).start.getFullYear();
   const days = daysLeft(season, now);
   return (

@@ -58,11 +58,11 @@ export function activeSeason(date = new Date()): Season | null {
   return SEASONS.find(isForced) ?? SEASONS.find(isUnderWay) ?? null;
 }
 
-/** The active season, following the player's switch and the calendar. */
-export function useSeason(): Season | null {
-  const [season, setSeason] = useState(() => activeSeason());
+/** The time, renewed every half hour and whenever the player flips the switch. */
+export function useSeasonClock(): Date {
+  const [now, setNow] = useState(() => new Date());
   useEffect(() => {
-    const refresh = () => setSeason(activeSeason());
+    const refresh = () => setNow(new Date());
     const timer = setInterval(refresh, RECHECK_MS);
     window.addEventListener(CHANGE_EVENT, refresh);
     return () => {
@@ -70,5 +70,9 @@ export function useSeason(): Season | null {
       window.removeEventListener(CHANGE_EVENT, refresh);
     };
   }, []);
-  return season;
+  return now;
+}
+
+export function useSeason(): Season | null {
+  return activeSeason(useSeasonClock());
 }
