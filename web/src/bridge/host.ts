@@ -46,7 +46,8 @@ function deliver(text: string) {
   }
 }
 
-function connect(): Host | undefined {
+/** Attaches to the injected host, once per host. */
+export function connectToHost(): Host | undefined {
   if (connected !== window.orvelHost) {
     connected = window.orvelHost;
     connected?.receive(deliver);
@@ -57,7 +58,7 @@ function connect(): Host | undefined {
 /** Calls a native command. Rejects with an `Error` that holds the command's sentence. */
 export function callHost(command: string, args: object = {}): Promise<unknown> {
   return new Promise((resolve, reject) => {
-    const host = connect();
+    const host = connectToHost();
     if (!host) throw new Error("This page only works inside Orvel Client.");
     const id = ++lastId;
     calls.set(id, { resolve, reject });
@@ -67,7 +68,7 @@ export function callHost(command: string, args: object = {}): Promise<unknown> {
 
 /** Listens to a native event until the returned function is called. */
 export function listenToHost(event: string, listener: Listener): () => void {
-  connect();
+  connectToHost();
   const listeners = eventListeners.get(event) ?? new Set();
   const subscription: Listener = (payload) => listener(payload);
   eventListeners.set(event, listeners.add(subscription));

@@ -6,6 +6,7 @@ export * from "./feedback";
 export * from "./inputs";
 export * from "./layout";
 export * from "./Modal";
+export * from "./PageErrorBoundary";
 export * from "./Popover";
 export * from "./useEscape";
 export * from "./useFocusTrap";

@@ -1,0 +1,12 @@
+export { effectiveChannel } from "./game/catalogue";
+export { MAX_RUNNING_GAMES } from "./game/launch";
+export { isCancellation } from "./game/maintenance";
+export { vanillaVersionsOf } from "./game/prepare";
+export { selectedAccountId } from "./groups/accounts";
+export { modBaseName } from "./groups/modpacks";
+export { launchProfilesOf, MAX_PROFILE_NAME_LENGTH, PROFILE_RANGES } from "./groups/profiles";
+export { assetUrl } from "./host";
+export { apiRequest, invoke, listen } from "./invoke";
+export { installBridge, orvel } from "./orvel";
+export { connectRealtime, sendRealtime } from "./realtime";
+export type * from "./types";

@@ -1,0 +1,9 @@
+export type * from "./accounts";
+export type * from "./app";
+export type * from "./content";
+export type * from "./game";
+export type * from "./maintenance";
+export type * from "./media";
+export type * from "./mods";
+export type * from "./settings";
+export type * from "./social";

@@ -1,0 +1,72 @@
+export type SetupPartId = "worlds" | "servers" | "options" | "screenshots" | "resourcepacks" | "mods";
+
+export interface SetupScan {
+  found: boolean;
+  path: string;
+  parts: { id: SetupPartId; count: number; bytes: number }[];
+}
+
+export interface SetupProgress {
+  done: number;
+  total: number;
+  part: SetupPartId;
+  name: string;
+}
+
+export interface SetupImportResult {
+  version: string;
+  copied: number;
+  skipped: number;
+}
+
+export interface StorageReport {
+  total: number;
+  groups: { id: string; label: string; bytes: number }[];
+  versions: { id: string; bytes: number }[];
+  cleanable: number;
+}
+
+export type UpdaterState =
+  | { state: "idle" }
+  | { state: "checking" }
+  | { state: "downloading"; version: string; percent: number; startup: boolean }
+  | { state: "ready"; version: string; startup: boolean }
+  | { state: "error"; message: string };
+
+export interface Release {
+  version: string;
+  manifest: string;
+  size: number;
+  file: string;
+  url: string;
+  sha256: string;
+  publishedAt: string;
+}
+
+export interface DiagnosticCheck {
+  id: string;
+  group: string;
+  label: string;
+  status: "ok" | "warn" | "fail";
+  detail: string;
+}
+
+export interface GpuSummary {
+  vendor: string;
+  /** "Unknown" when no adapter is known. */
+  name: string;
+  driver: string;
+  basicOnly: boolean;
+  remote: boolean;
+  hybrid: boolean;
+}
+
+export interface LogVersion {
+  version: string;
+  at: number;
+}
+
+export interface LogTail {
+  text: string;
+  at: number | null;
+}

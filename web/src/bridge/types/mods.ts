@@ -1,0 +1,125 @@
+export interface ModEntry {
+  /** Ends in ".disabled" while the mod is off. */
+  file: string;
+  id: string;
+  name: string;
+  version: string;
+  description: string;
+  authors: string[];
+  enabled: boolean;
+  size: number;
+  icon: string | null;
+  /** The Modrinth project that it came from. */
+  project: string | null;
+}
+
+/** The player's modpacks: base names of mod files by modpack name. */
+export type ModProfiles = Record<string, string[]>;
+
+export interface IncomingFile {
+  name: string;
+  size: number;
+  dataBase64: string;
+}
+
+export interface ModAddResult {
+  added: string[];
+  rejected: string[];
+  mods: ModEntry[];
+}
+
+export type ModSort = "downloads" | "relevance" | "newest" | "updated";
+
+export interface ModSearchItem {
+  project: string;
+  slug: string;
+  title: string;
+  description: string;
+  author: string;
+  downloads: number;
+  icon: string | null;
+  categories: string[];
+  updated: string;
+}
+
+export interface ModSearchPage {
+  hits: ModSearchItem[];
+  total: number;
+}
+
+export interface ModInstallResult {
+  /** The requested project first, then its dependencies. */
+  installed: string[];
+  files: string[];
+  mods: ModEntry[];
+}
+
+export interface MissingInstallResult {
+  installed: string[];
+  missing: string[];
+  mods: ModEntry[];
+}
+
+export interface ModUpdate {
+  file: string;
+  project: string;
+}
+
+export interface ModDependent {
+  file: string;
+  name: string;
+}
+
+export interface LauncherInstance {
+  launcher: string;
+  name: string;
+  mc: string | null;
+  path: string;
+  mods: number;
+}
+
+export interface PackImportResult {
+  name: string;
+  files: number;
+  overrides: number;
+  skipped: number;
+  /** Names of the mods that the policy kept out. */
+  removed: string[];
+  mods: ModEntry[];
+}
+
+export interface BisectStatus {
+  version: string;
+  step: number;
+  total: number;
+  left: number;
+  testing: string[];
+  culprit: string | null;
+  failed: boolean;
+}
+
+/** Lists of mod ids. */
+export interface ModPolicy {
+  blocked: string[];
+  approved: string[];
+}
+
+export interface OfficialModpack {
+  id: string;
+  name: string;
+  description: string;
+  accent: string;
+  /** Modrinth projects, in the order to install them. */
+  mods: string[];
+  /** Absent means "legacy-fabric". */
+  loader?: string;
+}
+
+/** A modpack share file, sorted into what can be installed, what is here already and what is lacking. */
+export interface SharedModpack {
+  name: string;
+  fromVersion: string;
+  projects: string[];
+  localPresent: string[];
+  missing: string[];
+}

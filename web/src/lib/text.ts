@@ -1,0 +1,9 @@
+/** The first `length` characters. Unlike `slice`, never leaves half an emoji, which the native side would refuse. */
+export function cutText(text: string, length: number): string {
+  return [...text].slice(0, length).join("");
+}
+
+/** A count as it is shown on a small badge. */
+export function badgeCount(count: number): string {
+  return count > 9 ? "9+" : String(count);
+}

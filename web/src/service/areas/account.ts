@@ -1,0 +1,35 @@
+import { http, path } from "../request";
+
+export interface User {
+  uuid: string;
+  username: string;
+  coins: number;
+  premium?: boolean;
+  /** A guest account that has a password. */
+  guestPassword?: boolean;
+  skin?: unknown;
+}
+
+export interface GuestNameCheck {
+  ok: boolean;
+  exists?: boolean;
+  password?: boolean;
+  freesAt?: string | null;
+  reason?: string;
+}
+
+export const accountApi = {
+  me: () => http.get<{ user: User }>("/api/v1/auth/me"),
+  sessions: () => http.get("/api/v1/auth/sessions"),
+  closeSession: (id: string) => http.delete(path`/api/v1/auth/sessions/${id}`),
+  closeOtherSessions: () => http.post("/api/v1/auth/sessions/others"),
+  logoutAll: () => http.post("/api/v1/auth/logout-all"),
+  webCode: () => http.post("/api/v1/auth/web-code"),
+  referrals: () => http.get("/api/v1/referrals"),
+  claimReferral: (name: string) => http.post("/api/v1/referrals/claim", { name }),
+  removeSkin: () => http.delete("/api/v1/me/skin"),
+};
+
+export function checkGuestName(name: string) {
+  return http.get<GuestNameCheck>(path`/api/v1/auth/guest/check?name=${name}`);
+}

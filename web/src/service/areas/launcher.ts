@@ -1,0 +1,65 @@
+import { http } from "../request";
+
+export interface NewsItem {
+  id: string;
+  title: string;
+  /** "UPDATE", "EVENT", "STORE" or "NOTICE". */
+  tag: string;
+  imageUrl?: string | null;
+  videoUrl?: string | null;
+  publishedAt: string;
+  body: string;
+  slug: string;
+}
+
+export interface ListedServer {
+  id: string;
+  name: string;
+  address: string;
+  region: string;
+  tags: string[];
+  description: string;
+  official?: boolean;
+}
+
+export interface MaintenanceWindow {
+  id?: string;
+  state?: string;
+  title: string;
+  description: string;
+  startsAt: string;
+  endsAt: string;
+  services: string[];
+}
+
+export interface Maintenance {
+  current?: MaintenanceWindow | null;
+  upcoming?: MaintenanceWindow | null;
+}
+
+export interface Announcement {
+  id: string;
+  title: string;
+  body?: string | null;
+  level: string;
+}
+
+export interface Bootstrap {
+  news?: NewsItem[];
+  servers?: ListedServer[];
+  announcements?: Announcement[];
+  maintenance?: Maintenance | null;
+  paymentProviders?: string[];
+  websiteUrl?: string;
+  /** The number of players online. */
+  online?: number;
+  guestAccounts?: boolean;
+  offlineAuth?: boolean;
+  discordAppId?: string | null;
+}
+
+export const launcherApi = {
+  bootstrap: () => http.get<Bootstrap>("/api/v1/launcher/bootstrap"),
+  maintenance: () => http.get<Maintenance>("/api/v1/maintenance"),
+  announcements: () => http.get<{ announcements: Announcement[] }>("/api/v1/announcements"),
+};

@@ -1,0 +1,31 @@
+import { http, path } from "../request";
+import type { Cosmetic } from "./store";
+
+/** Cosmetic ids by category. */
+export type Slots = Record<string, string>;
+
+export interface Locker {
+  owned: Cosmetic[];
+  equipped: Slots;
+}
+
+export interface Outfit {
+  id: string;
+  name: string;
+  slots: Slots;
+}
+
+export function equippedCosmetics(locker: Locker | null): Cosmetic[] {
+  if (!locker) return [];
+  return Object.values(locker.equipped).flatMap((id) => locker.owned.find((item) => item.id === id) ?? []);
+}
+
+export const lockerApi = {
+  locker: () => http.get<Locker>("/api/v1/locker"),
+  equip: (slot: string, cosmeticId: string | null) => http.put("/api/v1/locker/equip", { slot, cosmeticId }),
+  outfits: () => http.get<{ outfits: Outfit[] }>("/api/v1/locker/outfits"),
+  saveOutfit: (name: string, slots: Slots) => http.post("/api/v1/locker/outfits", { name, slots }),
+  deleteOutfit: (id: string) => http.delete(path`/api/v1/locker/outfits/${id}`),
+  wearOutfit: (id: string) => http.post(path`/api/v1/locker/outfits/${id}/wear`),
+  history: () => http.get("/api/v1/locker/history"),
+};
