@@ -1,11 +1,11 @@
 import { useEffect, useState } from "react";
+import { emitPageEvent, localStore, usePageEvent } from "@/lib";
 
 export type Season = "halloween" | "winter";
 
 const SEASONS: Season[] = ["halloween", "winter"];
 const SWITCH_KEY = "orvel.seasonal";
 const FORCE_KEY = "orvel.seasonForce";
-const CHANGE_EVENT = "orvel:seasonal";
 const RECHECK_MS = 30 * 60_000;
 const DAY_MS = 24 * 60 * 60_000;
 
@@ -13,14 +13,6 @@ const JANUARY = 0;
 const OCTOBER = 9;
 const NOVEMBER = 10;
 const DECEMBER = 11;
-
-function stored(key: string): string | null {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
 
 /** When a season begins and ends around `date`, in local time. */
 export function seasonRange(season: Season, date: Date): { start: Date; end: Date } {
@@ -37,20 +29,16 @@ export function daysLeft(season: Season, date: Date): number {
   return Math.max(0, Math.ceil(remaining / DAY_MS));
 }
 
-export const seasonalDecorationsOn = () => stored(SWITCH_KEY) !== "off";
+export const seasonalDecorationsOn = () => localStore.get(SWITCH_KEY) !== "off";
 
 export function setSeasonalDecorations(on: boolean): void {
-  try {
-    localStorage.setItem(SWITCH_KEY, on ? "on" : "off");
-  } catch {
-    // Without storage the decorations stay on.
-  }
-  window.dispatchEvent(new Event(CHANGE_EVENT));
+  localStore.set(SWITCH_KEY, on ? "on" : "off");
+  emitPageEvent("orvel:seasonal");
 }
 
 export function activeSeason(date = new Date()): Season | null {
   if (!seasonalDecorationsOn()) return null;
-  const isForced = (season: Season) => season === stored(FORCE_KEY);
+  const isForced = (season: Season) => season === localStore.get(FORCE_KEY);
   const isUnderWay = (season: Season) => {
     const { start, end } = seasonRange(season, date);
     return start <= date && date <= end;
@@ -61,14 +49,10 @@ export function activeSeason(date = new Date()): Season | null {
 /** The time, renewed every half hour and whenever the player flips the switch. */
 export function useSeasonClock(): Date {
   const [now, setNow] = useState(() => new Date());
+  usePageEvent("orvel:seasonal", () => setNow(new Date()));
   useEffect(() => {
-    const refresh = () => setNow(new Date());
-    const timer = setInterval(refresh, RECHECK_MS);
-    window.addEventListener(CHANGE_EVENT, refresh);
-    return () => {
-      clearInterval(timer);
-      window.removeEventListener(CHANGE_EVENT, refresh);
-    };
+    const timer = setInterval(() => setNow(new Date()), RECHECK_MS);
+    return () => clearInterval(timer);
   }, []);
   return now;
 }
