@@ -12,7 +12,7 @@ export interface Choice<T> {
 interface ChoiceProps<T> {
   options: readonly Choice<T>[];
   value: T;
-  onChange(value: T): void;
+  onChange(value: NoInfer<T>): void;
   /** The accessible name of the whole control. */
   label?: string;
   className?: string;

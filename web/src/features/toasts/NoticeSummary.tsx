@@ -1,0 +1,34 @@
+import { playerHeadUrl } from "@/service";
+import type { NoticeContent } from "@/state";
+import { classes } from "@/ui";
+import { categoryOf } from "./categories";
+import "./notice.css";
+
+function NoticeIcon({ cat, uuid }: Pick<NoticeContent, "cat" | "uuid">) {
+  const { icon: Icon } = categoryOf(cat);
+  return (
+    <span className={classes("notice-icon", uuid && "with-head")}>
+      {uuid && <img src={playerHeadUrl(uuid)} alt="" />}
+      <span className="notice-symbol">
+        <Icon size={uuid ? 10 : 17} />
+      </span>
+    </span>
+  );
+}
+
+/** A notice's icon, title and body, as both a toast and an inbox entry show them. */
+export function NoticeSummary({ notice: { title, body, count, cat, uuid } }: { notice: NoticeContent }) {
+  const sensitive = categoryOf(cat).social && "sensitive";
+  return (
+    <>
+      <NoticeIcon cat={cat} uuid={uuid} />
+      <span className={classes("notice-text grow", sensitive)}>
+        <strong>
+          {title}
+          {count > 1 && <span className="notice-count">{`×${count}`}</span>}
+        </strong>
+        {body && <span className="notice-body">{body}</span>}
+      </span>
+    </>
+  );
+}

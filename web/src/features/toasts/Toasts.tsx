@@ -1,0 +1,52 @@
+import { X } from "lucide-react";
+import { appStore, go, RELEASED_TOAST_MS, TOAST_MS, useApp, type Toast } from "@/state";
+import { classes } from "@/ui";
+import { NoticeSummary } from "./NoticeSummary";
+import "./toasts.css";
+
+function ToastCard({ toast }: { toast: Toast }) {
+  const { id, kind, cat, route, count, held } = toast;
+  const { dismissToast, holdToast } = appStore.getState();
+  const lifetime = held === false ? RELEASED_TOAST_MS : TOAST_MS;
+
+  function open() {
+    if (route) go(route);
+    dismissToast(id);
+  }
+
+  return (
+    <div
+      role={kind === "error" ? "alert" : "status"}
+      className={classes("toast", kind, `cat-${cat}`, route && "clickable", held && "held")}
+      onClick={open}
+      onMouseEnter={() => holdToast(id, true)}
+      onMouseLeave={() => holdToast(id, false)}
+    >
+      <NoticeSummary notice={toast} />
+      <button
+        type="button"
+        className="toast-dismiss"
+        aria-label="Dismiss"
+        onClick={(event) => {
+          event.stopPropagation();
+          dismissToast(id);
+        }}
+      >
+        <X size={14} />
+      </button>
+      {/* A new key restarts the bar whenever the toast's timer restarts. */}
+      <span key={`${count} ${lifetime}`} className="toast-time" style={{ animationDuration: `${lifetime}ms` }} />
+    </div>
+  );
+}
+
+export function Toasts() {
+  const toasts = useApp((state) => state.toasts);
+  return (
+    <div className="toasts">
+      {toasts.map((toast) => (
+        <ToastCard key={toast.id} toast={toast} />
+      ))}
+    </div>
+  );
+}

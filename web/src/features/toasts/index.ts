@@ -1,0 +1,2 @@
+export { InboxButton } from "./InboxButton";
+export { Toasts } from "./Toasts";
