@@ -1,0 +1,2 @@
+export { LaunchProfiles } from "./LaunchProfiles";
+export { ProfileEditor } from "./ProfileEditor";
