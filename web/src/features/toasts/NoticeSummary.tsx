@@ -8,7 +8,8 @@ function NoticeIcon({ cat, uuid }: Pick<NoticeContent, "cat" | "uuid">) {
   const { icon: Icon } = categoryOf(cat);
   return (
     <span className={classes("notice-icon", uuid && "with-head")}>
-      {uuid && <img src={playerHeadUrl(uuid)} alt="" />}
+      {/* A background, since an image that fails to load would show the engine's broken-picture mark. */}
+      {uuid && <span className="notice-head" style={{ backgroundImage: `url("${playerHeadUrl(uuid)}")` }} />}
       <span className="notice-symbol">
         <Icon size={uuid ? 10 : 17} />
       </span>
