@@ -1,0 +1,133 @@
+#include "base/json.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "base/error.h"
+
+namespace orvel {
+namespace {
+
+constexpr size_t MAX_DEPTH = 128;
+
+[[noreturn]] void fail_at(std::string_view text, size_t offset) {
+  const auto before = text.substr(0, offset);
+  const auto line = std::ranges::count(before, '\n') + 1;
+  const auto column = before.size() - (before.rfind('\n') + 1) + 1;
+  throw Error("{} at line {} column {}", offset < text.size() ? "syntax error" : "unexpected end", line, column);
+}
+
+// Builds the document from the parser's events.
+class Builder {
+ public:
+  Builder(std::string_view text, RepeatedKeys* repeated) : text_(text), repeated_(repeated) {}
+
+  Json take() { return std::move(root_); }
+
+  bool null() { return add(nullptr); }
+  bool boolean(bool value) { return add(value); }
+  bool number_integer(int64_t value) { return add(value); }
+  bool number_unsigned(uint64_t value) { return add(value); }
+  bool number_float(double value, const std::string&) { return add(value); }
+  bool string(std::string& value) { return add(std::move(value)); }
+  bool binary(Json::binary_t&) { return false; }
+  bool start_object(size_t) { return open(Json::value_t::object); }
+  bool start_array(size_t) { return open(Json::value_t::array); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+
+  bool key(std::string& name) {
+    auto& object = open_.back()->get_ref<Json::object_t&>();
+    const auto [entry, is_new] = object.try_emplace(name);
+    if (!is_new) {
+      if (repeated_) repeated_->emplace(&object, name);
+      // Kept alive, so that no later object takes the address of one noted in `repeated_`.
+      replaced_.push_back(std::move(entry->second));
+    }
+    member_ = &entry->second;
+    return true;
+  }
+
+  bool parse_error(size_t bytes_read, const std::string&, const Json::exception&) { fail_at(text_, bytes_read - 1); }
+
+ private:
+  Json& next_slot() {
+    if (open_.empty()) return root_;
+    return open_.back()->is_array() ? open_.back()->emplace_back() : *member_;
+  }
+
+  bool add(Json value) {
+    next_slot() = std::move(value);
+    return true;
+  }
+
+  bool open(Json::value_t kind) {
+    if (open_.size() == MAX_DEPTH) throw Error("recursion limit exceeded");
+    open_.push_back(&(next_slot() = Json(kind)));
+    return true;
+  }
+
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  std::string_view text_;
+  RepeatedKeys* repeated_;
+  Json root_;
+  Json* member_ = nullptr;
+  std::vector<Json*> open_;
+  std::vector<Json> replaced_;
+};
+
+}  // namespace
+
+Json parse_json(std::string_view text, RepeatedKeys* repeated) {
+  // The parser would skip the one and take the other for the end of the text.
+  if (text.starts_with("\xEF\xBB\xBF")) fail_at(text, 0);
+  if (const auto nul = text.find('\0'); nul != text.npos) fail_at(text, nul);
+
+  Builder builder(text, repeated);
+  Json::sax_parse(text, &builder);
+  return builder.take();
+}
+
+const Json& member(const Json& value, std::string_view key) {
+  static const Json absent;
+  const auto found = value.find(key);
+  return found == value.end() ? absent : *found;
+}
+
+const Json::array_t& elements(const Json& value) {
+  static const Json::array_t none;
+  return value.is_array() ? value.get_ref<const Json::array_t&>() : none;
+}
+
+std::optional<std::string> as_text(const Json& value) {
+  if (!value.is_string()) return std::nullopt;
+  return value.get<std::string>();
+}
+
+std::optional<bool> as_bool(const Json& value) {
+  if (!value.is_boolean()) return std::nullopt;
+  return value.get<bool>();
+}
+
+std::optional<uint64_t> as_unsigned(const Json& value) {
+  if (value.is_number_unsigned() || as_signed(value) >= 0) return value.get<uint64_t>();
+  return std::nullopt;
+}
+
+std::optional<int64_t> as_signed(const Json& value) {
+  if (!value.is_number_integer()) return std::nullopt;
+  if (value.is_number_unsigned() && !std::in_range<int64_t>(value.get<uint64_t>())) return std::nullopt;
+  return value.get<int64_t>();
+}
+
+std::optional<double> as_number(const Json& value) {
+  if (!value.is_number()) return std::nullopt;
+  return value.get<double>();
+}
+
+}  // namespace orvel

@@ -1,0 +1,39 @@
+// UTF-8 text as characters. A malformed sequence reads as one U+FFFD.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvel {
+
+bool is_valid_utf8(std::string_view bytes);
+// The bytes as valid UTF-8.
+std::string utf8_lossy(std::string_view bytes);
+
+std::u32string decode_utf8(std::string_view text);
+std::string encode_utf8(std::u32string_view characters);
+
+size_t char_count(std::string_view text);
+// The first `count` characters.
+std::string_view take_chars(std::string_view text, size_t count);
+// At most the first (or last) `count` bytes, without cutting a character in two.
+std::string_view take_bytes(std::string_view text, size_t count);
+std::string_view take_last_bytes(std::string_view text, size_t count);
+
+bool is_white_space(char32_t character);
+bool is_control(char32_t character);
+bool is_alphanumeric(char32_t character);
+
+bool has_control_chars(std::string_view text);
+std::string without_control_chars(std::string_view text);
+
+std::string_view trim(std::string_view text);
+std::string_view trim_start(std::string_view text);
+std::string_view trim_end(std::string_view text);
+// The non-empty runs between white space.
+std::vector<std::string_view> split_white_space(std::string_view text);
+
+std::string to_lower(std::string_view text);
+
+}  // namespace orvel

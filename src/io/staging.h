@@ -1,0 +1,49 @@
+// Files and folders under construction. They vanish again unless they are moved into place.
+#pragma once
+
+#include <string_view>
+
+#include "platform/file.h"
+
+namespace orvel {
+
+// The next content of `target`, written to a temporary file in the same folder.
+class StagedFile {
+ public:
+  // Under a random hidden name.
+  explicit StagedFile(Path target, Access access = Access::normal);
+  // Under a name of the caller's choice; a leftover of that name is replaced.
+  StagedFile(Path target, Path temporary, Access access = Access::normal);
+  StagedFile(StagedFile&& other) noexcept;
+  ~StagedFile();
+
+  const Path& path() const { return path_; }
+  File& file() { return file_; }
+  void write(std::string_view bytes) { file_.write(bytes); }
+
+  // Both flush the content to the disk first.
+  void commit();
+  [[nodiscard]] bool commit_without_replacing();
+  // For files that are verified before every use and can be fetched again.
+  void commit_unflushed();
+
+ private:
+  Path target_;
+  Path path_;
+  File file_;
+};
+
+// A new private folder, named `prefix` and some random characters, removed with all in it unless it was moved away.
+class StagingDir {
+ public:
+  StagingDir(const Path& parent, std::string_view prefix);
+  StagingDir(StagingDir&& other) noexcept;
+  ~StagingDir();
+
+  const Path& path() const { return path_; }
+
+ private:
+  Path path_;
+};
+
+}  // namespace orvel

@@ -1,0 +1,129 @@
+// Everything that needs the player's desktop. The launcher gets the real services; orvel-drive and the tests get
+// scripted ones. Every method may be called from any thread; those that wait for the player, from any but the UI's.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "base/path.h"
+#include "base/secret.h"
+
+namespace orvel {
+
+struct WindowState {
+  bool visible = true;
+  bool minimized = false;
+  bool maximized = false;
+  bool focused = true;
+};
+
+class MainWindow {
+ public:
+  virtual ~MainWindow() = default;
+
+  virtual WindowState state() const = 0;
+  virtual void show() = 0;
+  virtual void hide() = 0;
+  virtual void minimize() = 0;
+  // Shows the window, brings it back from being minimized, and gives it the focus.
+  virtual void present() = 0;
+  virtual void toggle_maximize() = 0;
+  // As if the player closed it.
+  virtual void close() = 0;
+  // The handler answers whether the window may close, which ends the launcher.
+  virtual void on_close_request(std::function<bool()> handler) = 0;
+  virtual void request_attention() = 0;
+  virtual void set_zoom(double factor) = 0;
+  // The marks on the launcher's taskbar button; nothing removes them. Progress runs from 0 to 1.
+  virtual void set_progress(std::optional<double> progress) = 0;
+  virtual void set_badge_count(std::optional<uint32_t> count) = 0;
+  // Ends the event loop, and with it the launcher.
+  virtual void quit() = 0;
+};
+
+struct FileFilter {
+  std::string name;
+  // Without the dot.
+  std::vector<std::string> extensions;
+};
+
+struct FilePrompt {
+  std::string title;
+  std::vector<FileFilter> filters;
+  // Where the dialog starts, and the name that a save dialog proposes.
+  Path folder;
+  std::string file_name;
+};
+
+struct Question {
+  std::string title;
+  std::string text;
+  std::string accept_label = "OK";
+  std::string cancel_label = "Cancel";
+};
+
+// Each waits for the player. A cancelled dialog answers nothing.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  virtual std::optional<Path> pick_file(const FilePrompt& prompt) = 0;
+  virtual std::vector<Path> pick_files(const FilePrompt& prompt) = 0;
+  virtual std::optional<Path> pick_folder(const FilePrompt& prompt) = 0;
+  virtual std::optional<Path> save_file(const FilePrompt& prompt) = 0;
+  virtual bool confirm(const Question& question) = 0;
+};
+
+// Hands things to the player's own programs, never through a shell.
+class Opener {
+ public:
+  virtual ~Opener() = default;
+
+  virtual void open_url(const std::string& url) = 0;
+  // Both fail when the path does not exist.
+  virtual void open_path(const Path& path) = 0;
+  virtual void reveal(const Path& path) = 0;
+};
+
+// The user's secret store. Both fail when there is none, or when it stays locked.
+class Keyring {
+ public:
+  virtual ~Keyring() = default;
+
+  // Secrets are text.
+  virtual std::optional<Secret> load(const std::string& name) = 0;
+  virtual void store(const std::string& name, const Secret& secret) = 0;
+};
+
+struct SignInPage {
+  std::string title;
+  std::string url;
+  int width;
+  int height;
+  // Asked before every navigation: true refuses it, closes the window and makes its address the answer.
+  std::function<bool(const std::string& url)> is_answer;
+  // Asked for every other navigation, when set: false refuses it and leaves the window open.
+  std::function<bool(const std::string& url)> may_visit;
+};
+
+// A second window for an outside sign-in page. It has no way to reach the launcher's commands.
+class SignInWindow {
+ public:
+  virtual ~SignInWindow() = default;
+
+  // Waits for the answer. Answers nothing when the player closes the window; a stop closes it too.
+  virtual std::optional<std::string> run(const SignInPage& page, std::stop_token stop) = 0;
+};
+
+struct Desktop {
+  MainWindow& window;
+  Dialogs& dialogs;
+  Opener& opener;
+  Keyring& keyring;
+  SignInWindow& sign_in;
+};
+
+}  // namespace orvel

@@ -1,0 +1,100 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/linux/system_error.h"
+
+namespace orvel {
+namespace {
+
+EntryKind kind_of(mode_t mode) {
+  if (S_ISREG(mode)) return EntryKind::file;
+  if (S_ISDIR(mode)) return EntryKind::folder;
+  return S_ISLNK(mode) ? EntryKind::link : EntryKind::other;
+}
+
+std::optional<EntryInfo> inspect(const Path& path, int flags) {
+  struct stat status {};
+  if (fstatat(AT_FDCWD, system_path(path), &status, flags) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    throw last_system_error();
+  }
+  return EntryInfo{.kind = kind_of(status.st_mode),
+                   .size = static_cast<uint64_t>(status.st_size),
+                   .modified_ns = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+// Calls the error-code form of a std::filesystem operation.
+auto checked(const Path& path, auto operation) {
+  std::error_code error;
+  auto result = operation(system_path(path), error);
+  if (error) throw Error(error);
+  return result;
+}
+
+}  // namespace
+
+std::optional<EntryInfo> inspect_entry(const Path& path) {
+  return inspect(path, AT_SYMLINK_NOFOLLOW);
+}
+
+std::optional<EntryInfo> inspect_target(const Path& path) {
+  return inspect(path, 0);
+}
+
+std::vector<std::string> list_names(const Path& folder) {
+  auto names = checked(folder, [](const Path& path, std::error_code& error) {
+    std::vector<std::string> found;
+    for (std::filesystem::directory_iterator entry(path, error); !error && entry != end(entry);
+         entry.increment(error)) {
+      found.push_back(entry->path().filename());
+    }
+    return found;
+  });
+  std::ranges::sort(names);
+  return names;
+}
+
+Path canonical_path(const Path& path) {
+  return checked(path, [](const Path& given, std::error_code& error) { return canonical(given, error); });
+}
+
+void create_folders(const Path& folder) {
+  checked(folder, [](const Path& path, std::error_code& error) { return create_directories(path, error); });
+}
+
+void create_private_folder(const Path& folder) {
+  system_call([&] { return mkdir(system_path(folder), 0700); });
+}
+
+void move_replacing(const Path& from, const Path& to) {
+  system_call([&] { return std::rename(system_path(from), system_path(to)); });
+}
+
+bool move_without_replacing(const Path& from, const Path& to) {
+  if (renameat2(AT_FDCWD, system_path(from), AT_FDCWD, system_path(to), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (errno != EINVAL && errno != ENOSYS) throw last_system_error();
+
+  // Some network and FUSE file systems lack the flag; there, looking first is the best to be had.
+  if (inspect_entry(to)) return false;
+  move_replacing(from, to);
+  return true;
+}
+
+bool remove_entry(const Path& path) {
+  if (std::remove(system_path(path)) == 0) return true;
+  if (errno == ENOENT) return false;
+  throw last_system_error();
+}
+
+void remove_tree(const Path& path) {
+  checked(path, [](const Path& root, std::error_code& error) { return remove_all(root, error); });
+}
+
+}  // namespace orvel

@@ -1,0 +1,49 @@
+#include "platform/folders.h"
+
+#include <glib.h>
+
+#include <cstdlib>
+
+#include "base/text.h"
+#include "platform/linux/system_error.h"
+
+namespace orvel {
+namespace {
+
+Path special_folder(GUserDirectory which, const Path& fallback) {
+  const auto* folder = g_get_user_special_dir(which);
+  return folder ? Path(folder) : fallback;
+}
+
+}  // namespace
+
+KnownFolders known_folders(std::string_view app_identifier) {
+  const Path home = g_get_home_dir();
+  const Path data_home = g_get_user_data_dir();
+  const auto appdata = environment_variable("APPDATA").value_or("");
+  return {.home = home,
+          .roaming = appdata.empty() ? data_home : Path(appdata),
+          .app_data = data_home / app_identifier,
+          .app_cache = Path(g_get_user_cache_dir()) / app_identifier,
+          .data_home = data_home,
+          .config_home = g_get_user_config_dir(),
+          .runtime = g_get_user_runtime_dir(),
+          .temp = g_get_tmp_dir(),
+          .desktop = special_folder(G_USER_DIRECTORY_DESKTOP, home / "Desktop"),
+          .downloads = special_folder(G_USER_DIRECTORY_DOWNLOAD, home / "Downloads")};
+}
+
+std::optional<std::string> environment_variable(const char* name) {
+  if (const auto* value = std::getenv(name)) return value;
+  return std::nullopt;
+}
+
+Path executable_path() {
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (error) throw Error(error);
+  // The kernel adds this once an update has replaced the file.
+  return strip_suffix(path, " (deleted)").value_or(path);
+}
+
+}  // namespace orvel
