@@ -1,0 +1,44 @@
+#include "app/commands.h"
+
+#include "config/identity.h"
+#include "io/url.h"
+#include "platform/system.h"
+#include "settings/folders.h"
+
+namespace orvel {
+namespace {
+
+struct AppInfo {
+  std::string_view version = config::VERSION;
+  std::string_view platform = system_name();
+  std::string_view architecture = processor_architecture();
+  Path data_dir;
+  Path game_dir;
+
+  void fields(auto& field) {
+    field("version", version);
+    field("platform", platform);
+    field("architecture", architecture);
+    field("dataDir", data_dir);
+    field("gameDir", game_dir);
+  }
+};
+
+AppInfo app_info(const AppHandle& app) {
+  return {.data_dir = app_data_dir(app), .game_dir = game_dir(app)};
+}
+
+void open_external(AppHandle& app, std::string_view text) {
+  const auto url = with_context("Invalid URL", [&] { return Url::parse(text); });
+  if (!url.is_http()) throw Error("Only HTTP and HTTPS links can be opened externally.");
+  with_context("Could not open link", [&] { app.desktop.opener.open_url(url.text()); });
+}
+
+}  // namespace
+
+void register_app_commands(Dispatcher& commands, AppHandle& app) {
+  commands.in_place("app_info", [&] { return app_info(app); });
+  commands.in_place("open_external", {"url"}, [&](std::string url) { open_external(app, url); });
+}
+
+}  // namespace orvel

@@ -1,0 +1,38 @@
+#include "app/launcher.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/commands.h"
+#include "settings/commands.h"
+
+namespace orvel {
+namespace {
+
+constexpr Duration EXIT_PATIENCE = 2s;
+
+}  // namespace
+
+Launcher::Launcher(KnownFolders folders, Desktop desktop, Clock& clock, PageLink::Sender send_to_pages)
+    : app_{.folders = std::move(folders),
+           .desktop = desktop,
+           .clock = clock,
+           .pages = PageLink(std::move(send_to_pages))} {
+  register_commands();
+}
+
+void Launcher::register_commands() {
+  register_app_commands(commands_, app_);
+  register_settings_commands(commands_, app_);
+}
+
+void Launcher::start() {}
+
+void Launcher::exit(int code) {
+  app_.tasks.stop(EXIT_PATIENCE);
+  // No destructors: a task that waits for the player may still be using the managed objects.
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace orvel

@@ -1,0 +1,30 @@
+// The whole launcher without its window: the managed objects, the commands and the background work.
+#pragma once
+
+#include "bridge/dispatcher.h"
+#include "profiles/running_games.h"
+
+namespace orvel {
+
+class Launcher {
+ public:
+  Launcher(KnownFolders folders, Desktop desktop, Clock& clock, PageLink::Sender send_to_pages);
+
+  AppHandle& app() { return app_; }
+  Dispatcher& commands() { return commands_; }
+
+  // Starts the work that runs for as long as the launcher does.
+  void start();
+
+  // Gives the background work a moment to stop, then ends the process. Running games go on.
+  [[noreturn]] void exit(int code);
+
+ private:
+  void register_commands();
+
+  AppHandle app_;
+  RunningGames games_;
+  Dispatcher commands_{app_};
+};
+
+}  // namespace orvel

@@ -1,0 +1,27 @@
+// What every room may use of its surroundings. It knows no feature, and lives as long as the launcher.
+#pragma once
+
+#include "base/clock.h"
+#include "base/tasks.h"
+#include "bridge/asset_scope.h"
+#include "bridge/page_link.h"
+#include "platform/desktop.h"
+#include "platform/folders.h"
+
+namespace orvel {
+
+struct AppHandle {
+  KnownFolders folders;
+  Desktop desktop;
+  Clock& clock;
+  PageLink pages;
+  AssetScope assets;
+  Tasks tasks;
+
+  void emit(std::string_view event, const auto& payload) const { pages.emit(event, payload); }
+
+  // Pass it to every wait of a command, so that quitting does not hang on it.
+  std::stop_token quitting() const { return tasks.stop_token(); }
+};
+
+}  // namespace orvel

@@ -1,0 +1,61 @@
+// orvel-drive: the launcher's core and wiring with a scripted desktop, driven by one JSON object a line.
+//
+//   in   {"id":1,"command":"settings_get","args":{}}
+//   in   {"dialog":"/path"}       the next dialog's answer: a path, a list of paths, true, false or null
+//   in   {"signIn":"https://..."} where the next sign-in window ends; null closes it
+//   in   {"keyring":false}        whether the desktop has a keyring
+//   in   {"advance":60000}        moves the clock ahead by that many milliseconds
+//   out  {"id":1,"ok":...}   {"id":1,"error":"..."}   {"event":...}   {"channel":...}   {"desktop":"open_url",...}
+//
+// It ends once its input has ended and all calls are answered.
+#include <iostream>
+
+#include "app/launcher.h"
+#include "config/identity.h"
+#include "doubles/scripted_desktop.h"
+#include "doubles/test_clock.h"
+
+namespace orvel {
+namespace {
+
+void write_line(const std::string& line) {
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  std::cout << line << std::endl;
+}
+
+class Drive {
+ public:
+  [[noreturn]] void run() {
+    launcher_.start();
+    for (std::string line; std::getline(std::cin, line);) {
+      if (!line.empty()) log_failure("Could not read a line of input", [&] { take(parse_json(line)); });
+    }
+    launcher_.commands().wait_until_answered();
+    launcher_.exit(0);
+  }
+
+ private:
+  void take(Json input) {
+    if (input.contains("dialog")) return desktop_.dialogs.answers.push(input["dialog"]);
+    if (input.contains("signIn")) return desktop_.sign_in.answers.push(input["signIn"]);
+    if (const auto available = bool_at(input, "keyring")) return desktop_.keyring.available.store(*available);
+    if (const auto milliseconds = signed_at(input, "advance")) return clock_.advance(Duration(*milliseconds));
+    launcher_.commands().dispatch(std::move(input));
+  }
+
+  KnownFolders folders_ = known_folders(config::IDENTIFIER);
+  TestClock clock_{TestClock::Mode::flowing};
+  ScriptedDesktop desktop_{folders_.data_home / "drive-keyring", [](const Json& line) { write_line(json_text(line)); }};
+  Launcher launcher_{folders_, desktop_.services(), clock_, write_line};
+};
+
+}  // namespace
+}  // namespace orvel
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  // Tied, every read would flush the output without holding its lock.
+  std::cin.tie(nullptr);
+  orvel::Drive().run();
+}

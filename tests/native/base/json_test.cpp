@@ -1,0 +1,52 @@
+#include "base/json_record.h"
+#include "support/test_app.h"
+
+namespace orvel {
+namespace {
+
+enum class Colour { red, green };
+constexpr auto enum_names(Colour) {
+  return std::array{"red", "green"};
+}
+
+struct Sample {
+  uint8_t size = 0;
+  std::optional<Colour> colour;
+  std::vector<std::pair<int, std::string>> pairs;
+  bool flag = true;
+
+  void fields(auto& field) {
+    field("size", size);
+    field("colour", colour, Field::omit_empty);
+    field("pairs", pairs, Field::defaulted);
+    field("flag", flag, Field::defaulted);
+  }
+};
+
+TEST(JsonRecord, IsWrittenInFieldOrder) {
+  const auto sample = parse_record<Sample>(R"({"pairs": [[-1, "é\n"]], "x": 1, "x": 2, "colour": "green", "size": 7})");
+  EXPECT_EQ(json_text(sample), R"({"size":7,"colour":"green","pairs":[[-1,"é\n"]],"flag":true})");
+  EXPECT_EQ(pretty_json(parse_record<Sample>("[1, null]")), "{\n  \"size\": 1,\n  \"pairs\": [],\n  \"flag\": true\n}");
+  EXPECT_EQ(json_text(Path("a\xFF")), "\"a\uFFFD\"");
+}
+
+TEST(JsonRecord, IsReadStrictly) {
+  using namespace std::string_literals;
+  const std::pair<std::string, const char*> cases[] = {
+      {"{}", "missing field `size`"},
+      {R"({"size": 1, "size": 1})", "duplicate field `size`"},
+      {R"({"size": 256})", "invalid type: integer `256`"},
+      {R"({"size": 1e0})", "invalid type: floating point"},
+      {R"({"size": 1, "flag": null})", "invalid type: null, expected a boolean"},
+      {R"({"size": 1, "colour": "blue"})", "unknown variant `blue`"},
+      {"[1, null, [], true, 5]", "invalid length 5"},
+      {"{\n  \"token\": secret}", "syntax error at line 2 column 12"},
+      {"{\"size\": 1}\0x"s, "syntax error"},
+      {std::string(100'000, '['), "recursion limit exceeded"},
+  };
+  for (const auto& [text, cause] : cases)
+    EXPECT_FAILS(parse_record<Sample>(text), testing::StartsWith(cause));
+}
+
+}  // namespace
+}  // namespace orvel

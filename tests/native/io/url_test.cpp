@@ -1,0 +1,40 @@
+#include "io/url.h"
+
+#include "support/test_app.h"
+
+namespace orvel {
+namespace {
+
+TEST(Url, IsNormalisedAsABrowserWould) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" HTTPS://Example.COM:443 ", "https://example.com/"},
+      {"https:example.com/a b/é?q=é #x", "https://example.com/a%20b/%C3%A9?q=%C3%A9%20#x"},
+      {"http://good.test\\@evil.test/", "http://good.test/@evil.test/"},
+      {"http://h/api/v1/%2E%2e/../x/.", "http://h/x/"},
+      {"http://u:p@0x7f.1:8080/a\r\nb", "http://u:p@127.0.0.1:8080/ab"},
+      {"http://[::1]/", "http://[::1]/"},
+      {"ORVEL://join/Host:1", "orvel://join/Host:1"},
+      {"mailto:a@b.test", "mailto:a@b.test"},
+  };
+  for (const auto& [text, normal] : cases)
+    EXPECT_EQ(Url::parse(text).text(), normal);
+  for (const auto* text : {"example.com", "http://", "http://a b/", "http://h:65536/", "http://a%2Fb/", "/a:b"}) {
+    EXPECT_FALSE(Url::try_parse(text)) << text;
+  }
+}
+
+TEST(Url, KnowsLoopbackFromItsLookAlikes) {
+  for (const auto* text : {"http://localhost", "http://127.9.0.1", "http://[::1]:1"})
+    EXPECT_TRUE(Url::parse(text).is_loopback());
+  for (const auto* text : {"http://127.0.0.1.test", "http://localhost@a.test"})
+    EXPECT_FALSE(Url::parse(text).is_loopback());
+}
+
+TEST(Url, CarriesAnyTextInItsQuery) {
+  const auto url = Url::parse("https://h/?a=1").with_query({{"q", "x y&z=+é"}});
+  EXPECT_EQ(url.query, "a=1&q=x+y%26z%3D%2B%C3%A9");
+  EXPECT_EQ(url.query_value("q"), "x y&z=+é");
+}
+
+}  // namespace
+}  // namespace orvel
