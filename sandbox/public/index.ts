@@ -1,0 +1,2 @@
+// Every export is a public service, started with each sandbox. One line each, sorted by file.
+export { microsoft } from "./microsoft";

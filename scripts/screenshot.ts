@@ -1,0 +1,65 @@
+/** Opens the real window on the sandbox, runs a few steps and saves pictures of the page. */
+import { parseArgs } from "node:util";
+import type { Locator } from "../tests/support/locator";
+import { LauncherWindow } from "../tests/support/window";
+
+const USAGE = `Usage: npx tsx scripts/screenshot.ts [--signed-out] [--first-run] [--settings JSON] PREFIX [STEP...]
+
+Writes PREFIX-1280x800.png and PREFIX-1024x640.png after the last step. Steps:
+  click:WHAT  hover:WHAT  wait:WHAT    WHAT is a text, name=LABEL or css=SELECTOR
+  type:TEXT                            types into the focused field
+  press:KEYS                           for example press:Control+k
+  js:CODE                              runs in the page, and prints what it returns
+  shot:NAME                            writes PREFIX-NAME-*.png now`;
+
+const SIZES = [
+  [1024, 640],
+  [1280, 800],
+] as const;
+
+function locatorOf(what: string): Locator {
+  const [, kind, value] = /^(name|css)=(.*)$/s.exec(what) ?? [];
+  return kind ? { [kind]: value } : what;
+}
+
+async function shoot(app: LauncherWindow, prefix: string) {
+  for (const [width, height] of SIZES) {
+    await app.resize(width, height);
+    console.log(await app.screenshot(`${prefix}-${width}x${height}.png`));
+  }
+}
+
+async function runStep(app: LauncherWindow, prefix: string, step: string) {
+  const [, kind = "", value = ""] = /^(\w+):(.*)$/s.exec(step) ?? [];
+  const actions: Record<string, () => Promise<unknown>> = {
+    click: () => app.click(locatorOf(value)),
+    hover: () => app.hover(locatorOf(value)),
+    wait: () => app.find(locatorOf(value)),
+    type: () => app.type({ css: ":focus" }, value),
+    press: () => app.press(value),
+    js: () => app.execute(value).then(console.log),
+    shot: () => shoot(app, `${prefix}-${value}`),
+  };
+  const action = actions[kind];
+  if (!action) throw new Error(`"${step}" is no step.\n${USAGE}`);
+  await action();
+}
+
+const { values, positionals } = parseArgs({
+  allowPositionals: true,
+  options: { "signed-out": { type: "boolean" }, "first-run": { type: "boolean" }, settings: { type: "string" } },
+});
+const [prefix, ...steps] = positionals;
+if (!prefix) {
+  console.error(USAGE);
+  process.exit(2);
+}
+
+const app = await LauncherWindow.open({ firstRun: values["first-run"], settings: JSON.parse(values.settings ?? "{}") });
+try {
+  if (!values["signed-out"]) await app.signInAsGuest();
+  for (const step of steps) await runStep(app, prefix, step);
+  await shoot(app, prefix);
+} finally {
+  await app.close();
+}

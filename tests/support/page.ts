@@ -1,0 +1,101 @@
+import { waitFor } from "../../sandbox";
+import { findInPage, type Locator } from "./locator";
+import type { WebDriver } from "./webdriver";
+
+const ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf";
+
+/** An element as WebDriver names it. Given to `execute` as an argument, it arrives as the element. */
+export type ElementHandle = { [ELEMENT_KEY]: string };
+
+const describe = (locator: Locator) => JSON.stringify(locator);
+
+/** What a player can see and do in a web view. Every action waits until it is possible. */
+export abstract class Page {
+  /** For what this class does not cover. */
+  abstract readonly driver: WebDriver;
+
+  /** Runs a function (which must not use variables from outside) or a function body in the page. Awaits its result. */
+  execute<Result = unknown, Args extends unknown[] = unknown[]>(
+    script: string | ((...args: Args) => Result),
+    ...args: { [Index in keyof Args]: Args[Index] | ElementHandle }
+  ): Promise<Awaited<Result>> {
+    // tsx wraps inner functions in a helper of this name.
+    const body = typeof script === "string" ? script : `const __name = (f) => f; return (${script})(...arguments);`;
+    return this.driver.post("/execute/sync", { script: body, args });
+  }
+
+  /** The matching elements right now. */
+  async findAll(locator: Locator): Promise<ElementHandle[]> {
+    const elements: unknown = await this.execute(findInPage, typeof locator === "string" ? { text: locator } : locator);
+    return elements as ElementHandle[];
+  }
+
+  /** Waits for a matching element. */
+  find(locator: Locator): Promise<ElementHandle> {
+    return this.withElement(locator, async (element) => element);
+  }
+
+  async has(locator: Locator): Promise<boolean> {
+    return (await this.findAll(locator)).length > 0;
+  }
+
+  async waitUntilGone(locator: Locator): Promise<void> {
+    await waitFor(`${describe(locator)} to go away`, async () => !(await this.has(locator)));
+  }
+
+  /** The text that the element, or the whole page, shows. */
+  text(locator?: Locator): Promise<string> {
+    if (!locator) return this.execute(() => document.body.innerText);
+    return this.withElement(locator, (element) => this.execute((target: HTMLElement) => target.innerText, element));
+  }
+
+  async click(locator: Locator): Promise<void> {
+    await this.withElement(locator, async (element) => {
+      const disabled = await this.execute((target: Element) => Boolean(target.closest(":disabled")), element);
+      if (disabled) throw new Error("It is disabled.");
+      await this.driver.post(`/element/${element[ELEMENT_KEY]}/click`);
+    });
+  }
+
+  async hover(locator: Locator): Promise<void> {
+    await this.withElement(locator, (origin) => this.driver.pointer([{ type: "pointerMove", origin, x: 0, y: 0 }]));
+  }
+
+  /** Replaces what a field holds by typing. */
+  async type(locator: Locator, text: string): Promise<void> {
+    await this.click(locator);
+    await this.press("Control+a");
+    if (!text) return this.press("Backspace");
+    for (const character of text) await this.driver.chord([character]);
+  }
+
+  /** Presses keys one after another: `press("Control+k", "ArrowDown", "Enter")`. */
+  async press(...chords: string[]): Promise<void> {
+    for (const chord of chords) await this.driver.chord(chord.split(/\+(?=.)/));
+  }
+
+  /** Answers the page's `confirm()` question, and returns its text. */
+  async answerConfirm(accept: boolean): Promise<string> {
+    const question = await waitFor("a question", () => this.driver.get<string>("/alert/text"));
+    await this.driver.post(accept ? "/alert/accept" : "/alert/dismiss");
+    return question;
+  }
+
+  async reload(): Promise<void> {
+    await this.driver.post("/refresh");
+  }
+
+  /** Looks the element up afresh on each try, since a page may replace it at any moment. */
+  private async withElement<Result>(locator: Locator, use: (element: ElementHandle) => Promise<Result>) {
+    try {
+      const { result } = await waitFor(describe(locator), async () => {
+        const [element] = await this.findAll(locator);
+        return element && { result: await use(element) };
+      });
+      return result;
+    } catch (error) {
+      if (error instanceof Error) error.message += ` The page shows:\n${await this.text().catch(String)}`;
+      throw error;
+    }
+  }
+}

@@ -1,0 +1,138 @@
+import { existsSync } from "node:fs";
+import { resolve } from "node:path";
+import { waitFor, type Sandbox } from "../../sandbox";
+import { putFile, type Home } from "../../sandbox/desktop/home";
+import { builtProgram, runProgram } from "../../sandbox/desktop/programs";
+import { addGuest, GUEST_NAME, type Account, type Caller } from "./commands";
+import { startDesktop } from "./desktop";
+import { Page } from "./page";
+import { Rig, type RigOptions } from "./rig";
+import { WebDriver } from "./webdriver";
+
+export interface WindowOptions extends RigOptions {
+  /** Lets the setup wizard and the tour appear, as they do for a new player. */
+  firstRun?: boolean;
+  /** False leaves the desktop without a keyring. */
+  keyring?: boolean;
+  /** Another WebKitGTK program in place of `build/orvel`. */
+  binary?: string;
+}
+
+type Reply = { ok?: unknown; error?: string };
+
+/** Runs inside the page. The wire has one receiver, the page's own, so the reply is read where that one decodes it. */
+function callInPage(command: string, args: object): Promise<Reply> {
+  const wire = window as unknown as { orvelHost: { post(message: string): void }; awaited?: Map<number, unknown> };
+  if (!wire.awaited) {
+    const awaited = (wire.awaited = new Map());
+    const parse = JSON.parse;
+    JSON.parse = (text, reviver) => {
+      const message = parse(text, reviver);
+      awaited.get(message?.id)?.(message);
+      return message;
+    };
+  }
+  const id = Math.floor(Math.random() * 2 ** 40);
+  return new Promise((deliver) => {
+    wire.awaited?.set(id, deliver);
+    wire.orvelHost.post(JSON.stringify({ id, command, args }));
+  });
+}
+
+/** Runs inside the page: settles once fonts and pictures have loaded and entrance animations are over. */
+async function settleInPage(): Promise<void> {
+  const endsSoon = (animation: Animation) => Number(animation.effect?.getComputedTiming().endTime) <= 1500;
+  const settled = Promise.allSettled([
+    document.fonts.ready,
+    ...[...document.images].map((image) => image.decode()),
+    ...document.getAnimations().flatMap((animation) => (endsSoon(animation) ? [animation.finished] : [])),
+  ]);
+  await Promise.race([settled, new Promise((giveUp) => setTimeout(giveUp, 3000))]);
+}
+
+/** The real launcher (`build/orvel`) on a desktop of its own. */
+export class LauncherWindow extends Page implements Caller {
+  readonly sandbox: Sandbox;
+  readonly home: Home;
+  driver!: WebDriver;
+
+  private constructor(
+    readonly rig: Rig,
+    private readonly options: WindowOptions,
+  ) {
+    super();
+    this.sandbox = rig.sandbox;
+    this.home = rig.home;
+  }
+
+  /** The caller must `close()` it. Tests use `startWindow`, which sees to that. */
+  static open(options: WindowOptions = {}): Promise<LauncherWindow> {
+    const settings = { ...(options.firstRun ? {} : { tauriSetupDone: true }), ...options.settings };
+    return Rig.run({ ...options, settings }, async (rig) => {
+      await startDesktop(rig, options);
+      const app = new LauncherWindow(rig, options);
+      await app.start();
+      return app;
+    });
+  }
+
+  /** Calls a command from the page. Rejects with an `Error` that holds the command's sentence. */
+  async call<Result = unknown>(command: string, args: object = {}): Promise<Result> {
+    // As text in both directions, since WebDriver does not keep JSON values as they are.
+    const script = `const __name = (f) => f; return (${callInPage})(...JSON.parse(arguments[0])).then(JSON.stringify);`;
+    const reply = JSON.parse(await this.execute<string>(script, JSON.stringify([command, args]))) as Reply;
+    if (reply.error !== undefined) throw new Error(reply.error);
+    return reply.ok as Result;
+  }
+
+  /** Signs in without the sign-in screen, and reloads the page. */
+  async signInAsGuest(name = GUEST_NAME): Promise<Account> {
+    const account = await addGuest(this, name);
+    await this.reload();
+    return account;
+  }
+
+  /** Runs xdotool on the window's display: real pointer and key events, window states, other windows. */
+  xdotool(...args: (string | number)[]): Promise<string> {
+    return runProgram(["xdotool", ...args.map(String)], this.rig.env);
+  }
+
+  /** The X id of the visible window whose title matches; the main window's by default. */
+  async windowId(title = "^Orvel Client$"): Promise<string> {
+    const ids = await waitFor(`a window titled ${title}`, () =>
+      this.xdotool("search", "--onlyvisible", "--name", title),
+    );
+    return ids.split("\n")[0] ?? ids;
+  }
+
+  async resize(width: number, height: number): Promise<void> {
+    await this.xdotool("windowsize", await this.windowId(), width, height);
+    const fits = (wanted: number) => Math.abs(innerWidth * devicePixelRatio - wanted) < 2;
+    await waitFor(`the window to be ${width} wide`, () => this.execute(fits, width));
+  }
+
+  /** Saves the page as a PNG once it has come to rest, and answers the file's path. */
+  async screenshot(file: string): Promise<string> {
+    await this.execute(settleInPage);
+    return putFile(resolve(file), Buffer.from(await this.driver.get<string>("/screenshot"), "base64"));
+  }
+
+  /** Ends the launcher and starts it again on the same folders, keyring and sandbox. */
+  async restart(): Promise<void> {
+    await this.rig.killProcesses("ORVEL_AUTOMATION=1");
+    await this.start();
+  }
+
+  close(): Promise<void> {
+    return this.rig.close();
+  }
+
+  private async start() {
+    const { binary = builtProgram("orvel"), args = [], firstRun } = this.options;
+    if (!existsSync(binary)) throw new Error(`${binary} is not built.`);
+    this.driver = await WebDriver.start(this.rig, binary, args);
+    if (this.options.binary) return;
+    await waitFor("the page", () => this.execute(() => "orvelHost" in window && document.readyState === "complete"));
+    if (!firstRun) await this.execute(() => localStorage.setItem("orvel.tourDone", "1"));
+  }
+}
