@@ -1,3 +1,4 @@
+export * from "./activity";
 export * from "./clipboard";
 export * from "./emitter";
 export * from "./errors";

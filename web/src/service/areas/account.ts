@@ -7,7 +7,7 @@ export interface User {
   premium?: boolean;
   /** A guest account that has a password. */
   guestPassword?: boolean;
-  skin?: unknown;
+  skin?: { hash: string } | null;
 }
 
 export interface GuestNameCheck {
