@@ -1,0 +1,62 @@
+# Shared by the scripts: installs what is missing, and builds. Sourcing it moves to the repository's root.
+
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# The packages that packages.txt lists under the given groups.
+packages_of() {
+  local groups=" $* " group='' first rest
+  while read -r first rest; do
+    if [[ $first == '['* ]]; then
+      group=${first//[][]/}
+    elif [[ $groups != *" $group "* || $first == '#'* ]]; then
+      continue
+    elif [[ $first == *'?' ]]; then
+      command -v "${first%'?'}" >/dev/null || echo "$rest"
+    else
+      echo "$first $rest"
+    fi
+  done <scripts/lib/packages.txt
+}
+
+install_debian_packages() {
+  local package installed missing=()
+  if ! command -v apt-get >/dev/null; then
+    echo "This is no Debian system: see scripts/lib/packages.txt for what must be installed." >&2
+    return
+  fi
+  installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n')
+  for package in $(packages_of "$@"); do
+    grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  echo "Installing ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+install_npm_packages() {
+  local stamp=node_modules/.installed-from
+  if ! node -e 'const [major, minor] = process.versions.node.split(".").map(Number); process.exit(+(major * 100 + minor < 2019))'; then
+    echo "Node.js 20.19 or newer is needed; this is $(node --version)." >&2
+    return 1
+  fi
+  cmp -s package-lock.json $stamp && return
+  npm ci --loglevel=error
+  cp --remove-destination package-lock.json $stamp
+}
+
+# install_packages [test]: what building and running need and, if asked, what the tests need.
+install_packages() {
+  install_debian_packages build run "$@"
+  install_npm_packages
+}
+
+# build_targets <target>...: into build/, which keeps the preset it was first configured with.
+build_targets() {
+  [ -f build/build.ninja ] || cmake --preset default --log-level=WARNING
+  cmake --build build --parallel "${JOBS:-$(nproc)}" --target "$@"
+}
