@@ -1,4 +1,9 @@
 // Every export is a service of the maker's, started with each sandbox. One line each, sorted by file.
+export { bootstrap } from "./bootstrap";
+export { devices } from "./devices";
 export { guests } from "./guests";
 export { microsoftSignIn } from "./microsoft-sign-in";
+export { news } from "./news";
+export { players } from "./players";
+export { releaseNotes } from "./release-notes";
 export { users } from "./users";

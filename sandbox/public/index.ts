@@ -1,2 +1,3 @@
 // Every export is a public service, started with each sandbox. One line each, sorted by file.
 export { microsoft } from "./microsoft";
+export { minecraftServices } from "./minecraft-services";

@@ -1,0 +1,45 @@
+import { defineService, png, Refusal, type Sandbox } from "../core";
+import { Picture } from "../make/picture";
+import { drawSkin, headOf } from "../make/skin";
+import { microsoft } from "../public/microsoft";
+import { requireUser, users } from "./users";
+
+const DEFAULT_HEAD_SIZE = 64;
+const MAX_HEAD_SIZE = 512;
+
+/** The player's uploaded skin, else one made for the UUID. */
+export function skinOf(sandbox: Sandbox, anyUuid: string): Picture {
+  const uuid = anyUuid.replaceAll("-", "").toLowerCase();
+  const uploaded =
+    sandbox.state(users).byUuid.get(uuid)?.skin ?? sandbox.state(microsoft).players.find(({ id }) => id === uuid)?.skin;
+  return uploaded ? Picture.decode(uploaded.png) : drawSkin(uuid);
+}
+
+export function checkedSkin(bytes: Uint8Array): Uint8Array {
+  try {
+    const { width, height } = Picture.decode(bytes);
+    if (width === 64 && (height === 64 || height === 32)) return bytes;
+  } catch {
+    // No PNG at all: refused like one of the wrong size.
+  }
+  throw new Refusal(400, "A skin is a PNG picture of 64 by 64 or 64 by 32 pixels.");
+}
+
+/** Skins and head pictures. */
+export const players = defineService({
+  routes(on, _state, sandbox) {
+    on.get("/api/v1/players/:uuid/skin.png", ({ params }) => png(skinOf(sandbox, params.uuid).png()));
+
+    on.get("/api/v1/players/:uuid/head.png", ({ params, query }) => {
+      const size = Math.min(Number(query.get("size")) || DEFAULT_HEAD_SIZE, MAX_HEAD_SIZE);
+      return png(headOf(skinOf(sandbox, params.uuid), size).png());
+    });
+
+    on.put("/api/v1/me/skin", (request) => {
+      const user = requireUser(sandbox, request);
+      user.skin = { png: checkedSkin(request.body), slim: request.query.get("slim") === "1" };
+    });
+
+    on.delete("/api/v1/me/skin", (request) => void delete requireUser(sandbox, request).skin);
+  },
+});

@@ -1,0 +1,32 @@
+import { readFileSync } from "node:fs";
+import { expect, test } from "vitest";
+import { putFile, startLauncher } from "../support";
+
+test("a patch survives a sudden end, with unknown keys and nulls", async () => {
+  const launcher = await startLauncher({ settings: { fromTheFuture: [1] } });
+  await launcher.call("settings_set", { patch: { width: 1600, memoryMb: null } });
+  await launcher.restart({ kill: true });
+  expect(await launcher.call("settings_get")).toMatchObject({
+    apiBase: launcher.sandbox.apiBase,
+    fromTheFuture: [1],
+    width: 1600,
+    height: 720,
+    memoryMb: null,
+  });
+});
+
+test("a damaged file is reported and never replaced", async () => {
+  const launcher = await startLauncher();
+  const file = putFile(launcher.home.settingsFile, "{ damaged");
+  expect(await launcher.failure("settings_set", { patch: {} })).toContain(`Could not parse settings at ${file}`);
+  expect(readFileSync(file, "utf8")).toBe("{ damaged");
+});
+
+test("calls sent before the input ends are all carried out", async () => {
+  const launcher = await startLauncher();
+  const patches = Array.from({ length: 20 }, (_, index) => ({ [`key${index}`]: index }));
+  const calls = patches.map((patch) => launcher.call("settings_set", { patch }));
+  expect(await launcher.quit()).toBe(0);
+  await Promise.all(calls);
+  expect(launcher.home.storedSettings()).toMatchObject(Object.assign({}, ...patches));
+});
