@@ -1,5 +1,9 @@
 // Every export is a service of the maker's, started with each sandbox. One line each, sorted by file.
 export { bootstrap } from "./bootstrap";
+export { bundles } from "./cosmetics/bundles";
+export { cosmeticFiles } from "./cosmetics/files";
+export { lockers } from "./cosmetics/locker";
+export { store } from "./cosmetics/store";
 export { devices } from "./devices";
 export { guests } from "./guests";
 export { microsoftSignIn } from "./microsoft-sign-in";

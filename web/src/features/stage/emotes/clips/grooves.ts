@@ -74,7 +74,7 @@ export const grooves = {
     ),
   ),
   boxswing: dance(
-    ["Box Swing", "epic", "Four corners, one rhythm."],
+    ["Box Swing", "rare", "Four corners, one rhythm."],
     4.5,
     arms(20, 24, 70),
     cycle(
@@ -96,7 +96,7 @@ export const grooves = {
     bounce(4, { lift: 0.12 }),
   ),
   whip: dance(
-    ["Whip", "epic", "Now watch me."],
+    ["Whip", "rare", "Now watch me."],
     3.5,
     sides(
       1,
@@ -107,7 +107,7 @@ export const grooves = {
     ),
   ),
   woah: dance(
-    ["Woah", "epic", "Catch it and freeze."],
+    ["Woah", "rare", "Catch it and freeze."],
     3.5,
     crouch(16, 10),
     snap(
@@ -211,7 +211,7 @@ export const grooves = {
     bounce(8, { lift: 0.04 }),
   ),
   lambada: loop(
-    ["Lambada", "legendary", "Summer in four beats."],
+    ["Lambada", "epic", "Summer in four beats."],
     4,
     rArm(130, 40, 55, -40),
     lArm(45, 5, 80, IN),
