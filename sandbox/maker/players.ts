@@ -1,4 +1,5 @@
-import { defineService, png, Refusal, type Sandbox } from "../core";
+import { defineService, found, png, Refusal, type Sandbox } from "../core";
+import { sha1 } from "../make/digest";
 import { Picture } from "../make/picture";
 import { drawSkin, headOf } from "../make/skin";
 import { microsoft } from "../public/microsoft";
@@ -33,6 +34,11 @@ export const players = defineService({
     on.get("/api/v1/players/:uuid/head.png", ({ params, query }) => {
       const size = Math.min(Number(query.get("size")) || DEFAULT_HEAD_SIZE, MAX_HEAD_SIZE);
       return png(headOf(skinOf(sandbox, params.uuid), size).png());
+    });
+
+    on.get("/api/v1/skins/:file", ({ params }) => {
+      const skins = Array.from(sandbox.state(users).byUuid.values(), ({ skin }) => skin?.png);
+      return png(found(skins.find((skin) => skin && `${sha1(skin)}.png` === params.file)));
     });
 
     on.put("/api/v1/me/skin", (request) => {

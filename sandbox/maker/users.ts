@@ -41,7 +41,13 @@ export const users = defineService({
 export const uuidOfName = (name: string) => sha1(`player:${name.toLowerCase()}`).slice(0, 32);
 
 export function profileOf({ guest, skin, ...user }: User) {
-  return { ...user, guest: Boolean(guest), guestPassword: Boolean(guest?.password), customSkin: Boolean(skin) };
+  return {
+    ...user,
+    guest: Boolean(guest),
+    guestPassword: Boolean(guest?.password),
+    customSkin: Boolean(skin),
+    skin: skin ? { hash: sha1(skin.png) } : null,
+  };
 }
 
 export function addUser(sandbox: Sandbox, username: string, details: Partial<User> = {}): User {

@@ -13,21 +13,21 @@ async function previewOf(product: Product): Promise<Buffer> {
   return (product.emote ? emotePreview(product.emote) : cosmeticPreview(product.category, assetsOf(product))).png();
 }
 
-/** The page reads these from another origin. */
-const shared = (body: object, type: string) =>
-  new Answer(200, body, { "content-type": type, "access-control-allow-origin": "*", "cache-control": "max-age=3600" });
+/** A card picture takes a moment to draw, so the page may keep these. */
+const cacheable = (body: object, type: string) =>
+  new Answer(200, body, { "content-type": type, "cache-control": "max-age=3600" });
 
 /** The model document, the texture and the card picture of each cosmetic. */
 export const cosmeticFiles = defineService({
   routes(on) {
     on.get("/cosmetics/:id/model.json", ({ params }) =>
-      shared(assetsOf(productWithId(params.id)).document, "application/json"),
+      cacheable(assetsOf(productWithId(params.id)).document, "application/json"),
     );
     on.get("/cosmetics/:id/texture.png", ({ params }) =>
-      shared(assetsOf(productWithId(params.id)).texture.png(), "image/png"),
+      cacheable(assetsOf(productWithId(params.id)).texture.png(), "image/png"),
     );
     on.get("/cosmetics/:id/preview.png", async ({ params }) =>
-      shared(await previewOf(productWithId(params.id)), "image/png"),
+      cacheable(await previewOf(productWithId(params.id)), "image/png"),
     );
   },
 });

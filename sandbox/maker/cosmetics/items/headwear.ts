@@ -30,9 +30,17 @@ function crown(metal: Colour, gem: Colour): Box[] {
   return [...hoop(-10, 10, 3, metal), ...points, ...pair([-5, -13, -1], [1, 3, 2], metal), ...gems];
 }
 
+/** Low in front, so that it does not hide the sun above it. */
+const circlet = [
+  ...hoop(-9, 10, 2, "#54467a"),
+  ...hoop(-7, 10, 1, GOLD),
+  ...pair([4, -11, -5], [1, 2, 1], GOLD),
+  ...pair([4, -12, 4], [1, 3, 1], GOLD),
+];
+
 const eclipsedSun: Shape = {
   flags: GLOW,
-  pivot: [0, -13.5, 2],
+  pivot: [0, -13, -1],
   animation: { type: "bob", amplitude: 0.5, speed: 0.4 },
   boxes: [sheet([-4, -4, 0], 8, 8, ({ u, v, time }) => eclipse((u - 0.5) * 3.4, (v - 0.5) * 3.4, time))],
 };
@@ -62,7 +70,7 @@ function spotted(texel: Texel) {
 export const hats = {
   "eclipse-crown": item(
     ["Eclipse Crown", "legendary", "black yellow Royal Space", "A crown under an eclipsed sun."],
-    { ...onHead(crown("#54467a", GOLD), eclipsedSun), frames: 12, detail: 3 },
+    { ...onHead(circlet, eclipsedSun), frames: 12, detail: 3 },
     { collection: ECLIPSE, featured: true, isNew: true },
   ),
   "royal-crown": item(
