@@ -7,4 +7,14 @@ namespace orvel::config {
 
 inline constexpr std::string_view DEFAULT_API_BASE = "https://api.orvel.example";
 
+inline constexpr std::string_view MOJANG_META_BASE = "https://piston-meta.mojang.com";
+inline constexpr std::string_view MOJANG_LIBRARIES_BASE = "https://libraries.minecraft.net/";
+inline constexpr std::string_view MOJANG_RESOURCES_BASE = "https://resources.download.minecraft.net";
+
+inline constexpr std::string_view ADOPTIUM_API_BASE = "https://api.adoptium.net";
+inline constexpr std::string_view AZUL_DOWNLOAD_BASE = "https://cdn.azul.com";
+// The SHA-256 that Azul publishes for this system's archive of Zulu 7.56.0.11, which Forge for Minecraft 1.7.2 needs.
+// While it is empty, that runtime is refused.
+inline constexpr std::string_view ZULU7_SHA256 = "";
+
 }  // namespace orvel::config

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/commands.h"
+#include "downloads/commands.h"
 #include "settings/commands.h"
 
 namespace orvel {
@@ -24,6 +25,7 @@ Launcher::Launcher(KnownFolders folders, Desktop desktop, Clock& clock, PageLink
 void Launcher::register_commands() {
   register_app_commands(commands_, app_);
   register_settings_commands(commands_, app_);
+  register_download_commands(commands_, downloads_);
 }
 
 void Launcher::start() {}

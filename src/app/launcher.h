@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bridge/dispatcher.h"
+#include "downloads/download_state.h"
 #include "profiles/running_games.h"
 
 namespace orvel {
@@ -24,6 +25,7 @@ class Launcher {
 
   AppHandle app_;
   RunningGames games_;
+  DownloadState downloads_;
   Dispatcher commands_{app_};
 };
 

@@ -1,0 +1,48 @@
+#include "game/metadata.h"
+
+#include "base/text.h"
+#include "io/files.h"
+
+namespace orvel {
+namespace {
+
+std::string download_document(const DownloadItem& document, std::stop_token stop) {
+  auto answer =
+      with_context("Could not reach Minecraft metadata", [&] { return metadata_client().get(document.url, stop); });
+  if (!answer.ok()) throw Error("Minecraft metadata server returned HTTP {}.", answer.status);
+  if (document.size && answer.body.size() != *document.size) {
+    throw Error("Minecraft metadata had an unexpected file size.");
+  }
+  if (document.sha1 && !equals_ignore_case(digest_hex(Algorithm::sha1, answer.body), *document.sha1)) {
+    throw Error("Minecraft metadata failed its SHA-1 integrity check.");
+  }
+  return std::move(answer.body);
+}
+
+void store_document(const Path& cache, std::string_view bytes) {
+  with_context("Could not create Minecraft metadata directory", [&] { create_folders(cache.parent_path()); });
+  with_context("Could not cache Minecraft metadata", [&] { replace_file(cache, bytes); });
+}
+
+}  // namespace
+
+HttpClient metadata_client() {
+  return HttpClient({.timeout = 30s, .may_redirect = [](const Url& target) { return target.scheme == "https"; }});
+}
+
+void fetch_cached_document(const DownloadItem& document, std::stop_token stop,
+                           const std::function<void(std::string_view)>& parse) {
+  check_download_url(document.url);
+  try {
+    const auto bytes = download_document(document, stop);
+    with_context("Could not parse Minecraft metadata", [&] { parse(bytes); });
+    store_document(document.path, bytes);
+  } catch (const Error&) {
+    if (!existing_file_matches(document)) throw;
+    const auto bytes =
+        with_context("Could not read cached Minecraft metadata", [&] { return read_file(document.path); });
+    with_context("Could not parse cached Minecraft metadata", [&] { parse(bytes); });
+  }
+}
+
+}  // namespace orvel
