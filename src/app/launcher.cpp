@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/commands.h"
+#include "bridge/window_commands.h"
 #include "downloads/commands.h"
 #include "settings/commands.h"
 
@@ -24,6 +25,7 @@ Launcher::Launcher(KnownFolders folders, Desktop desktop, Clock& clock, PageLink
 
 void Launcher::register_commands() {
   register_app_commands(commands_, app_);
+  register_window_commands(commands_, app_.desktop.window);
   register_settings_commands(commands_, app_);
   register_download_commands(commands_, downloads_);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/path.h"
 #include "base/secret.h"
 
@@ -40,6 +41,13 @@ class MainWindow {
   // The marks on the launcher's taskbar button; nothing removes them. Progress runs from 0 to 1.
   virtual void set_progress(std::optional<double> progress) = 0;
   virtual void set_badge_count(std::optional<uint32_t> count) = 0;
+  // Empties the web view's disk cache and waits for that. Answers false when `patience` ran out first.
+  virtual bool clear_cache(Duration patience) = 0;
+  // Gives back the memory that the web view can do without; it takes it again as it needs it. The view stops drawing
+  // by itself while the window is hidden or minimized.
+  virtual void trim_memory() = 0;
+  // How long the player has touched neither keyboard nor mouse, in any program. Nothing when the desktop does not say.
+  virtual std::optional<Duration> idle_time() = 0;
   // Ends the event loop, and with it the launcher.
   virtual void quit() = 0;
 };

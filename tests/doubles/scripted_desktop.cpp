@@ -69,6 +69,11 @@ void ScriptedWindow::set_badge_count(std::optional<uint32_t> count) {
   log_("set_badge_count", {{"count", as_json(count)}});
 }
 
+bool ScriptedWindow::clear_cache(Duration) {
+  log_("clear_cache");
+  return cache_clears_in_time;
+}
+
 Json ScriptedDialogs::ask(std::string_view what, const FilePrompt& prompt) {
   auto filters = Json::array();
   for (const auto& filter : prompt.filters)

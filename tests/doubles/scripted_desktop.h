@@ -50,7 +50,14 @@ class ScriptedWindow : public MainWindow {
   void set_zoom(double factor) override { log_("set_zoom", {{"factor", factor}}); }
   void set_progress(std::optional<double> progress) override;
   void set_badge_count(std::optional<uint32_t> count) override;
+  bool clear_cache(Duration patience) override;
+  void trim_memory() override { log_("trim_memory"); }
+  std::optional<Duration> idle_time() override { return idle; }
   void quit() override { log_("quit"); }
+
+  // Set these before the call that reads them.
+  bool cache_clears_in_time = true;
+  std::optional<Duration> idle = 0s;
 
  private:
   void change(std::string_view what, const std::function<void(WindowState&)>& apply);

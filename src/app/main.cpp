@@ -1,0 +1,58 @@
+// The `orvel` executable: the launcher on the real desktop.
+#include "app/embedded_files.h"
+#include "app/launcher.h"
+#include "base/text.h"
+#include "config/identity.h"
+#include "config/window.h"
+#include "platform/toolkit.h"
+
+namespace orvel {
+namespace {
+
+constexpr int EXIT_FATAL = 101;
+
+using Arguments = std::vector<std::string>;
+
+WindowSetup window_setup(const KnownFolders& folders, const Arguments& arguments) {
+  return {.identifier = std::string(config::IDENTIFIER),
+          .title = std::string(config::PRODUCT_NAME),
+          .width = config::WINDOW_WIDTH,
+          .height = config::WINDOW_HEIGHT,
+          .min_width = config::WINDOW_MIN_WIDTH,
+          .min_height = config::WINDOW_MIN_HEIGHT,
+          .background = std::string(config::WINDOW_BACKGROUND),
+          .icon_png = embedded_icon_png(),
+          .folders = folders,
+          .start_minimized = is_one_of("--start-minimized", arguments),
+          .automation = environment_variable("ORVEL_AUTOMATION") == "1"};
+}
+
+PageHandlers page_handlers(Launcher& launcher) {
+  return {.take_call = [&](const std::string& message) { launcher.commands().dispatch(parse_json(message)); },
+          .page_file = [](const std::string& path) { return embedded_asset(embedded_pages(), path); },
+          .local_file = [&](const std::string& path) { return local_asset(launcher.app().assets, path); },
+          .resized = [&] { launcher.app().emit("window-resized", Json()); }};
+}
+
+[[noreturn]] void run_primary(const KnownFolders& folders, const Arguments& arguments) {
+  const auto toolkit = open_toolkit(window_setup(folders, arguments));
+  SystemClock clock;
+  Launcher launcher(folders, toolkit->desktop(), clock,
+                    [&](std::string message) { toolkit->send_to_page(std::move(message)); });
+  with_context("Failed to setup app", [&] { launcher.start(); });
+  toolkit->run(page_handlers(launcher));
+  launcher.exit(EXIT_SUCCESS);
+}
+
+int run(const Arguments& arguments) {
+  log_failure("Could not run the Orvel Client host",
+              [&] { run_primary(known_folders(config::IDENTIFIER), arguments); });
+  return EXIT_FATAL;
+}
+
+}  // namespace
+}  // namespace orvel
+
+int main(int count, char** arguments) {
+  return orvel::run({arguments + 1, arguments + count});
+}

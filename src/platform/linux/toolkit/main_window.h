@@ -1,0 +1,53 @@
+// The launcher's own window, on GTK.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <mutex>
+
+#include "platform/linux/toolkit/frame.h"
+#include "platform/linux/toolkit/launcher_entry.h"
+#include "platform/toolkit.h"
+
+namespace orvel {
+
+class DesktopWindow : public MainWindow {
+ public:
+  DesktopWindow(const WindowSetup& setup, WebKitWebView* view);
+
+  // These two are for the UI thread.
+  GtkWindow* widget() const { return window_; }
+  void open(std::function<void()> on_resized);
+
+  WindowState state() const override;
+  void show() override;
+  void hide() override;
+  void minimize() override;
+  void present() override;
+  void toggle_maximize() override;
+  void close() override;
+  void on_close_request(std::function<bool()> handler) override;
+  void request_attention() override;
+  void set_zoom(double factor) override;
+  void set_progress(std::optional<double> progress) override { entry_.set_progress(progress); }
+  void set_badge_count(std::optional<uint32_t> count) override { entry_.set_count(count); }
+  bool clear_cache(Duration patience) override;
+  void trim_memory() override;
+  std::optional<Duration> idle_time() override;
+  void quit() override;
+
+ private:
+  void take_state(GdkWindowState flags);
+  void close_if_allowed();
+
+  GtkWindow* window_;
+  WebKitWebView* view_;
+  Frame frame_;
+  LauncherEntry entry_;
+  // Touched only on the UI thread.
+  std::function<bool()> may_close_;
+  mutable std::mutex mutex_;
+  WindowState state_;
+};
+
+}  // namespace orvel

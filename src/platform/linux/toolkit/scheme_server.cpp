@@ -1,0 +1,75 @@
+#include "platform/linux/toolkit/scheme_server.h"
+
+#include "base/tasks.h"
+#include "base/text.h"
+#include "platform/linux/gobject.h"
+#include "platform/linux/main_context.h"
+#include "platform/linux/toolkit/page_script.h"
+
+namespace orvel {
+namespace {
+
+// WebKit's objects may be released only on the UI thread, so the reference travels bare and its last user adopts it.
+using RequestPtr = ObjectPtr<WebKitURISchemeRequest>;
+
+ObjectPtr<GInputStream> stream_of(std::string content) {
+  auto* kept = new std::string(std::move(content));
+  const auto release = [](gpointer text) { delete static_cast<std::string*>(text); };
+  const std::unique_ptr<GBytes, ReleaseWith<g_bytes_unref>> bytes(
+      g_bytes_new_with_free_func(kept->data(), kept->size(), release, kept));
+  return ObjectPtr<GInputStream>(g_memory_input_stream_new_from_bytes(bytes.get()));
+}
+
+void answer(RequestPtr request, WebResource resource) {
+  const auto size = static_cast<gint64>(resource.content.size());
+  const ObjectPtr<WebKitURISchemeResponse> response(
+      webkit_uri_scheme_response_new(stream_of(std::move(resource.content)).get(), size));
+  webkit_uri_scheme_response_set_content_type(response.get(), resource.mime_type.c_str());
+  auto* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  const std::string origin(trim_end_of(APPLICATION_ROOT, "/"));
+  soup_message_headers_append(headers, "Access-Control-Allow-Origin", origin.c_str());
+  soup_message_headers_append(headers, "Content-Type", resource.mime_type.c_str());
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+  webkit_uri_scheme_request_finish_with_response(request.get(), response.get());
+}
+
+void refuse(RequestPtr request, const std::string& reason) {
+  auto* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, reason.c_str());
+  webkit_uri_scheme_request_finish_error(request.get(), error);
+  g_error_free(error);
+}
+
+class SchemeServer {
+ public:
+  explicit SchemeServer(ResourceSource source) : source_(std::move(source)) {}
+
+  void take(WebKitURISchemeRequest* request) {
+    g_object_ref(request);
+    lane_.post([this, request, path = std::string(webkit_uri_scheme_request_get_path(request))] {
+      try {
+        post_to_ui([request, found = source_(path)]() mutable { answer(RequestPtr(request), std::move(found)); });
+      } catch (const std::exception& cause) {
+        post_to_ui([request, reason = std::string(cause.what())] { refuse(RequestPtr(request), reason); });
+      }
+    });
+  }
+
+ private:
+  ResourceSource source_;
+  SerialLane lane_;
+};
+
+}  // namespace
+
+void serve_scheme(WebKitWebContext* context, const char* scheme, ResourceSource source) {
+  const auto take = [](WebKitURISchemeRequest* request, gpointer server) {
+    static_cast<SchemeServer*>(server)->take(request);
+  };
+  const auto release = [](gpointer server) { delete static_cast<SchemeServer*>(server); };
+  webkit_web_context_register_uri_scheme(context, scheme, take, new SchemeServer(std::move(source)), release);
+  auto* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);
+}
+
+}  // namespace orvel

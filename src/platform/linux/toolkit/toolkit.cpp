@@ -1,0 +1,82 @@
+#include "platform/toolkit.h"
+
+#include <clocale>
+
+#include "platform/linux/gobject.h"
+#include "platform/linux/toolkit/dialogs.h"
+#include "platform/linux/toolkit/file_drops.h"
+#include "platform/linux/toolkit/keyring.h"
+#include "platform/linux/toolkit/main_window.h"
+#include "platform/linux/toolkit/opener.h"
+#include "platform/linux/toolkit/page_script.h"
+#include "platform/linux/toolkit/page_wire.h"
+#include "platform/linux/toolkit/scheme_server.h"
+#include "platform/linux/toolkit/sign_in_window.h"
+#include "platform/linux/toolkit/web_view.h"
+
+namespace orvel {
+namespace {
+
+// GTK leaves out an icon of 256 pixels, as too large for X.
+constexpr int ICON_SIZE = 128;
+
+void set_default_icon(std::string_view png) {
+  const ObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_data(png.data(), png.size(), nullptr));
+  const ObjectPtr<GdkPixbuf> icon(
+      gdk_pixbuf_new_from_stream_at_scale(stream.get(), ICON_SIZE, ICON_SIZE, TRUE, nullptr, nullptr));
+  if (icon) gtk_window_set_default_icon(icon.get());
+}
+
+class GtkToolkit : public Toolkit {
+ public:
+  explicit GtkToolkit(const WindowSetup& setup)
+      : view_(create_application_view(setup)), window_(setup, view_), keyring_(setup.identifier, setup.title) {
+    // A WebDriver can answer only WebKit's own boxes.
+    if (!setup.automation) dialogs_.answer_questions_of(view_);
+  }
+
+  Desktop desktop() override { return {window_, dialogs_, opener_, keyring_, sign_in_}; }
+
+  void send_to_page(std::string message) override { wire_.send(std::move(message)); }
+
+  void run(PageHandlers handlers) override {
+    auto* context = webkit_web_view_get_context(view_);
+    serve_scheme(context, "app", [this, page_file = handlers.page_file](const std::string& path) {
+      auto dropped = drops_.take(path);
+      return dropped ? *std::move(dropped) : page_file(path);
+    });
+    serve_scheme(context, "asset", handlers.local_file);
+    wire_.listen(handlers.take_call);
+    // First, so that the web process starts while the window is being made.
+    webkit_web_view_load_uri(view_, APPLICATION_ROOT.data());
+    window_.open(handlers.resized);
+    gtk_main();
+  }
+
+ private:
+  WebKitWebView* view_;
+  DesktopWindow window_;
+  DesktopKeyring keyring_;
+  DesktopOpener opener_;
+  DesktopDialogs dialogs_{window_.widget()};
+  DesktopSignIn sign_in_{window_.widget()};
+  PageWire wire_{view_};
+  FileDrops drops_{view_};
+};
+
+}  // namespace
+
+std::unique_ptr<Toolkit> open_toolkit(const WindowSetup& setup) {
+  // By this name the desktop matches the window to its desktop entry.
+  g_set_prgname(setup.identifier.c_str());
+  g_set_application_name(setup.title.c_str());
+  if (!gtk_init_check(nullptr, nullptr)) throw Error("no display is available");
+  gdk_set_program_class(setup.identifier.c_str());
+  // GTK has just adopted the player's locale, in which libraries might write 0,5.
+  std::setlocale(LC_NUMERIC, "C");
+  g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
+  set_default_icon(setup.icon_png);
+  return std::make_unique<GtkToolkit>(setup);
+}
+
+}  // namespace orvel

@@ -1,0 +1,13 @@
+// The answer to a web view's request.
+#pragma once
+
+#include <string>
+
+namespace orvel {
+
+struct WebResource {
+  std::string content;
+  std::string mime_type;
+};
+
+}  // namespace orvel
