@@ -14,28 +14,33 @@ export interface WindowOptions extends RigOptions {
   firstRun?: boolean;
   /** False leaves the desktop without a keyring. */
   keyring?: boolean;
-  /** Another WebKitGTK program in place of `build/orvel`. */
-  binary?: string;
 }
 
 type Reply = { ok?: unknown; error?: string };
 
-/** Runs inside the page. The wire has one receiver, the page's own, so the reply is read where that one decodes it. */
+/** What the native window gives every page. */
+interface Wire {
+  orvelHost: { post(message: string): void };
+  orvelWindow: { deliver(lines: string): void; awaited?: Map<number, (reply: Reply) => void> };
+}
+
+/** Runs inside the page. It reads along with the native side's messages, which reach the page as before. */
 function callInPage(command: string, args: object): Promise<Reply> {
-  const wire = window as unknown as { orvelHost: { post(message: string): void }; awaited?: Map<number, unknown> };
-  if (!wire.awaited) {
-    const awaited = (wire.awaited = new Map());
-    const parse = JSON.parse;
-    JSON.parse = (text, reviver) => {
-      const message = parse(text, reviver);
-      awaited.get(message?.id)?.(message);
-      return message;
+  const { orvelHost, orvelWindow } = window as unknown as Wire;
+  if (!orvelWindow.awaited) {
+    const { deliver } = orvelWindow;
+    orvelWindow.awaited = new Map();
+    orvelWindow.deliver = (lines) => {
+      const messages = lines.split("\n").map((line) => JSON.parse(line || "{}"));
+      for (const message of messages) orvelWindow.awaited?.get(message.id)?.(message);
+      deliver(lines);
     };
   }
+  // Far below the page's own ids, which start at the time in microseconds.
   const id = Math.floor(Math.random() * 2 ** 40);
-  return new Promise((deliver) => {
-    wire.awaited?.set(id, deliver);
-    wire.orvelHost.post(JSON.stringify({ id, command, args }));
+  return new Promise((answer) => {
+    orvelWindow.awaited?.set(id, answer);
+    orvelHost.post(JSON.stringify({ id, command, args }));
   });
 }
 
@@ -128,10 +133,10 @@ export class LauncherWindow extends Page implements Caller {
   }
 
   private async start() {
-    const { binary = builtProgram("orvel"), args = [], firstRun } = this.options;
+    const binary = builtProgram("orvel");
+    const { args = [], firstRun } = this.options;
     if (!existsSync(binary)) throw new Error(`${binary} is not built.`);
     this.driver = await WebDriver.start(this.rig, binary, args);
-    if (this.options.binary) return;
     await waitFor("the page", () => this.execute(() => "orvelHost" in window && document.readyState === "complete"));
     if (!firstRun) await this.execute(() => localStorage.setItem("orvel.tourDone", "1"));
   }
