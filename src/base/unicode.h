@@ -36,4 +36,9 @@ std::vector<std::string_view> split_white_space(std::string_view text);
 
 std::string to_lower(std::string_view text);
 
+// The order of names in the player's lists. Names that differ only in case are equal, so sort stably.
+inline bool compare_names_ci(std::string_view left, std::string_view right) {
+  return to_lower(left) < to_lower(right);
+}
+
 }  // namespace orvel

@@ -10,6 +10,7 @@ namespace orvel {
 namespace {
 
 constexpr size_t CHUNK_SIZE = 64 * 1024;
+constexpr uint64_t SMALL_JSON_LIMIT = 1024 * 1024;
 
 std::optional<EntryKind> kind_at(const Path& path, decltype(inspect_entry) inspect) {
   const auto info = attempt([&] { return inspect(path); }).value_or(std::nullopt);
@@ -66,11 +67,30 @@ bool is_plain_folder(const Path& path) {
   return kind_at(path, inspect_entry) == EntryKind::folder;
 }
 
+bool is_real_folder(const Path& path) {
+  const auto info = inspect_entry(path);
+  return info && info->is_folder();
+}
+
+bool path_taken(const Path& path) {
+  return attempt([&] { return inspect_entry(path).has_value(); }).value_or(true);
+}
+
 std::vector<FolderEntry> list_folder(const Path& folder) {
   std::vector<FolderEntry> entries;
   for (auto& name : unless_missing([&] { return list_names(folder); }).value_or(std::vector<std::string>())) {
     auto path = folder / name;
     if (const auto info = inspect_entry(path)) entries.push_back({std::move(name), std::move(path), *info});
+  }
+  return entries;
+}
+
+std::vector<FolderEntry> list_folder_sorted(const Path& folder) {
+  std::vector<FolderEntry> entries;
+  if (!is_plain_folder(folder)) return entries;
+  for (const auto& name : attempt([&] { return list_names(folder); }).value_or(std::vector<std::string>())) {
+    const auto info = attempt([&] { return inspect_entry(folder / name); }).value_or(std::nullopt);
+    if (info) entries.push_back({name, folder / name, *info});
   }
   return entries;
 }
@@ -102,6 +122,11 @@ std::optional<std::string> read_file_if_exists(const Path& path, uint64_t limit)
 
 std::optional<std::string> read_text_if_exists(const Path& path, uint64_t limit) {
   return unless_missing([&] { return read_text(path, limit); });
+}
+
+Json read_small_json(const Path& path) {
+  if (!is_plain_file(path)) return nullptr;
+  return attempt([&] { return parse_json(read_file(path, SMALL_JSON_LIMIT)); }).value_or(Json());
 }
 
 std::string read_tail(const Path& path, uint64_t count) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/digest.h"
+#include "base/json.h"
 #include "platform/file.h"
 #include "platform/file_system.h"
 
@@ -23,6 +24,11 @@ bool is_folder(const Path& path);
 bool is_plain_file(const Path& path);
 bool is_plain_folder(const Path& path);
 
+// Like `is_plain_folder`, but fails when the path cannot be looked at.
+bool is_real_folder(const Path& path);
+// False only when nothing is there: a link counts, and so does an entry that cannot be looked at.
+bool path_taken(const Path& path);
+
 struct FolderEntry {
   std::string name;
   Path path;
@@ -32,6 +38,8 @@ struct FolderEntry {
 
 // Sorted by name. A missing folder is empty, and an entry that vanishes meanwhile is left out.
 std::vector<FolderEntry> list_folder(const Path& folder);
+// The same, but never fails: a link or an unreadable folder is empty, and an unreadable entry is left out.
+std::vector<FolderEntry> list_folder_sorted(const Path& folder);
 
 inline constexpr uint64_t NO_LIMIT = std::numeric_limits<uint64_t>::max();
 
@@ -41,6 +49,8 @@ std::string read_file(const Path& path, uint64_t limit = NO_LIMIT);
 std::string read_text(const Path& path, uint64_t limit = NO_LIMIT);
 std::optional<std::string> read_file_if_exists(const Path& path, uint64_t limit = NO_LIMIT);
 std::optional<std::string> read_text_if_exists(const Path& path, uint64_t limit = NO_LIMIT);
+// The document in a plain file of at most 1 MiB; null when there is none, for whatever reason.
+Json read_small_json(const Path& path);
 // At most the last `count` bytes.
 std::string read_tail(const Path& path, uint64_t count);
 // Hands the rest of the file to `take`, a piece at a time.
