@@ -7,6 +7,10 @@ namespace orvel::config {
 
 inline constexpr std::string_view DEFAULT_API_BASE = "https://api.orvel.example";
 
+inline constexpr std::string_view LOG_PASTE_NAME = "mclo.gs";
+inline constexpr std::string_view LOG_PASTE_UPLOAD_URL = "https://api.mclo.gs/1/log";
+inline constexpr std::string_view LOG_PASTE_LINK_PREFIX = "https://mclo.gs/";
+
 inline constexpr std::string_view MOJANG_META_BASE = "https://piston-meta.mojang.com";
 inline constexpr std::string_view MOJANG_LIBRARIES_BASE = "https://libraries.minecraft.net/";
 inline constexpr std::string_view MOJANG_RESOURCES_BASE = "https://resources.download.minecraft.net";

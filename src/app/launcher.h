@@ -3,6 +3,8 @@
 
 #include "bridge/dispatcher.h"
 #include "downloads/download_state.h"
+#include "logs/game_logs.h"
+#include "playtime/play_session.h"
 #include "profiles/running_games.h"
 
 namespace orvel {
@@ -26,6 +28,8 @@ class Launcher {
   AppHandle app_;
   RunningGames games_;
   DownloadState downloads_;
+  RecentGameLog recent_log_;
+  PlaytimeLock playtime_lock_;
   Dispatcher commands_{app_};
 };
 

@@ -1,0 +1,56 @@
+#include "logs/log_sharing.h"
+
+#include "base/text.h"
+#include "base/unicode.h"
+#include "config/services.h"
+#include "io/http.h"
+#include "logs/log_files.h"
+#include "logs/redaction.h"
+
+namespace orvel {
+namespace {
+
+using config::LOG_PASTE_NAME;
+
+constexpr size_t LOG_SHARE_MAX_BYTES = 9'000'000;
+constexpr size_t MAX_PASTE_ID_BYTES = 64;
+constexpr Duration UPLOAD_TIMEOUT = 20s;
+
+// A cut line goes whole: the cut may have taken the word by which a secret in it is recognised.
+std::string_view shared_end(std::string_view text) {
+  if (text.size() <= LOG_SHARE_MAX_BYTES) return text;
+  return without_first_line(text.substr(text.size() - LOG_SHARE_MAX_BYTES - 1));
+}
+
+HttpResponse upload(const AppHandle& app, std::string content) {
+  HttpRequest request{.method = "POST", .url = std::string(config::LOG_PASTE_UPLOAD_URL), .stop = app.quitting()};
+  request.form({{"content", std::move(content)}});
+  const HttpClient client({.timeout = UPLOAD_TIMEOUT, .max_redirects = 0});
+  return or_fail(fmt::format("Could not reach {}.", LOG_PASTE_NAME), [&] { return client.send(request); });
+}
+
+bool is_public_link(std::string_view url) {
+  const auto id = strip_prefix(url, config::LOG_PASTE_LINK_PREFIX);
+  return id && is_word(*id, 1, MAX_PASTE_ID_BYTES, "_");
+}
+
+std::string public_link(const HttpResponse& response) {
+  if (!response.ok()) throw Error("{} refused the upload (HTTP {}).", LOG_PASTE_NAME, response.status);
+  const auto answer = attempt([&] { return parse_json(response.body); });
+  if (!answer) throw Error("Invalid response from {}.", LOG_PASTE_NAME);
+  auto url = text_at(*answer, "url").value_or("");
+  if (bool_at(*answer, "success") != true || !is_public_link(url)) {
+    throw Error("{} did not return a valid public link.", LOG_PASTE_NAME);
+  }
+  return url;
+}
+
+}  // namespace
+
+std::string share_log(const AppHandle& app, std::string_view text) {
+  auto redacted = redact_log(shared_end(text), app.folders.home);
+  if (trim(redacted).empty()) throw Error("The log is empty.");
+  return public_link(upload(app, std::move(redacted)));
+}
+
+}  // namespace orvel
