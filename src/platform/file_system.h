@@ -40,6 +40,17 @@ void create_folders(const Path& folder);
 // A new folder that only its owner can enter. Fails when the name is taken.
 void create_private_folder(const Path& folder);
 
+// Both fail with `std::errc::file_exists` when the name `link` is taken.
+void make_symbolic_link(const Path& link, const Path& leads_to);
+void make_hard_link(const Path& link, const Path& existing);
+// What a symbolic link holds, unresolved.
+Path read_link(const Path& link);
+
+// Follows links, and never fails.
+bool is_executable_file(const Path& path);
+// Lets everyone who may read the file run it.
+void make_executable(const Path& path);
+
 void move_replacing(const Path& from, const Path& to);
 // Answers false, and moves nothing, when `to` exists.
 [[nodiscard]] bool move_without_replacing(const Path& from, const Path& to);

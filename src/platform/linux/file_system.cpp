@@ -72,6 +72,30 @@ void create_private_folder(const Path& folder) {
   system_call([&] { return mkdir(system_path(folder), 0700); });
 }
 
+void make_symbolic_link(const Path& link, const Path& leads_to) {
+  system_call([&] { return symlink(system_path(leads_to), system_path(link)); });
+}
+
+void make_hard_link(const Path& link, const Path& existing) {
+  system_call([&] { return ::link(system_path(existing), system_path(link)); });
+}
+
+Path read_link(const Path& link) {
+  return checked(link, [](const Path& path, std::error_code& error) { return read_symlink(path, error); });
+}
+
+bool is_executable_file(const Path& path) {
+  const auto info = attempt([&] { return inspect_target(path); }).value_or(std::nullopt);
+  return info && info->is_file() && access(path.c_str(), X_OK) == 0;
+}
+
+void make_executable(const Path& path) {
+  struct stat status {};
+  system_call([&] { return stat(system_path(path), &status); });
+  const mode_t run_where_readable = (status.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) >> 2;
+  system_call([&] { return chmod(path.c_str(), (status.st_mode & ALLPERMS) | run_where_readable); });
+}
+
 void move_replacing(const Path& from, const Path& to) {
   system_call([&] { return std::rename(system_path(from), system_path(to)); });
 }

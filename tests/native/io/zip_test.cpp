@@ -1,0 +1,80 @@
+#include "io/zip.h"
+
+#include "platform/process.h"
+#include "support/test_app.h"
+#include "support/test_zip.h"
+
+namespace orvel {
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+
+TEST(ZipReader, TellsTheKindsOfEntriesApart) {
+  const auto zip =
+      ZipReader::from_bytes(zip_bytes({{"a.txt", "text"},
+                                       {"folder/"},
+                                       {"folder\\"},
+                                       {.name = "link", .unix_mode = ZIP_LINK_MODE},
+                                       {.name = "dos", .unix_mode = ZIP_LINK_MODE, .made_on_unix = false}}));
+  std::vector<EntryKind> kinds;
+  for (const auto& entry : zip.entries())
+    kinds.push_back(entry.kind);
+  EXPECT_THAT(kinds,
+              ElementsAre(EntryKind::file, EntryKind::folder, EntryKind::folder, EntryKind::link, EntryKind::file));
+  EXPECT_EQ(zip.find("a.txt")->size, 4);
+  EXPECT_FALSE(zip.find("A.TXT"));
+}
+
+TEST(ZipReader, TrustsNeitherDeclaredSizesNorContent) {
+  auto zip =
+      ZipReader::from_bytes(zip_bytes({{"honest", "12345"},
+                                       {.name = "bomb", .content = std::string(1 << 20, 'x'), .declared_size = 1},
+                                       {.name = "damaged", .content = "text", .wrong_checksum = true}}));
+  EXPECT_EQ(zip.read("honest", 5), "12345");
+  EXPECT_EQ(zip.read("missing", 5), std::nullopt);
+  EXPECT_FAILS(zip.read("honest", 4), "the archive entry is too large");
+  EXPECT_FAILS(zip.read("bomb", 100), "the archive entry is too large");
+  EXPECT_FAILS(zip.read("damaged", 100), "CRC error");
+  EXPECT_EQ(zip.read("honest", 5), "12345");
+}
+
+TEST(ZipReader, RefusesWhatIsNoArchive) {
+  const auto whole = zip_bytes({{"a", "text"}});
+  for (const auto& bytes : {std::string(), std::string("plain text"), whole.substr(0, whole.size() - 10)})
+    EXPECT_FAILS(ZipReader::from_bytes(bytes), "Not a zip archive");
+}
+
+TEST(ZipWriter, WritesWhatUnzipAndTheReaderAccept) {
+  const TempDir folder;
+  const auto large = random_bytes(300'000);
+  put_file(folder / "source", large);
+  StagedFile staged(folder / "out.zip");
+  ZipWriter writer(staged);
+  writer.add_file("wörld/region", folder / "source");
+  writer.add_bytes("stored", "plain", Compression::store);
+  writer.add_bytes("empty", "");
+  writer.add_folder("folder");
+  EXPECT_FAILS(writer.add_bytes("stored", "again"), "File already exists");
+  EXPECT_FAILS(writer.add_file("gone", folder / "gone"), "No such file or directory");
+  writer.finish();
+  staged.commit();
+
+  EXPECT_EQ(run_process({"unzip", {"-t", folder / "out.zip"}}).exit_code, 0);
+  EXPECT_THAT(run_process({"unzip", {"-ZT", folder / "out.zip"}}).output,
+              ContainsRegex("-rw-r--r--[^\n]* stor 19800101.000000 stored"));
+  ZipReader zip(folder / "out.zip");
+  EXPECT_EQ(zip.read("wörld/region", NO_LIMIT), large);
+  EXPECT_EQ(zip.read("empty", NO_LIMIT), "");
+  EXPECT_TRUE(zip.find("folder/")->is_folder());
+}
+
+TEST(ZipWriter, WritesAnArchiveWithoutEntries) {
+  const TempDir folder;
+  StagedFile staged(folder / "out.zip");
+  ZipWriter(staged).finish();
+  EXPECT_EQ(ZipReader(staged.path()).entry_count(), 0);
+}
+
+}  // namespace
+}  // namespace orvel
