@@ -14,6 +14,8 @@ export interface WindowOptions extends RigOptions {
   firstRun?: boolean;
   /** False leaves the desktop without a keyring. */
   keyring?: boolean;
+  /** Another program of the build folder in place of `orvel`. */
+  program?: "toolkit-probe";
 }
 
 type Reply = { ok?: unknown; error?: string };
@@ -133,7 +135,7 @@ export class LauncherWindow extends Page implements Caller {
   }
 
   private async start() {
-    const binary = builtProgram("orvel");
+    const binary = builtProgram(this.options.program ?? "orvel");
     const { args = [], firstRun } = this.options;
     if (!existsSync(binary)) throw new Error(`${binary} is not built.`);
     this.driver = await WebDriver.start(this.rig, binary, args);

@@ -81,8 +81,8 @@ std::optional<Path> DesktopDialogs::save_file(const FilePrompt& prompt) {
 
 void DesktopDialogs::ask(const Question& question, std::function<void(bool)> take_answer) {
   auto* box = gtk_message_dialog_new(parent_, GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, "%s",
-                                     question.title.c_str());
-  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(box), "%s", question.text.c_str());
+                                     question.text.c_str());
+  gtk_window_set_title(GTK_WINDOW(box), question.title.c_str());
   gtk_dialog_add_buttons(GTK_DIALOG(box), question.cancel_label.c_str(), GTK_RESPONSE_CANCEL,
                          question.accept_label.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
   on_signal(box, "response", [box, take_answer](int response) {

@@ -48,10 +48,13 @@ GtkWidget* create_grip(GtkWindow* window, const Grip& grip) {
   return box;
 }
 
-// With a title bar of its own that is never shown, the window keeps GTK's shadow. That needs a compositor.
+// With a title bar of its own that is never shown, the window keeps GTK's shadow.
 void remove_system_frame(GtkWindow* window) {
-  if (!gdk_screen_is_composited(gtk_window_get_screen(window))) return gtk_window_set_decorated(window, FALSE);
   gtk_window_set_titlebar(window, gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0));
+  // On a desktop that cannot show the shadow, GTK would draw a solid border in its place.
+  if (!gtk_style_context_has_class(gtk_widget_get_style_context(GTK_WIDGET(window)), "solid-csd")) return;
+  gtk_window_set_titlebar(window, nullptr);
+  gtk_window_set_decorated(window, FALSE);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Runs before the page's own scripts. It gives the page `orvelHost`, and supplies what WebKitGTK lacks: drag regions,
-// the mouse's side buttons and the files of a drop.
+// the mouse's side buttons, and the files of a drop or a paste.
 (() => {
   const { call, frame } = window.webkit.messageHandlers;
   const CONTROLS = "button, input, select, textarea, a[href], label, [role=button], [contenteditable], [data-no-drag]";
   const BUBBLING = { bubbles: true, cancelable: true, composed: true };
+  const PNG = "image/png";
   // The native side takes each piece on its UI thread, which a whole file in one piece would stall.
   const PIECE_LENGTH = 1 << 20;
   let receiver;
@@ -37,11 +38,15 @@
     elementAt(mouse).dispatchEvent(new MouseEvent(type, { ...BUBBLING, ...mouse }));
   }
 
+  function transferOf(files) {
+    const transfer = new DataTransfer();
+    for (const file of files) transfer.items.add(file);
+    return transfer;
+  }
+
   /** As in a browser, the page learns only at the drop which files they are. */
   function fireDrag(target, type, init, files = [new File([], "")]) {
-    const dataTransfer = new DataTransfer();
-    for (const file of files) dataTransfer.items.add(file);
-    target?.dispatchEvent(new DragEvent(type, { ...BUBBLING, ...init, dataTransfer }));
+    target?.dispatchEvent(new DragEvent(type, { ...BUBBLING, ...init, dataTransfer: transferOf(files) }));
   }
 
   function dragOver(details) {
@@ -72,10 +77,21 @@
     if (readable.length > 0) fireDrag(elementAt(point), "drop", point, readable);
   }
 
+  /** WebKit's own paste event leaves a picture out, so a second one follows with it. */
+  async function pastePicture({ target, clipboardData }) {
+    if (clipboardData.files.length > 0 || clipboardData.types.includes("text/plain")) return;
+    const items = await navigator.clipboard.read();
+    const picture = await items.find((item) => item.types.includes(PNG))?.getType(PNG);
+    if (!picture) return;
+    const file = new File([picture], "image.png", { type: PNG });
+    target.dispatchEvent(new ClipboardEvent("paste", { ...BUBBLING, clipboardData: transferOf([file]) }));
+  }
+
   function isOnDragRegion({ button, target }) {
     return button === 0 && target.closest?.(`[data-drag-region], ${CONTROLS}`)?.matches(CONTROLS) === false;
   }
 
+  addEventListener("paste", (event) => event.isTrusted && pastePicture(event), true);
   addEventListener("mousedown", (event) => isOnDragRegion(event) && frame.postMessage("move"), true);
   addEventListener("dblclick", (event) => isOnDragRegion(event) && frame.postMessage("maximize"), true);
 

@@ -1,0 +1,25 @@
+/** The window as the X server sees it, and the real pointer. */
+import { waitFor, type LauncherWindow } from "../../support";
+
+export async function geometryOf(app: LauncherWindow) {
+  const report = await app.xdotool("getwindowgeometry", "--shell", await app.windowId());
+  const read = (name: string) => Number(report.match(new RegExp(`^${name}=(.*)`, "m"))?.[1]);
+  return { x: read("X"), y: read("Y"), width: read("WIDTH"), height: read("HEIGHT") };
+}
+
+/** Puts the pointer on a place in the main window. */
+export async function pointAt(app: LauncherWindow, x: number, y: number): Promise<void> {
+  await app.xdotool("mousemove", "--window", await app.windowId(), x, y);
+}
+
+/** Presses the left button, pulls in steps until `done` answers true, and lets go. */
+export async function pullUntil(app: LauncherWindow, [x, y]: [number, number], done: () => Promise<boolean>) {
+  await app.xdotool("mousedown", 1);
+  await waitFor("the drag to take effect", () => app.xdotool("mousemove_relative", "--", x, y).then(done));
+  await app.xdotool("mouseup", 1);
+}
+
+/** Waits for the window with that title and gives it the keyboard. */
+export async function focusWindow(app: LauncherWindow, title: string): Promise<void> {
+  await app.xdotool("windowactivate", "--sync", await app.windowId(title));
+}

@@ -1,0 +1,87 @@
+import { expect, test } from "vitest";
+import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
+import type {} from "../../web/src/bridge/host";
+import { geometryOf, pointAt, pullUntil } from "./support/screen";
+
+/** Lays a title bar with one button over whatever the page shows. */
+function addTitleBar(app: LauncherWindow) {
+  return app.execute(() => {
+    const bar = `<div data-drag-region style="position: fixed; inset: 0 0 auto; height: 60px; z-index: 2147483647">
+      <button style="width: 100px; height: 60px" id="bar-button">Button</button></div>`;
+    document.body.insertAdjacentHTML("beforeend", bar);
+    addEventListener("click", ({ target }) => (target as Element).setAttribute("data-clicked", ""));
+  });
+}
+
+test("the embedded page uses the commands, and what it stores outlives a cleared cache and a restart", async () => {
+  const app = await startWindow();
+  expect(await geometryOf(app)).toEqual({ x: 320, y: 200, width: 1280, height: 800 });
+  expect(await app.execute(() => [document.title, isSecureContext, navigator.language])).toEqual([
+    "Orvel Client",
+    true,
+    "en-US",
+  ]);
+  await app.call("settings_set", { patch: { note: "größer 🎮" } });
+  expect(await app.call("settings_get")).toMatchObject({ note: "größer 🎮" });
+  expect(await app.call("idle_seconds")).toBeTypeOf("number");
+  await expect(app.call("plugin:window|hide")).rejects.toThrow("Command plugin:window|hide not allowed by ACL");
+
+  await app.execute(() => localStorage.setItem("kept", "yes"));
+  expect(await app.call("clear_cache")).toBe(true);
+  await app.call("plugin:window|close").catch(String);
+  await waitFor("the launcher to end", () => app.execute("").then(() => false, Boolean));
+  await app.restart();
+  expect(await app.execute(() => localStorage.getItem("kept"))).toBe("yes");
+});
+
+test("a page runs no inline script, loads no file that was not allowed, and goes nowhere else", async () => {
+  const app = await startWindow();
+  const picture = putFile(app.home.path("private.svg"), '<svg xmlns="http://www.w3.org/2000/svg"/>');
+  const outcome = await app.execute(async (path: string) => {
+    document.head.append(Object.assign(document.createElement("script"), { text: "window.ran = true" }));
+    const image = Object.assign(new Image(), { src: `asset://localhost/${encodeURIComponent(path)}` });
+    return {
+      ran: "ran" in window,
+      loaded: await image
+        .decode()
+        .then(() => true)
+        .catch(() => false),
+    };
+  }, picture);
+  expect(outcome).toEqual({ ran: false, loaded: false });
+
+  for (const address of [`${app.sandbox.apiBase}/`, `file://${picture}`, "about:blank"]) {
+    await app.execute(
+      (target: string) => Object.assign(document.createElement("a"), { href: target }).click(),
+      address,
+    );
+    await app.call("app_info");
+    expect(await app.execute(() => location.origin)).toBe("app://localhost");
+  }
+});
+
+test("the title bar drags and maximizes the window, its buttons do not, and the edges resize it", async () => {
+  const app = await startWindow();
+  await addTitleBar(app);
+  const start = await geometryOf(app);
+
+  await pointAt(app, 20, 30);
+  await app.xdotool("mousedown", 1, "mousemove_relative", 30, 0, "mousemove_relative", 30, 0, "mouseup", 1);
+  await waitFor("the click", () => app.execute(() => document.querySelector("#bar-button[data-clicked]") !== null));
+  expect(await geometryOf(app)).toEqual(start);
+
+  await pointAt(app, 400, 30);
+  await pullUntil(app, [10, 0], async () => (await geometryOf(app)).x > start.x + 20);
+
+  await pointAt(app, start.width - 2, start.height - 2);
+  await pullUntil(app, [-100, -40], async () => (await geometryOf(app)).height === 640);
+  expect(await geometryOf(app)).toMatchObject({ width: 1024, height: 640 });
+
+  await app.execute(() =>
+    window.orvelHost?.receive((text) => text.includes("window-resized") && (window.name = "resized")),
+  );
+  await pointAt(app, 400, 30);
+  await app.xdotool("click", "--repeat", 2, "--delay", 20, 1);
+  await waitFor("the maximized window", () => app.call("plugin:window|is_maximized"));
+  await waitFor("the event", () => app.execute(() => window.name === "resized"));
+});
