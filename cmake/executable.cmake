@@ -8,7 +8,8 @@ set(GENERATED ${CMAKE_BINARY_DIR}/generated)
 # The toolkit is a library of its own, so that nothing else links GTK, WebKit or libsecret.
 set(TOOLKIT ${PROJECT_SOURCE_DIR}/src/platform/linux/toolkit)
 file(READ ${TOOLKIT}/page_script.js PAGE_SCRIPT)
-file(CONFIGURE OUTPUT ${GENERATED}/page_script.js.inc CONTENT "R\"script(@PAGE_SCRIPT@)script\"\n" @ONLY)
+file(CONFIGURE OUTPUT ${GENERATED}/platform/linux/toolkit/page_script.js.inc
+     CONTENT "R\"script(@PAGE_SCRIPT@)script\"\n" @ONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TOOLKIT}/page_script.js)
 
 sources_in(sources ${TOOLKIT})

@@ -6,7 +6,7 @@ namespace orvel {
 namespace {
 
 constexpr const char* SOURCE =
-#include "page_script.js.inc"
+#include "platform/linux/toolkit/page_script.js.inc"
     ;
 
 }  // namespace
