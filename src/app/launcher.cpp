@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "bridge/window_commands.h"
 #include "downloads/commands.h"
+#include "mods/commands.h"
 #include "playtime/commands.h"
 #include "settings/commands.h"
 
@@ -29,6 +30,7 @@ void Launcher::register_commands() {
   register_window_commands(commands_, app_.desktop.window);
   register_settings_commands(commands_, app_);
   register_download_commands(commands_, downloads_);
+  register_mod_commands(commands_, app_, games_);
   register_playtime_commands(commands_, app_);
 }
 

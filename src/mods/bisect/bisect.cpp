@@ -1,0 +1,115 @@
+#include "mods/bisect/bisect.h"
+
+#include <bit>
+
+#include "base/text.h"
+#include "mods/bisect/test_sets.h"
+#include "mods/mod_switch.h"
+
+namespace orvel {
+namespace {
+
+// Names do not change when mods are switched, so a list from before the switch will do.
+BisectStatus bisect_status_of(const BisectSession& session, const ModList& mods) {
+  std::map<std::string, std::string> names;
+  for (const auto& mod : mods)
+    names[mod.base_name()] = mod.name;
+  const auto display_name = [&](const std::string& base) { return names.contains(base) ? names.at(base) : base; };
+
+  BisectStatus status{.version = session.version,
+                      .step = session.step,
+                      .total = session.total,
+                      .left = session.candidates.size(),
+                      .failed = session.failed};
+  std::ranges::transform(session.testing, std::back_inserter(status.testing), display_name);
+  std::ranges::sort(status.testing);
+  if (session.culprit) status.culprit = display_name(*session.culprit);
+  return status;
+}
+
+// A mod that is there twice, on and off or in another case, could not be switched.
+void refuse_twins(const ModList& mods) {
+  std::map<std::string, int> copies;
+  for (const auto& mod : mods)
+    ++copies[ascii_lower(mod.base_name())];
+  for (const auto& mod : mods) {
+    if (mod.enabled && copies.at(ascii_lower(mod.file)) > 1) throw mod_already_exists(disabled_name(mod.file));
+  }
+}
+
+// One test for each halving, and one that proves the last suspect.
+uint64_t expected_tests(size_t mod_count) {
+  return std::bit_width(mod_count - 1) + 1;
+}
+
+// Stored before any mod is switched: whatever happens then, stopping knows what to restore.
+void advance_bisect(const AppHandle& app, BisectSession& session, const ModList& mods) {
+  session.testing = next_test_set(mods, session.original, session.candidates);
+  session.failed = session.testing.empty();
+  if (!session.failed) ++session.step;
+  write_bisect_session(app, session);
+  apply_enabled_set(mods, session.original, session.failed ? session.original : session.testing);
+}
+
+void finish_with_culprit(const AppHandle& app, BisectSession& session, const ModList& mods) {
+  apply_enabled_set(mods, session.original, session.original);
+  session.culprit = session.candidates.front();
+  session.testing.clear();
+  write_bisect_session(app, session);
+}
+
+}  // namespace
+
+std::optional<BisectStatus> bisect_status(const AppHandle& app) {
+  const auto session = read_bisect_session(app);
+  if (!session) return std::nullopt;
+  return bisect_status_of(*session, list_mods(app, session->version));
+}
+
+BisectStatus bisect_start(const AppHandle& app, RunningGames& games, const std::string& profile) {
+  const auto lock = refuse_while_running(games);
+  if (read_bisect_session(app)) throw Error("Stop the current mod diagnostic before starting another.");
+  const auto mods = list_mods(app, profile);
+  const auto enabled = enabled_base_names(mods);
+  if (enabled.size() < 2) throw Error("Turn on at least two mods before starting the test.");
+  refuse_twins(mods);
+
+  BisectSession session{.version = profile,
+                        .original = enabled,
+                        .candidates = {enabled.begin(), enabled.end()},
+                        .total = expected_tests(enabled.size())};
+  advance_bisect(app, session, mods);
+  return bisect_status_of(session, mods);
+}
+
+std::optional<BisectStatus> bisect_answer(const AppHandle& app, RunningGames& games, bool crashed) {
+  const auto lock = refuse_while_running(games);
+  auto session = read_bisect_session(app);
+  if (!session) return std::nullopt;
+  const auto mods = list_mods(app, session->version);
+  if (session->has_ended()) return bisect_status_of(*session, mods);
+  if (enabled_base_names(mods) != session->testing) {
+    throw Error("The active mods changed during this test. Stop testing to restore the original configuration.");
+  }
+
+  if (crashed && session->candidates.size() == 1) {
+    finish_with_culprit(app, *session, mods);
+  } else {
+    std::erase_if(session->candidates, [&](const auto& name) { return session->testing.contains(name) != crashed; });
+    advance_bisect(app, *session, mods);
+  }
+  return bisect_status_of(*session, mods);
+}
+
+void bisect_stop(const AppHandle& app, RunningGames& games, bool disable) {
+  const auto lock = refuse_while_running(games);
+  const auto session = read_bisect_session(app);
+  if (!session) return;
+  auto target = session->original;
+  if (disable && session->culprit) target.erase(*session->culprit);
+  // Cleared last, so that a stop that fails can be repeated.
+  apply_enabled_set(list_mods(app, session->version), session->original, target);
+  write_bisect_session(app, std::nullopt);
+}
+
+}  // namespace orvel

@@ -1,0 +1,32 @@
+// Bounded reads of single entries of a jar or pack. Nothing here fails: what cannot be used counts as absent.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "io/zip.h"
+
+namespace orvel {
+
+inline constexpr std::string_view FABRIC_DESCRIPTOR = "fabric.mod.json";
+inline constexpr std::string_view FORGE_DESCRIPTOR = "META-INF/mods.toml";
+inline constexpr uint64_t MOD_JSON_CAP = 1024 * 1024;
+
+std::optional<ZipReader> open_jar(const Path& path);
+
+// Nothing when the entry is missing, damaged, or larger than `cap`, be it as declared or once inflated.
+std::optional<std::string> read_zip_entry_capped(ZipReader& archive, std::string_view name, uint64_t cap);
+
+// The manifest's "Implementation-Version"; empty when there is none.
+std::string read_manifest_version(ZipReader& jar);
+
+// The picture at `path` as a data URL.
+std::optional<std::string> read_jar_icon(ZipReader& jar, std::string_view path);
+
+// A descriptor as a generic document; null when the text is not valid. TOML's dates and times become null.
+Json parse_json_descriptor(std::string_view text);
+Json parse_toml_descriptor(std::string_view text);
+
+}  // namespace orvel

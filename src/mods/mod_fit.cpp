@@ -1,0 +1,16 @@
+#include "mods/mod_fit.h"
+
+#include "base/text.h"
+
+namespace orvel {
+
+bool is_client_mod_id(std::string_view id) {
+  return equals_ignore_case(id, "orvel") || equals_ignore_case(id, "ulmar");
+}
+
+bool mod_fits_profile(const ModMeta& meta, std::string_view profile, const BlockedMods& blocked) {
+  return meta.loader == mod_profile_loader(profile) && !is_client_mod_id(meta.id) &&
+         !blocked.contains(ascii_lower(meta.id));
+}
+
+}  // namespace orvel

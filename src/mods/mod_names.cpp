@@ -1,0 +1,52 @@
+#include "mods/mod_names.h"
+
+#include <array>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "platform/file_system.h"
+
+namespace orvel {
+namespace {
+
+constexpr size_t MAX_NAME_BYTES = 255;
+constexpr std::array CLIENT_JARS{"orvel-client.jar", "ulmar-client.jar"};
+
+bool is_client_jar(std::string_view name) {
+  return std::ranges::any_of(CLIENT_JARS, [&](auto client) { return starts_with_ignore_case(name, client); });
+}
+
+}  // namespace
+
+bool is_mod_file_name(std::string_view name) {
+  return ends_with_ignore_case(strip_disabled_suffix(name), JAR_SUFFIX) && !contains(name, "/") && !is_client_jar(name);
+}
+
+bool is_valid_mod_file_name(std::string_view name) {
+  return is_mod_file_name(name) && is_word(name, 1, MAX_NAME_BYTES, " ()+-.[]_");
+}
+
+void validate_mod_file_name(std::string_view name) {
+  if (!is_valid_mod_file_name(name)) throw Error("That isn't one of your mods.");
+}
+
+bool is_enabled_name(std::string_view name) {
+  return !ends_with_ignore_case(name, DISABLED_SUFFIX);
+}
+
+std::string_view strip_disabled_suffix(std::string_view name) {
+  return is_enabled_name(name) ? name : name.substr(0, name.size() - DISABLED_SUFFIX.size());
+}
+
+std::string disabled_name(std::string_view base_name) {
+  return std::string(base_name).append(DISABLED_SUFFIX);
+}
+
+std::optional<Path> find_mod_file(const Path& mods_dir, std::string_view name) {
+  for (const auto& existing : list_names(mods_dir)) {
+    if (equals_ignore_case(existing, name)) return mods_dir / existing;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvel

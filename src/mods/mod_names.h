@@ -1,0 +1,31 @@
+// The names of mod files. A mod is switched off by the suffix ".disabled"; everything that is remembered about it is
+// kept under its base name, the name without that suffix. Suffixes are matched without regard to ASCII case.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/path.h"
+
+namespace orvel {
+
+inline constexpr std::string_view JAR_SUFFIX = ".jar";
+inline constexpr std::string_view DISABLED_SUFFIX = ".disabled";
+
+// A jar, on or off, other than the in-game client. This is all that a name found on the disk has to be.
+bool is_mod_file_name(std::string_view name);
+
+// The stricter rule for names from a page, an archive or a download: also short, and of harmless characters only.
+bool is_valid_mod_file_name(std::string_view name);
+void validate_mod_file_name(std::string_view name);
+
+bool is_enabled_name(std::string_view name);
+std::string_view strip_disabled_suffix(std::string_view name);
+std::string disabled_name(std::string_view base_name);
+
+// The folder's entry of that name, whatever its kind and ASCII case. Two mods never differ in case alone, so that a
+// profile means the same on every file system.
+std::optional<Path> find_mod_file(const Path& mods_dir, std::string_view name);
+
+}  // namespace orvel

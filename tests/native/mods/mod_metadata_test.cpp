@@ -1,0 +1,103 @@
+#include "mods/mod_metadata.h"
+
+#include "base/text.h"
+#include "mods_fixture.h"
+
+namespace orvel {
+namespace {
+
+using Entries = std::vector<TestZipEntry>;
+
+constexpr size_t KIB = 1024;
+constexpr const char* FABRIC = "fabric.mod.json";
+constexpr const char* FORGE = "META-INF/mods.toml";
+
+std::optional<ModMeta> metadata_of(const Entries& entries) {
+  auto jar = ZipReader::from_bytes(zip_bytes(entries));
+  return read_mod_metadata(jar);
+}
+
+std::string repeated(std::string_view text, size_t count) {
+  return join(std::vector(count, text), "");
+}
+
+TEST(ModMetadata, ReadsFabric) {
+  auto descriptor = parse_json(R"({"id": " lamps ", "version": 3, "icon": {"16": "a", "32": "//b", "128": "c"},
+                                   "authors": ["A", 1, {"name": "B"}, {}, "C", "D", "E"]})");
+  descriptor["description"] = repeated("é", 301);
+  EXPECT_THAT(metadata_of({{FABRIC, descriptor.dump()}, {"a", "no"}, {"b", "png!"}, {"c", "no"}}).value(),
+              testing::FieldsAre("lamps", "lamps", "", repeated("é", 300), Texts{"A", "B", "C", "D"},
+                                 "data:image/png;base64,cG5nIQ==", ModLoader::fabric));
+}
+
+TEST(ModMetadata, ReadsForgeWithTheManifestVersion) {
+  const auto* const descriptor = R"(
+    [[mods]] # modId = "comment"
+    "modId" = 'lamps'
+    displayName = "Caf\u00e9 Lamps"
+    version = "${file.jarVersion}"
+    authors = "A, B,, C, D, E"
+    released = 2024-01-01
+    description = '''
+      Warm   light,
+      modId = "no"'''
+    [[mods]]
+    modId = "second")";
+  EXPECT_THAT(
+      metadata_of({{FORGE, descriptor}, {"META-INF/MANIFEST.MF", "A: b\r\nImplementation-Version:  2.1 \r\n"}}).value(),
+      testing::FieldsAre("lamps", "Café Lamps", "2.1", "Warm light, modId = \"no\"", Texts{"A", "B", "", "C"},
+                         std::nullopt, ModLoader::forge));
+}
+
+TEST(ModMetadata, ReadsOldForge) {
+  const auto* const descriptor = R"({"modList": [{"modid": "lamps", "authorList": null, "authors": ["unused"]}]})";
+  EXPECT_THAT(metadata_of({{"mcmod.info", descriptor}}).value(),
+              testing::FieldsAre("lamps", "lamps", "", "", Texts{}, std::nullopt, ModLoader::forge));
+}
+
+TEST(ModMetadata, TakesTheFirstUsableDescriptor) {
+  const std::string fabric = R"({"id": "fabric"})";
+  const std::string forge = "[[mods]]\nmodId = 'forge'\n";
+  const TestZipEntry neoforge{"META-INF/neoforge.mods.toml", "mods = [{modId = 'neoforge'}]"};
+  const TestZipEntry old_forge{"mcmod.info", R"([{"modid": "old"}])"};
+  const std::vector<std::pair<std::string, Entries>> cases{
+      {"fabric", {{FORGE, forge}, {FABRIC, fabric}}},
+      {"forge", {{FABRIC, "{"}, {FORGE, forge}, neoforge}},
+      {"forge", {{FABRIC, R"({"id": " "})"}, {FORGE, forge}}},
+      {"neoforge", {{FORGE, forge + std::string(2048 * KIB, ' ')}, neoforge}},
+      {"old", {{FORGE, "[[mods"}, neoforge, old_forge}},
+      {"old", {{FORGE, forge + "# \xff"}, old_forge}},
+      {"none", {{.name = FABRIC, .content = fabric + std::string(1024 * KIB, ' '), .declared_size = 16}}},
+      {"none", {{.name = FABRIC, .content = fabric, .wrong_checksum = true}}},
+      {"none", {{FABRIC, repeated("[", 500'000)}}},
+      {"none", {{FORGE, "x = " + repeated("[", 500'000)}}},
+      {"none", {{FORGE, "[" + repeated("a.", 500'000) + "a]"}}},
+      {"none", {{FORGE, "mods = [1]"}, {"mcmod.info", "[7]"}}},
+  };
+  for (size_t index = 0; const auto& [id, entries] : cases) {
+    EXPECT_EQ(metadata_of(entries).value_or(ModMeta{.id = "none"}).id, id) << "case " << index;
+    ++index;
+  }
+}
+
+TEST(ModMetadata, DropsUnusableIcons) {
+  for (const TestZipEntry& icon : Entries{{"a/../icon.png", "png"}, {"huge.png", std::string(256 * KIB + 1, 'x')}}) {
+    EXPECT_EQ(metadata_of({{FABRIC, Json{{"id", "a"}, {"icon", icon.name}}.dump()}, icon}).value().icon, std::nullopt);
+  }
+}
+
+TEST(ModMetadata, ReadsRequiredDependenciesAsWritten) {
+  const TempDir folder;
+  put_file(folder / "fabric.jar", fabric_jar("a", {"lib", "Core"}));
+  put_file(folder / "broken.jar", "no archive");
+  put_zip(folder / "forge.jar", {{FORGE, R"(
+    dependencies.other = [{modId = "foreign", mandatory = true}]
+    dependencies.a = [{modId = "z", mandatory = true}, {modId = "optional", mandatory = false}, {modId = "silent"},
+                      {modId = "B", mandatory = true}])"}});
+  EXPECT_EQ(read_mod_dependencies(folder / "fabric.jar", "a"), (Texts{"Core", "lib"}));
+  EXPECT_EQ(read_mod_dependencies(folder / "forge.jar", "a"), (Texts{"z", "B"}));
+  EXPECT_EQ(read_mod_dependencies(folder / "broken.jar", "a"), Texts{});
+}
+
+}  // namespace
+}  // namespace orvel
