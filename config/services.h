@@ -15,6 +15,14 @@ inline constexpr std::string_view MOJANG_META_BASE = "https://piston-meta.mojang
 inline constexpr std::string_view MOJANG_LIBRARIES_BASE = "https://libraries.minecraft.net/";
 inline constexpr std::string_view MOJANG_RESOURCES_BASE = "https://resources.download.minecraft.net";
 
+inline constexpr std::string_view FORGE_MAVEN_ROOT = "https://maven.minecraftforge.net";
+// The same repository's former address, which old installers still name.
+inline constexpr std::string_view FORGE_LEGACY_MAVEN_PREFIX = "http://files.minecraftforge.net/maven";
+inline constexpr std::string_view FORGE_PROMOTIONS_URL =
+    "https://files.minecraftforge.net/net/minecraftforge/forge/promotions_slim.json";
+inline constexpr std::string_view FABRIC_META_BASE = "https://meta.fabricmc.net";
+inline constexpr std::string_view LEGACY_FABRIC_META_BASE = "https://meta.legacyfabric.net";
+
 inline constexpr std::string_view ADOPTIUM_API_BASE = "https://api.adoptium.net";
 inline constexpr std::string_view AZUL_DOWNLOAD_BASE = "https://cdn.azul.com";
 // The SHA-256 that Azul publishes for this system's archive of Zulu 7.56.0.11, which Forge for Minecraft 1.7.2 needs.

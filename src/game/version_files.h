@@ -16,6 +16,7 @@ class VersionFiles {
   // Checks the version with `check_release_id`.
   VersionFiles(const Path& game_dir, std::string_view version);
 
+  const std::string& id() const { return version_; }
   const Path& folder() const { return folder_; }
   Path metadata() const { return folder_ / (version_ + ".json"); }
   Path jar() const { return folder_ / (version_ + ".jar"); }
