@@ -9,6 +9,7 @@ import { Home, putFile } from "./desktop/home";
 import { builtProgram, runProgram, trusting, type Env } from "./desktop/programs";
 import { startKeyring, startSessionBus } from "./desktop/session-bus";
 import { microsoftSignIn } from "./maker";
+import { bringListedServersOnline } from "./public/minecraft-servers";
 
 const PROBE_URL = "https://piston-meta.mojang.com/mc/game/version_manifest_v2.json";
 const PROBE_SECONDS = "5";
@@ -91,6 +92,7 @@ async function main(args: string[]): Promise<number> {
   const sandbox = await startSandbox({ stateFolder: home.path("stand-ins") });
   try {
     const launch = allStandIns ? await onStandIns(home, sandbox) : onRealServices(home, sandbox);
+    await bringListedServersOnline(sandbox);
     home.seedSettings({ apiBase: sandbox.apiBase });
     putFile(launchFile, { ...launch, apiBase: sandbox.apiBase });
     console.log(

@@ -1,3 +1,4 @@
 // Every export is a public service, started with each sandbox. One line each, sorted by file.
+export { logPaste } from "./log-paste";
 export { microsoft } from "./microsoft";
 export { minecraftServices } from "./minecraft-services";

@@ -7,7 +7,9 @@
 #include "bridge/window_commands.h"
 #include "downloads/commands.h"
 #include "mods/commands.h"
+#include "logs/commands.h"
 #include "playtime/commands.h"
+#include "servers/commands.h"
 #include "settings/commands.h"
 
 namespace orvel {
@@ -32,6 +34,8 @@ void Launcher::register_commands() {
   register_download_commands(commands_, downloads_);
   register_mod_commands(commands_, app_, games_);
   register_playtime_commands(commands_, app_);
+  register_log_commands(commands_, app_, recent_log_);
+  register_server_commands(commands_, app_);
 }
 
 void Launcher::start() {}

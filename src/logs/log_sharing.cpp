@@ -22,11 +22,19 @@ std::string_view shared_end(std::string_view text) {
   return without_first_line(text.substr(text.size() - LOG_SHARE_MAX_BYTES - 1));
 }
 
+// An answer that breaks off keeps its status, and has no body.
 HttpResponse upload(const AppHandle& app, std::string content) {
   HttpRequest request{.method = "POST", .url = std::string(config::LOG_PASTE_UPLOAD_URL), .stop = app.quitting()};
   request.form({{"content", std::move(content)}});
   const HttpClient client({.timeout = UPLOAD_TIMEOUT, .max_redirects = 0});
-  return or_fail(fmt::format("Could not reach {}.", LOG_PASTE_NAME), [&] { return client.send(request); });
+  HttpResponse response;
+  const bool complete = attempt([&] {
+    client.stream(request, {.head = [&](const HttpResponse& head) { response = head; },
+                            .data = [&](std::string_view piece) { response.body += piece; }});
+  });
+  if (response.status == 0) throw Error("Could not reach {}.", LOG_PASTE_NAME);
+  if (!complete) response.body.clear();
+  return response;
 }
 
 bool is_public_link(std::string_view url) {

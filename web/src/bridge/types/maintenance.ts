@@ -68,5 +68,6 @@ export interface LogVersion {
 
 export interface LogTail {
   text: string;
-  at: number | null;
+  /** When the log was written; 0 when there is none. */
+  at: number;
 }

@@ -1,0 +1,49 @@
+import { join } from "node:path";
+import { expect, test } from "vitest";
+import type { Script } from "../../sandbox";
+import { logPaste } from "../../sandbox/public";
+import { putFile, startLauncher, type Launcher } from "../support";
+
+const UPLOAD = "POST https://api.mclo.gs/1/log";
+
+async function published(launcher: Launcher, text: string) {
+  const link = await launcher.call<string>("share_log", { text });
+  return launcher.sandbox.state(logPaste).logs.get(link.replace("https://mclo.gs/", ""));
+}
+
+test("a log is redacted when it is shown and when it is shared", async () => {
+  const launcher = await startLauncher();
+  const log = `Loading ${launcher.home.env.HOME}/mods\n--accessToken abc & 100% é`;
+  const redacted = "Loading ~/mods\n--token=<hidden> & 100% é";
+  putFile(join(launcher.home.gameDir, "instances/1.21/logs/latest.log"), log);
+  expect(await launcher.call("tail_log", { version: "1.21" })).toMatchObject({ text: redacted });
+  expect(await published(launcher, log)).toBe(redacted);
+  expect(await launcher.failure("share_log", { text: "[OrvelSwitch] key {}\n " })).toBe("The log is empty.");
+  expect(launcher.sandbox.requests(UPLOAD)).toHaveLength(1);
+});
+
+test("the size limit never parts a secret from the word that gives it away", async () => {
+  const launcher = await startLauncher();
+  const rest = "x".repeat(9_000_000 - "secret\n".length);
+  const content = await published(launcher, `token=secret\n${rest}`);
+  expect([content?.slice(0, 7), content?.length]).toEqual(["xxxxxxx", rest.length]);
+});
+
+test("only a public link of the service is passed on", async () => {
+  const launcher = await startLauncher();
+  const invalidLink = "mclo.gs did not return a valid public link.";
+  const cases: [Script, string][] = [
+    [{ drop: true }, "Could not reach mclo.gs."],
+    [{ status: 302, headers: { location: "https://mclo.gs/a" } }, "mclo.gs refused the upload (HTTP 302)."],
+    [{ body: "<html>" }, "Invalid response from mclo.gs."],
+    [{ cutAfter: 5 }, "Invalid response from mclo.gs."],
+    [{ body: { success: "true", url: "https://mclo.gs/a" } }, invalidLink],
+    [{ body: { success: true, url: "https://mclo.gs.evil.example/a" } }, invalidLink],
+    [{ body: { success: true, url: "https://mclo.gs/a?next=b" } }, invalidLink],
+  ];
+  for (const [script, sentence] of cases) {
+    const restore = launcher.sandbox.script(UPLOAD, script);
+    expect(await launcher.failure("share_log", { text: "A crash" })).toBe(sentence);
+    restore();
+  }
+});
