@@ -65,6 +65,11 @@ Error transfer_error(CURLcode code) {
   }
 }
 
+const char* single_line(const std::string& header) {
+  if (header.find_first_of("\r\n\0"sv) != header.npos) throw Error("a request header holds a line break");
+  return header.c_str();
+}
+
 class Transfer {
  public:
   Transfer(const HttpOptions& options, const HttpRequest& request, const HttpReceiver& receiver)
@@ -128,7 +133,7 @@ class Transfer {
     // A name without a value keeps curl from adding its own; the request's own header of that name is still sent.
     add_header_line("Expect:");
     add_header_line("Content-Type:");
-    if (!options_.user_agent.empty()) set(CURLOPT_USERAGENT, options_.user_agent.c_str());
+    if (!options_.user_agent.empty()) set(CURLOPT_USERAGENT, single_line(options_.user_agent));
     for (const auto& [name, value] : request_.headers) {
       add_header_line(value.empty() ? name + ";" : name + ": " + value);
     }
@@ -136,8 +141,8 @@ class Transfer {
   }
 
   void add_header_line(const std::string& line) {
-    if (line.find_first_of("\r\n\0"sv) != line.npos) throw Error("a request header holds a line break");
-    headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+    const auto* const text = single_line(line);
+    headers_.reset(curl_slist_append(headers_.release(), text));
   }
 
   CURLcode perform() {
