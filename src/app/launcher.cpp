@@ -11,6 +11,7 @@
 #include "playtime/commands.h"
 #include "servers/commands.h"
 #include "settings/commands.h"
+#include "shell/commands.h"
 
 namespace orvel {
 namespace {
@@ -30,6 +31,7 @@ Launcher::Launcher(KnownFolders folders, Desktop desktop, Clock& clock, PageLink
 void Launcher::register_commands() {
   register_app_commands(commands_, app_);
   register_window_commands(commands_, app_.desktop.window);
+  register_shell_commands(commands_, pending_link_);
   register_settings_commands(commands_, app_);
   register_download_commands(commands_, downloads_);
   register_mod_commands(commands_, app_, games_);

@@ -6,6 +6,7 @@
 #include "logs/game_logs.h"
 #include "playtime/play_session.h"
 #include "profiles/running_games.h"
+#include "shell/deep_links.h"
 
 namespace orvel {
 
@@ -15,6 +16,7 @@ class Launcher {
 
   AppHandle& app() { return app_; }
   Dispatcher& commands() { return commands_; }
+  PendingLink& pending_link() { return pending_link_; }
 
   // Starts the work that runs for as long as the launcher does.
   void start();
@@ -26,6 +28,7 @@ class Launcher {
   void register_commands();
 
   AppHandle app_;
+  PendingLink pending_link_;
   RunningGames games_;
   DownloadState downloads_;
   RecentGameLog recent_log_;

@@ -5,6 +5,7 @@
 #include "config/identity.h"
 #include "config/window.h"
 #include "platform/toolkit.h"
+#include "shell/single_instance.h"
 
 namespace orvel {
 namespace {
@@ -12,6 +13,13 @@ namespace {
 constexpr int EXIT_FATAL = 101;
 
 using Arguments = std::vector<std::string>;
+
+// The first argument that is a deep link, as it was given; empty when there is none.
+std::string link_text(const Arguments& arguments) {
+  const auto found =
+      std::ranges::find_if(arguments, [](const auto& text) { return parse_deep_link(text).has_value(); });
+  return found == arguments.end() ? "" : *found;
+}
 
 WindowSetup window_setup(const KnownFolders& folders, const Arguments& arguments) {
   return {.identifier = std::string(config::IDENTIFIER),
@@ -34,19 +42,29 @@ PageHandlers page_handlers(Launcher& launcher) {
           .resized = [&] { launcher.app().emit("window-resized", Json()); }};
 }
 
-[[noreturn]] void run_primary(const KnownFolders& folders, const Arguments& arguments) {
+[[noreturn]] void run_primary(const KnownFolders& folders, Clock& clock, const Arguments& arguments,
+                              Listener& later_starts) {
   const auto toolkit = open_toolkit(window_setup(folders, arguments));
-  SystemClock clock;
   Launcher launcher(folders, toolkit->desktop(), clock,
                     [&](std::string message) { toolkit->send_to_page(std::move(message)); });
-  with_context("Failed to setup app", [&] { launcher.start(); });
+  if (auto link = parse_deep_link(link_text(arguments))) launcher.pending_link().store(*std::move(link));
+  with_context("Failed to setup app", [&] {
+    launcher.start();
+    start_deep_link_server(launcher.app(), launcher.pending_link(), later_starts);
+  });
   toolkit->run(page_handlers(launcher));
   launcher.exit(EXIT_SUCCESS);
 }
 
 int run(const Arguments& arguments) {
-  log_failure("Could not run the Orvel Client host",
-              [&] { run_primary(known_folders(config::IDENTIFIER), arguments); });
+  const auto folders = known_folders(config::IDENTIFIER);
+  SystemClock clock;
+  std::optional<Listener> later_starts;
+  const auto pass_gate = [&] { later_starts = hand_over_to_primary(folders, clock, link_text(arguments)); };
+  if (!log_failure("Could not connect to the primary Orvel instance", pass_gate)) return EXIT_FAILURE;
+  if (!later_starts) return EXIT_SUCCESS;
+
+  log_failure("Could not run the Orvel Client host", [&] { run_primary(folders, clock, arguments, *later_starts); });
   return EXIT_FATAL;
 }
 
