@@ -1,9 +1,12 @@
 import { once } from "node:events";
+import { realpathSync } from "node:fs";
 import { createServer, type AddressInfo, type Socket } from "node:net";
+import { join } from "node:path";
 import { expect, onTestFinished, test } from "vitest";
+import { runProgram } from "../../sandbox/desktop/programs";
 import { bootstrap } from "../../sandbox/maker";
 import { bringListedServersOnline, startMinecraftServer } from "../../sandbox/public/minecraft-servers";
-import { startLauncher, type Launcher } from "../support";
+import { putFile, startLauncher, type Launcher } from "../support";
 
 const ping = (launcher: Launcher, address?: string) => launcher.call("ping_server", { address });
 const bytes = (hex: string) => Buffer.from(hex.replaceAll(" ", ""), "hex");
@@ -71,4 +74,22 @@ test("a lying, oversized or absent server is offline", async () => {
   }
   expect(await ping(launcher, "127.0.0.1:1")).toEqual({ online: false, error: "Connection refused" });
   expect(await ping(launcher, "a b")).toEqual({ online: false, error: "Invalid Minecraft server address." });
+});
+
+test("an SRV record moves the connection, and the handshake keeps the typed name", async () => {
+  const { sandbox } = await startLauncher();
+  const resolvConf = putFile(join(sandbox.folder, "resolv.conf"), "nameserver 127.0.0.1\n");
+  const privateNetwork = [
+    ...["bwrap", "--dev-bind", "/", "/", "--bind", resolvConf, realpathSync("/etc/resolv.conf"), "--die-with-parent"],
+    ...["--unshare-user", "--unshare-net", "--cap-add", "CAP_NET_BIND_SERVICE"],
+  ];
+  const answers = {
+    "Moved.test": "30000 as moved.test:25565",
+    "moved.test:25566": "Connection refused",
+    "plain.test": "25565 as plain.test:25565",
+    "silent.test": "25565 as silent.test:25565",
+  };
+  const program = [process.execPath, "--import", "tsx", "tests/support/ping-by-name.ts", ...Object.keys(answers)];
+  const output = await runProgram([...privateNetwork, ...program], process.env);
+  expect(output.trim().split("\n")).toEqual(Object.values(answers));
 });
