@@ -1,5 +1,6 @@
 export * from "./activity";
 export * from "./clipboard";
+export * from "./dates";
 export * from "./emitter";
 export * from "./errors";
 export * from "./files";
@@ -8,6 +9,7 @@ export * from "./keyboard";
 export * from "./numbers";
 export * from "./pageEvents";
 export * from "./poll";
+export * from "./reload";
 export * from "./storage";
 export * from "./streamer";
 export * from "./text";

@@ -39,6 +39,10 @@ interface LauncherState {
   openTicket: number | null;
   /** The number of support tickets with news. */
   ticketBadge: number;
+  /** Unread messages, friend requests and party invites. Shown on the rail and on the taskbar. */
+  friendsBadge: number;
+  /** Invites to a server, which only the rail counts. */
+  serverInviteBadge: number;
   /** A cosmetic id for the Store or Locker page to open. */
   openCosmetic: string | null;
   setVersion(version: string): void;
@@ -67,6 +71,8 @@ const createLauncherState: StateCreator<LauncherState> = (set) => ({
   recap: null,
   openTicket: null,
   ticketBadge: 0,
+  friendsBadge: 0,
+  serverInviteBadge: 0,
   openCosmetic: null,
   setVersion(version) {
     set({ version });

@@ -1,4 +1,5 @@
 export * from "./actions";
+export * from "./appearance";
 export * from "./appStore";
 export * from "./game";
 export * from "./navigation";
@@ -7,4 +8,6 @@ export * from "./rail";
 export * from "./settings";
 export * from "./useAction";
 export * from "./useLoad";
+export * from "./useLoadAfterGames";
 export * from "./useNavigationInput";
+export * from "./website";

@@ -1,13 +1,15 @@
 import type { LucideIcon } from "lucide-react";
-import { useEffect, useEffectEvent, useRef, type ComponentProps, type ReactNode } from "react";
+import type { ComponentProps, ReactNode } from "react";
 import { classes } from "./classes";
-import { useEscape } from "./useEscape";
+import { useDismiss } from "./useDismiss";
 
 interface PopoverProps {
   open: boolean;
   onClose(): void;
   /** The control that the panel hangs from. */
   anchor: ReactNode;
+  /** A selector for further controls that open and close the panel themselves. */
+  otherAnchors?: string;
   align?: "start" | "end";
   above?: boolean;
   className?: string;
@@ -15,18 +17,17 @@ interface PopoverProps {
 }
 
 /** A floating panel that closes on Escape and on a press anywhere else. */
-export function Popover({ open, onClose, anchor, align = "end", above, className, children }: PopoverProps) {
-  const root = useRef<HTMLDivElement>(null);
-  const closeIfOutside = useEffectEvent((event: MouseEvent) => {
-    if (!root.current?.contains(event.target as Node)) onClose();
-  });
-  useEscape(onClose, open);
-  useEffect(() => {
-    if (!open) return;
-    const onPress = (event: MouseEvent) => closeIfOutside(event);
-    document.addEventListener("mousedown", onPress);
-    return () => document.removeEventListener("mousedown", onPress);
-  }, [open]);
+export function Popover({
+  open,
+  onClose,
+  anchor,
+  otherAnchors,
+  align = "end",
+  above,
+  className,
+  children,
+}: PopoverProps) {
+  const root = useDismiss(onClose, { active: open, except: otherAnchors });
 
   return (
     <div ref={root} className="popover-anchor">

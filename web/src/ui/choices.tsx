@@ -6,6 +6,8 @@ export interface Choice<T> {
   value: T;
   label: ReactNode;
   icon?: LucideIcon;
+  /** A tooltip. */
+  title?: string;
   disabled?: boolean;
 }
 
@@ -34,6 +36,7 @@ function ChoiceButtons<T extends Key>({
       key={option.value}
       type="button"
       role={role}
+      title={option.title}
       {...{ [stateAttribute]: option.value === value }}
       className={classes(option.value === value && "active")}
       disabled={disabled || option.disabled}

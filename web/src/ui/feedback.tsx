@@ -1,5 +1,6 @@
 import type { LucideIcon } from "lucide-react";
 import type { ComponentProps, ReactNode } from "react";
+import { badgeCount } from "@/lib";
 import { classes } from "./classes";
 
 export type Tone = "neutral" | "accent" | "ok" | "warn" | "bad";
@@ -32,6 +33,15 @@ export function Progress({ percent, label }: { percent: number | null; label?: s
 
 export function Badge({ tone = "neutral", className, ...rest }: ComponentProps<"span"> & { tone?: Tone }) {
   return <span className={classes("badge", `tone-${tone}`, className)} {...rest} />;
+}
+
+/** A small number on the corner of its positioned parent; nothing at zero. */
+export function CountBadge({ count, className }: { count: number; className?: string }) {
+  return count > 0 && <span className={classes("count-badge", className)}>{badgeCount(count)}</span>;
+}
+
+export function StatusDot({ on }: { on: boolean }) {
+  return <span className={classes("status-dot", on && "on")} />;
 }
 
 interface NoticeProps {

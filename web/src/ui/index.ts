@@ -7,6 +7,8 @@ export * from "./inputs";
 export * from "./layout";
 export * from "./Modal";
 export * from "./PageErrorBoundary";
+export * from "./PlayerHead";
 export * from "./Popover";
+export * from "./useDismiss";
 export * from "./useEscape";
 export * from "./useFocusTrap";

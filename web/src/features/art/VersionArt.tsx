@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { useMotionAllowed } from "@/state";
 import { classes, Emblem } from "@/ui";
 import { findArtwork } from "./artwork";
 import { DrawnLandscape } from "./DrawnLandscape";
@@ -18,14 +19,13 @@ interface VersionArtProps {
   className?: string;
 }
 
-const systemReducesMotion = () => window.matchMedia?.("(prefers-reduced-motion: reduce)").matches ?? false;
-
 /** The picture of a version family, cropped to fill its parent. */
 export function VersionArt({ family, label, small = false, wide = false, live, bare, className }: VersionArtProps) {
   const [hovered, setHovered] = useState(false);
   const shown = family === "latest" ? NEWEST_FAMILY : family;
   const artwork = findArtwork(shown, wide);
-  const moving = (live || hovered) && !small && !systemReducesMotion();
+  const motionAllowed = useMotionAllowed();
+  const moving = (live || hovered) && !small && motionAllowed;
   return (
     <div
       className={classes("art", className)}

@@ -1,4 +1,6 @@
+export { LandscapeBackdrop } from "./LandscapeBackdrop";
 export { SeasonChip } from "./SeasonChip";
 export { SeasonDecorations } from "./SeasonDecorations";
 export { activeSeason, seasonalDecorationsOn, setSeasonalDecorations, useSeason, type Season } from "./seasons";
+export { SparksCanvas } from "./SparksCanvas";
 export { VersionArt } from "./VersionArt";

@@ -1,8 +1,7 @@
 import { Bell, BellOff } from "lucide-react";
 import { useState } from "react";
-import { badgeCount } from "@/lib";
 import { appStore, useApp } from "@/state";
-import { classes, Popover } from "@/ui";
+import { classes, CountBadge, Popover } from "@/ui";
 import { InboxPanel } from "./InboxPanel";
 import "./inbox.css";
 
@@ -20,14 +19,14 @@ export function InboxButton() {
   const bell = (
     <button
       type="button"
-      className="inbox-bell"
+      className="bar-button"
       title={dnd ? "Notifications (do not disturb)" : "Notifications"}
       aria-label="Notifications"
       aria-expanded={open}
       onClick={() => (open ? close() : setOpen(true))}
     >
       {dnd ? <BellOff size={16} /> : <Bell size={16} />}
-      {unread > 0 && <span className={classes("inbox-dot", dnd && "quiet")}>{badgeCount(unread)}</span>}
+      <CountBadge count={unread} className={classes(dnd && "quiet")} />
     </button>
   );
 

@@ -1,3 +1,4 @@
+import { serviceUrl } from "../addresses";
 import { http } from "../request";
 
 export interface NewsItem {
@@ -56,6 +57,22 @@ export interface Bootstrap {
   guestAccounts?: boolean;
   offlineAuth?: boolean;
   discordAppId?: string | null;
+}
+
+export interface ReleaseNotes {
+  version: string;
+  title: string;
+  summary: string;
+  /** `type` is "new", "improved" or "fixed". */
+  changes: { type: string; text: string }[];
+}
+
+/** Newest first. They are public, so the page asks for them itself. */
+export async function fetchReleaseNotes(): Promise<ReleaseNotes[]> {
+  const response = await fetch(serviceUrl("/api/v1/releases"));
+  if (!response.ok) throw new Error(`Error ${response.status}`);
+  const { releases = [] } = (await response.json()) as { releases?: ReleaseNotes[] };
+  return releases;
 }
 
 export const launcherApi = {

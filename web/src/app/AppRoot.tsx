@@ -1,0 +1,37 @@
+import { useEffect } from "react";
+import { AccountPicker, SignInScreen, watchAccounts } from "@/features/accounts";
+import { reportBlockedMods, reportGameExits } from "@/features/launch";
+import { Toasts } from "@/features/toasts";
+import { UpdateOverlay } from "@/features/updates";
+import { unsubscribeAll } from "@/lib";
+import { trackGamePhase, useLoad, useNavigationInput } from "@/state";
+import { Emblem, Spinner } from "@/ui";
+import { boot } from "./boot";
+import { Launcher } from "./Launcher";
+import { usePagePresence } from "./presence";
+import { TitleBar } from "./TitleBar";
+import "./frame.css";
+
+export function AppRoot() {
+  const { data: booted } = useLoad(boot);
+  useNavigationInput();
+  usePagePresence();
+  useEffect(() => unsubscribeAll(trackGamePhase(), reportGameExits(), reportBlockedMods(), watchAccounts()), []);
+
+  return (
+    <div className="app">
+      <TitleBar signedIn={booted?.screen === "ready"} />
+      {!booted && (
+        <div className="app-loading">
+          <Emblem size={72} />
+          <Spinner />
+        </div>
+      )}
+      {booted?.screen === "pick" && <AccountPicker />}
+      {booted?.screen === "login" && <SignInScreen initialError={booted.error} />}
+      {booted?.screen === "ready" && <Launcher />}
+      <UpdateOverlay />
+      <Toasts />
+    </div>
+  );
+}

@@ -1,0 +1,42 @@
+import { Suspense, useLayoutEffect, useRef } from "react";
+import { MaintenanceBanner } from "@/features/home";
+import { go, railItemOf, useApp, type Route } from "@/state";
+import { PageErrorBoundary, Spinner, Tabs } from "@/ui";
+import { PAGES } from "./routes";
+
+function SectionTabs({ route }: { route: Route }) {
+  const item = railItemOf(route);
+  if (!item?.tabs) return null;
+  const options = item.tabs.map((tab) => ({ value: tab.route, label: tab.label }));
+  return <Tabs className="section-tabs" label={item.label} options={options} value={route} onChange={go} />;
+}
+
+const LOADING = (
+  <div className="page-loading">
+    <Spinner />
+  </div>
+);
+
+export function PageArea() {
+  const route = useApp((state) => state.route);
+  const area = useRef<HTMLElement>(null);
+  const Page = PAGES[route];
+
+  useLayoutEffect(() => {
+    if (area.current) area.current.scrollTop = 0;
+  }, [route]);
+
+  return (
+    <main ref={area} className="page-area">
+      <div className="page-column">
+        <MaintenanceBanner placement="global" />
+        <SectionTabs route={route} />
+        <PageErrorBoundary key={route}>
+          <Suspense fallback={LOADING}>
+            <div className="page">{Page && <Page />}</div>
+          </Suspense>
+        </PageErrorBoundary>
+      </div>
+    </main>
+  );
+}

@@ -1,0 +1,19 @@
+import type { ComponentType } from "react";
+import { DeepLinkHandler, LaunchProgressPanel } from "@/features/launch";
+import { SessionRecapCard, StatsDialog } from "@/features/playtime";
+import { WhatsNewDialog } from "@/features/updates";
+import { DesktopGlue } from "./DesktopGlue";
+
+/**
+ * What stays mounted beside the page while a player is signed in: dialogs, floating panels and background work.
+ * Each decides for itself when it shows. Later ones lie on top.
+ */
+// prettier-ignore
+export const OVERLAYS: ComponentType[] = [
+  LaunchProgressPanel,
+  StatsDialog,
+  DeepLinkHandler,
+  DesktopGlue,
+  WhatsNewDialog,
+  SessionRecapCard,
+];

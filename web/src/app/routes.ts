@@ -1,0 +1,13 @@
+import type { ComponentType } from "react";
+import { HomePage } from "@/features/home";
+import { VersionsPage } from "@/features/versions";
+import type { Route } from "@/state";
+
+/**
+ * The page of each route. Only the two that lead to a game are in the main script; the others are loaded on first use:
+ * `lazy(async () => ({ default: (await import("@/features/mods/ModsPage")).ModsPage }))`.
+ */
+export const PAGES: Partial<Record<Route, ComponentType>> = {
+  home: HomePage,
+  versions: VersionsPage,
+};

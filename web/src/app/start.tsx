@@ -1,0 +1,27 @@
+import { createRoot } from "react-dom/client";
+import { installBridge, invoke, orvel } from "@/bridge";
+import { startLanguage } from "@/i18n";
+import { logFailure, reloadPage } from "@/lib";
+import { applyAppearance, storedAppearance } from "@/state";
+import { AppRoot } from "./AppRoot";
+import { startIdleHandling } from "./idle";
+import { moveLegacyPageData, takeOverPageData } from "./pageData";
+
+async function reportReady() {
+  const accounts = await orvel.accounts.list();
+  await invoke("launcher_ready", { accounts: accounts.length });
+}
+
+/** Everything from the main script's first line to the first frame. */
+export async function start() {
+  installBridge();
+  moveLegacyPageData();
+  applyAppearance(storedAppearance());
+  await startLanguage();
+  startIdleHandling();
+  // The stores have read the page data already, so what was taken over needs a fresh page.
+  if (await takeOverPageData()) return reloadPage();
+
+  createRoot(document.getElementById("root")!).render(<AppRoot />);
+  requestAnimationFrame(() => void reportReady().catch(logFailure("Could not report that the launcher is ready:")));
+}

@@ -1,0 +1,1 @@
+export { CoinPill } from "./CoinPill";

@@ -1,0 +1,29 @@
+import { CircleCheck, Settings2 } from "lucide-react";
+import { LandscapeBackdrop, SeasonChip, SeasonDecorations, SparksCanvas, type Season } from "@/features/art";
+import { PlaytimeButton } from "@/features/playtime";
+import { go } from "@/state";
+import { IconButton } from "@/ui";
+import { PlayButton } from "./PlayButton";
+import "./hero.css";
+
+export function Hero({ season }: { season: Season | null }) {
+  return (
+    <section className="lp-hero">
+      <LandscapeBackdrop seed={7} />
+      <SparksCanvas density={24} />
+      {season && <SeasonDecorations season={season} />}
+      <div className="lp-hero-top">
+        {season && <SeasonChip season={season} />}
+        <IconButton icon={Settings2} size="sm" label="Version and game settings" onClick={() => go("versions")} />
+      </div>
+      <PlayButton />
+      <div className="lp-hero-status">
+        <span className="lp-status">
+          <CircleCheck size={13} color="var(--ok)" />
+          Up to date
+        </span>
+        <PlaytimeButton className="lp-status" />
+      </div>
+    </section>
+  );
+}

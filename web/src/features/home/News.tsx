@@ -1,0 +1,76 @@
+import { ArrowUpRight, Play } from "lucide-react";
+import { useState } from "react";
+import { LandscapeBackdrop } from "@/features/art";
+import { localStore } from "@/lib";
+import type { NewsItem } from "@/service";
+import { openLink, useApp } from "@/state";
+import { Button } from "@/ui";
+import { NewsReader } from "./NewsReader";
+import { newsAge, TAG_LABELS } from "./newsTexts";
+import "./news.css";
+
+const READ_KEY = "orvel.newsRead";
+const REMEMBERED_IDS = 60;
+const SHOWN_ITEMS = 4;
+
+function Picture({ item: { imageUrl, videoUrl, title } }: { item: NewsItem }) {
+  // A background, since an image that fails to load would show the engine's broken-picture mark.
+  if (imageUrl) return <span className="news-image" style={{ backgroundImage: `url(${JSON.stringify(imageUrl)})` }} />;
+  if (videoUrl) return <video className="news-image" src={`${videoUrl}#t=0.1`} muted preload="metadata" />;
+  return <LandscapeBackdrop seed={title.length} />;
+}
+
+function NewsTile({ item, unread, onOpen }: { item: NewsItem; unread: boolean; onOpen(): void }) {
+  return (
+    <button type="button" className="card tile news-tile" onClick={onOpen}>
+      <span className="news-picture">
+        <Picture item={item} />
+        {item.videoUrl && <Play className="news-play" size={34} fill="currentColor" />}
+        {unread && <span className="news-unread" />}
+      </span>
+      <span className="news-meta">
+        <b>{TAG_LABELS[item.tag] ?? "Update"}</b>
+        <span className="ellipsis">{newsAge(item.publishedAt)}</span>
+      </span>
+      <strong>{item.title}</strong>
+    </button>
+  );
+}
+
+export function News() {
+  const bootstrap = useApp((state) => state.bootstrap);
+  const [readIds, setReadIds] = useState(() => localStore.getTextList(READ_KEY));
+  const [reading, setReading] = useState<NewsItem>();
+  const items = bootstrap?.news?.slice(0, SHOWN_ITEMS) ?? [];
+  const isUnread = ({ id }: NewsItem) => !readIds.includes(id);
+  const unread = items.filter(isUnread).length;
+
+  function open(item: NewsItem) {
+    const ids = [...readIds.filter((id) => id !== item.id), item.id].slice(-REMEMBERED_IDS);
+    localStore.setJson(READ_KEY, ids);
+    setReadIds(ids);
+    setReading(item);
+  }
+
+  return (
+    <section>
+      <header className="news-head">
+        <h2>Latest News</h2>
+        <span className="grow muted">{unread > 0 && `(${unread} unread)`}</span>
+        {bootstrap?.websiteUrl && (
+          <Button variant="subtle" size="sm" onClick={() => openLink("/news")}>
+            All news
+            <ArrowUpRight size={14} />
+          </Button>
+        )}
+      </header>
+      {items.length === 0 && <p className="card padded muted">No news yet.</p>}
+      <div className="news-tiles">
+        {items.map((item) => (
+          <NewsTile key={item.id} item={item} unread={isUnread(item)} onOpen={() => open(item)} />
+        ))}
+      </div>
+      {reading && <NewsReader item={reading} onClose={() => setReading(undefined)} />}
+    </section>
+  );
+}

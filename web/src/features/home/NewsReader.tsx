@@ -1,0 +1,33 @@
+import { ExternalLink } from "lucide-react";
+import { path, type NewsItem } from "@/service";
+import { openLink, useApp } from "@/state";
+import { Badge, Button, Modal } from "@/ui";
+import { MiniMarkdown } from "./MiniMarkdown";
+import { newsDate, readingMinutes, TAG_LABELS } from "./newsTexts";
+
+function Cover({ item: { imageUrl, videoUrl } }: { item: NewsItem }) {
+  if (videoUrl) return <video className="news-cover" src={videoUrl} poster={imageUrl ?? undefined} controls autoPlay />;
+  return imageUrl ? <img className="news-cover" src={imageUrl} alt="" /> : null;
+}
+
+export function NewsReader({ item, onClose }: { item: NewsItem; onClose(): void }) {
+  const hasWebsite = useApp((state) => Boolean(state.bootstrap?.websiteUrl));
+  return (
+    <Modal label={item.title} width={680} className="news-reader" onClose={onClose}>
+      <Cover item={item} />
+      <article>
+        <div className="inline muted">
+          <Badge tone="accent">{TAG_LABELS[item.tag] ?? item.tag}</Badge>
+          <span>{`${newsDate(item.publishedAt)} · ${readingMinutes(item.body)} min read`}</span>
+        </div>
+        <h2>{item.title}</h2>
+        <MiniMarkdown text={item.body} />
+        {item.slug && hasWebsite && (
+          <Button icon={ExternalLink} onClick={() => openLink(path`/news/${item.slug}`)}>
+            Open on the website
+          </Button>
+        )}
+      </article>
+    </Modal>
+  );
+}

@@ -1,0 +1,15 @@
+/** What Home shows around its hero and news, each list in display order. A card with nothing to say renders nothing. */
+import type { ComponentType } from "react";
+import { PremiumPromotion } from "./PremiumPromotion";
+
+/** Across the top of the page. */
+export const BANNERS: ComponentType[] = [];
+
+/** The column beside the hero and the news. */
+export const SIDE_CARDS: ComponentType[] = [PremiumPromotion];
+
+/** The row below the news. */
+export const REWARD_CARDS: ComponentType[] = [];
+
+/** The grid at the bottom. */
+export const COMMUNITY_CARDS: ComponentType[] = [];

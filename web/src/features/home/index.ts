@@ -1,0 +1,3 @@
+export { HomePage } from "./HomePage";
+export { MaintenanceBanner } from "./MaintenanceBanner";
+export { MiniMarkdown } from "./MiniMarkdown";

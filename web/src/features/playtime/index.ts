@@ -1,0 +1,4 @@
+export { longDuration } from "./durations";
+export { PlaytimeButton } from "./PlaytimeButton";
+export { SessionRecapCard } from "./SessionRecapCard";
+export { StatsDialog } from "./StatsDialog";

@@ -1,0 +1,31 @@
+import { orvel } from "@/bridge";
+import { ignore } from "@/lib";
+import { Button, Emblem, Progress } from "@/ui";
+import { useUpdaterState } from "./useUpdaterState";
+import "./updates.css";
+
+/** Covers the window during an update that the launcher began while starting. */
+export function UpdateOverlay() {
+  const [update, setUpdate] = useUpdaterState();
+  if ((update.state !== "downloading" && update.state !== "ready") || !update.startup) return null;
+
+  const downloading = update.state === "downloading";
+  return (
+    <div role="dialog" aria-label="Updating Orvel" className="update-overlay" data-drag-region>
+      <Emblem size={72} />
+      <h1>{downloading ? "Updating Orvel" : "Restarting Orvel"}</h1>
+      <span className="update-version" data-no-i18n>{`v${update.version}`}</span>
+      <Progress percent={downloading ? update.percent : 100} />
+      <p>
+        {downloading
+          ? "A new version is downloading. Orvel restarts by itself when it's done."
+          : "Almost there, Orvel opens again by itself."}
+      </p>
+      {downloading && (
+        <Button data-no-drag onClick={() => orvel.updater.skip().then(setUpdate, ignore)}>
+          Skip for now
+        </Button>
+      )}
+    </div>
+  );
+}

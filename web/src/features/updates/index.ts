@@ -1,0 +1,4 @@
+export { UpdateOverlay } from "./UpdateOverlay";
+export { UpdatePill } from "./UpdatePill";
+export { useUpdaterState } from "./useUpdaterState";
+export { WhatsNewDialog } from "./WhatsNewDialog";

@@ -1,0 +1,12 @@
+import { orvel, type UpdaterState } from "@/bridge";
+import { useSubscription } from "@/lib";
+import { useLoad } from "@/state";
+
+const IDLE: UpdaterState = { state: "idle" };
+
+/** The self-updater's state, and a way to show a command's answer in its place. */
+export function useUpdaterState(): [UpdaterState, (state: UpdaterState) => void] {
+  const { data = IDLE, setData } = useLoad(orvel.updater.state);
+  useSubscription(orvel.updater.onState, setData);
+  return [data, setData];
+}

@@ -1,0 +1,2 @@
+export { VersionPickerButton } from "./VersionPickerButton";
+export { VersionsPage } from "./VersionsPage";

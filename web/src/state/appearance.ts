@@ -1,0 +1,45 @@
+/** The player's choice of scale and motion. */
+import { useSyncExternalStore } from "react";
+import { orvel } from "@/bridge";
+import { emitPageEvent, isObject, isPageActive, localStore, logFailure, onPageEvent } from "@/lib";
+
+export const SCALES = [0.9, 1, 1.1, 1.25];
+
+const APPEARANCE_KEY = "orvel.appearance";
+const REDUCE_MOTION_CLASS = "reduce-motion";
+
+export interface Appearance {
+  scale: number;
+  reduceMotion: boolean;
+}
+
+export function storedAppearance(): Appearance {
+  const stored = localStore.getJson(APPEARANCE_KEY);
+  if (!isObject(stored)) return { scale: 1, reduceMotion: false };
+  return { scale: SCALES.find((scale) => scale === stored.scale) ?? 1, reduceMotion: stored.reduceMotion === true };
+}
+
+export function applyAppearance({ scale, reduceMotion }: Appearance) {
+  // The view's own zoom: under CSS zoom, the engine reports wrong rectangles.
+  orvel.window.setZoom(scale).catch(logFailure("Could not apply the interface scale:"));
+  document.documentElement.classList.toggle(REDUCE_MOTION_CLASS, reduceMotion);
+  emitPageEvent("orvel:activity");
+}
+
+export function saveAppearance(appearance: Appearance) {
+  localStore.setJson(APPEARANCE_KEY, appearance);
+  applyAppearance(appearance);
+}
+
+function isMotionAllowed(): boolean {
+  const reducedByPlayer = document.documentElement.classList.contains(REDUCE_MOTION_CLASS);
+  const reducedBySystem = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches;
+  return isPageActive() && !reducedByPlayer && !reducedBySystem;
+}
+
+const onActivity = (listener: () => void) => onPageEvent("orvel:activity", listener);
+
+/** For decoration that CSS cannot stop: false while the page is idle or motion is reduced. */
+export function useMotionAllowed(): boolean {
+  return useSyncExternalStore(onActivity, isMotionAllowed);
+}

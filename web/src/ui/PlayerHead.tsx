@@ -1,0 +1,15 @@
+import { playerHeadUrl } from "@/service";
+
+/** A player's face, over the initial that shows while the picture loads and when it cannot. */
+export function PlayerHead({ uuid, name, size = 32 }: { uuid: string; name: string; size?: number }) {
+  return (
+    <span
+      className="player-head"
+      style={{ width: size, height: size, fontSize: size * 0.45 }}
+      data-initial={name.charAt(0).toUpperCase()}
+      aria-hidden
+    >
+      <span style={{ backgroundImage: `url("${playerHeadUrl(uuid)}")` }} />
+    </span>
+  );
+}
