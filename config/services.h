@@ -11,6 +11,19 @@ inline constexpr std::string_view LOG_PASTE_NAME = "mclo.gs";
 inline constexpr std::string_view LOG_PASTE_UPLOAD_URL = "https://api.mclo.gs/1/log";
 inline constexpr std::string_view LOG_PASTE_LINK_PREFIX = "https://mclo.gs/";
 
+// The Microsoft sign-in chain.
+inline constexpr std::string_view MICROSOFT_CLIENT_ID = "7f3e91c2d8a6b054";
+inline constexpr std::string_view MICROSOFT_SCOPE = "service::user.auth.xboxlive.com::MBI_SSL";
+inline constexpr std::string_view MICROSOFT_AUTHORIZE_URL = "https://login.live.com/oauth20_authorize.srf";
+inline constexpr std::string_view MICROSOFT_REDIRECT_URI = "https://login.live.com/oauth20_desktop.srf";
+inline constexpr std::string_view MICROSOFT_TOKEN_URL = "https://login.live.com/oauth20_token.srf";
+inline constexpr std::string_view XBOX_SITE_NAME = "user.auth.xboxlive.com";
+inline constexpr std::string_view XBOX_AUTHENTICATE_URL = "https://user.auth.xboxlive.com/user/authenticate";
+inline constexpr std::string_view XBOX_RELYING_PARTY = "http://auth.xboxlive.com";
+inline constexpr std::string_view XSTS_AUTHORIZE_URL = "https://xsts.auth.xboxlive.com/xsts/authorize";
+inline constexpr std::string_view MINECRAFT_RELYING_PARTY = "rp://api.minecraftservices.com/";
+inline constexpr std::string_view MINECRAFT_SERVICES = "https://api.minecraftservices.com";
+
 inline constexpr std::string_view MOJANG_META_BASE = "https://piston-meta.mojang.com";
 inline constexpr std::string_view MOJANG_LIBRARIES_BASE = "https://libraries.minecraft.net/";
 inline constexpr std::string_view MOJANG_RESOURCES_BASE = "https://resources.download.minecraft.net";

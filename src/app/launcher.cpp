@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "accounts/commands.h"
 #include "app/commands.h"
 #include "bridge/window_commands.h"
 #include "downloads/commands.h"
-#include "mods/commands.h"
 #include "logs/commands.h"
+#include "mods/commands.h"
 #include "playtime/commands.h"
 #include "servers/commands.h"
 #include "settings/commands.h"
@@ -33,6 +34,7 @@ void Launcher::register_commands() {
   register_window_commands(commands_, app_.desktop.window);
   register_shell_commands(commands_, pending_link_);
   register_settings_commands(commands_, app_);
+  register_account_commands(commands_, app_);
   register_download_commands(commands_, downloads_);
   register_mod_commands(commands_, app_, games_);
   register_playtime_commands(commands_, app_);

@@ -1,0 +1,39 @@
+#include "accounts/credentialed_request.h"
+
+namespace orvel {
+
+const std::string& ServiceAnswer::body() const {
+  if (break_off) throw *break_off;
+  return received.reveal();
+}
+
+ServiceAnswer send_credentialed(const AppHandle& app, const HttpClient& client, HttpRequest request,
+                                const std::function<void()>& on_status) {
+  const ScopeExit wiping([&] {
+    wipe(request.body);
+    for (auto& header : request.headers)
+      wipe(header.second);
+  });
+  request.stop = app.quitting();
+
+  ServiceAnswer answer;
+  std::string body;
+  const auto take_head = [&](const HttpResponse& head) {
+    answer.head = head;
+    if (on_status) on_status();
+  };
+  const auto take_data = [&](std::string_view bytes) {
+    if (body.size() + bytes.size() > request.max_body) throw Error("the response is too large");
+    body.append(bytes);
+  };
+  try {
+    client.stream(request, {take_head, take_data});
+  } catch (const Error& cause) {
+    if (answer.status() == 0) throw;
+    answer.break_off = cause;
+  }
+  answer.received = Secret(std::move(body));
+  return answer;
+}
+
+}  // namespace orvel

@@ -1,0 +1,21 @@
+// Lets the player pick a skin: a Microsoft account's goes to the Minecraft services, a guest's to the maker's.
+#pragma once
+
+#include "bridge/app_handle.h"
+
+namespace orvel {
+
+// The file's bytes, unchanged, once they have decoded as a still PNG image of a skin's size.
+std::string validate_skin_png(const Path& path);
+
+struct SkinUploadResult {
+  std::string data_url;
+
+  void fields(auto& field) { field("dataUrl", data_url); }
+};
+
+// `variant` is "classic" or "slim". Answers nothing when the player dismisses the dialog.
+std::optional<SkinUploadResult> upload_skin(const AppHandle& app, std::string_view variant,
+                                            const std::optional<std::string>& account_id);
+
+}  // namespace orvel
