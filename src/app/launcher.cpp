@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "bridge/window_commands.h"
 #include "downloads/commands.h"
+#include "game/commands.h"
 #include "logs/commands.h"
 #include "mods/commands.h"
 #include "playtime/commands.h"
@@ -40,6 +41,7 @@ void Launcher::register_commands() {
   register_playtime_commands(commands_, app_);
   register_log_commands(commands_, app_, recent_log_);
   register_server_commands(commands_, app_);
+  register_game_commands(commands_, app_, downloads_, games_);
 }
 
 void Launcher::start() {}

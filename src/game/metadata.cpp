@@ -1,6 +1,7 @@
 #include "game/metadata.h"
 
 #include "base/text.h"
+#include "downloads/download_state.h"
 #include "io/files.h"
 
 namespace orvel {
@@ -38,6 +39,7 @@ void fetch_cached_document(const DownloadItem& document, std::stop_token stop,
     with_context("Could not parse Minecraft metadata", [&] { parse(bytes); });
     store_document(document.path, bytes);
   } catch (const Error&) {
+    check_not_cancelled(stop);
     if (!existing_file_matches(document)) throw;
     const auto bytes =
         with_context("Could not read cached Minecraft metadata", [&] { return read_file(document.path); });

@@ -12,7 +12,7 @@ namespace orvel {
 HttpClient metadata_client();
 
 // Fetches `document` and hands its bytes to `parse`; a good answer replaces the file at the document's path. After any
-// failure past the address check, `parse` gets that file instead, if it has the expected size and digest.
+// failure past the address check but a stop, `parse` gets that file instead, if it has the expected size and digest.
 void fetch_cached_document(const DownloadItem& document, std::stop_token stop,
                            const std::function<void(std::string_view)>& parse);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "platform/file.h"
 
@@ -41,6 +42,8 @@ class StagingDir {
   ~StagingDir();
 
   const Path& path() const { return path_; }
+  // Leaves the folder in place, and answers it.
+  Path keep() { return std::exchange(path_, {}); }
 
  private:
   Path path_;
