@@ -1,0 +1,48 @@
+package net.minecraft.client.main;
+
+import java.io.IOException;
+import java.lang.management.ManagementFactory;
+import java.util.Arrays;
+import java.util.List;
+
+/** Stands in for the game: reports how it was started, then runs until it is stopped or ordered to end. */
+public final class Main {
+  private static final long POLL_MS = 50;
+
+  public static void main(String[] arguments) throws IOException, InterruptedException {
+    List<String> options = Arrays.asList(arguments);
+    String player = option(options, "--username");
+    String version = option(options, "--version");
+
+    reportStart(options);
+    Log.info("Setting user: " + player);
+    Log.info("Backend library: LWJGL (sandbox)");
+    GameWindow.openIfPossible(version, player);
+    Log.info("Sound engine started");
+
+    while (true) {
+      Orders.carryOut();
+      Thread.sleep(POLL_MS);
+    }
+  }
+
+  static void quit() {
+    Log.info("Stopping!");
+    System.exit(0);
+  }
+
+  private static String option(List<String> options, String name) {
+    int index = options.indexOf(name);
+    return index >= 0 && index + 1 < options.size() ? options.get(index + 1) : "";
+  }
+
+  private static void reportStart(List<String> options) {
+    for (String option : ManagementFactory.getRuntimeMXBean().getInputArguments()) {
+      Log.info("JVM argument: " + option);
+    }
+    Log.info("Class path: " + System.getProperty("java.class.path"));
+    for (String option : options) {
+      Log.info("Argument: " + option);
+    }
+  }
+}

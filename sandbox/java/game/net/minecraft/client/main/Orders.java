@@ -1,0 +1,44 @@
+package net.minecraft.client.main;
+
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.util.List;
+
+/**
+ * What a test tells the game through a file in its working folder, one order on each line: "log", "print" or "error"
+ * with a text, or "exit" with a code. The file is removed once it has been read, so move it into place whole.
+ */
+final class Orders {
+  private static final Path FILE = Paths.get("sandbox-orders.txt");
+
+  static void carryOut() throws IOException {
+    if (!Files.exists(FILE)) return;
+    List<String> orders = Files.readAllLines(FILE);
+    Files.delete(FILE);
+    for (String order : orders) {
+      String[] parts = order.split(" ", 2);
+      carryOut(parts[0], parts.length > 1 ? parts[1] : "");
+    }
+  }
+
+  private static void carryOut(String verb, String text) {
+    switch (verb) {
+      case "log":
+        Log.info(text);
+        break;
+      case "print":
+        System.out.println(text);
+        break;
+      case "error":
+        System.err.println(text);
+        break;
+      case "exit":
+        System.exit(Integer.parseInt(text));
+        break;
+      default:
+        throw new IllegalArgumentException("Unknown order: " + verb);
+    }
+  }
+}
