@@ -51,6 +51,8 @@ void register_mod_commands(Dispatcher& commands, AppHandle& app, RunningGames& g
   register_mod_profile_commands(commands, app);
   register_bisect_commands(commands, app, games);
   commands.task("mods_launchers", [&] { return mods_launchers(app.folders); });
+  commands.task("mods_import_launcher", {"version", "path"},
+                [&](Text version, Path path) { return mods_import_launcher(app, games, version, path); });
 }
 
 }  // namespace orvel

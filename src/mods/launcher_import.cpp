@@ -3,6 +3,7 @@
 #include "base/unicode.h"
 #include "io/names.h"
 #include "mods/bisect/session.h"
+#include "mods/mod_policy.h"
 #include "mods/other_launchers.h"
 #include "profiles/profile_folders.h"
 #include "profiles/profile_name.h"
@@ -49,6 +50,13 @@ bool import_jar(const FolderEntry& jar, const Path& mods_dir, std::string_view p
 }
 
 }  // namespace
+
+ModAddResult mods_import_launcher(const AppHandle& app, RunningGames& games, std::string_view profile,
+                                  const Path& source) {
+  const auto lock = refuse_while_running(games);
+  refuse_while_bisecting(app, profile, "Stop testing mods before importing files.");
+  return import_launcher_mods(app, profile, source, fetch_mod_policy(app));
+}
 
 ModAddResult import_launcher_mods(const AppHandle& app, std::string_view profile, const Path& source,
                                   const BlockedMods& blocked) {
