@@ -18,6 +18,7 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
     window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     gtk_window_set_title(window_, page_.title.c_str());
     gtk_window_set_default_size(window_, page_.width, page_.height);
+    gtk_window_set_resizable(window_, FALSE);
     gtk_window_set_transient_for(window_, parent);
     gtk_window_set_position(window_, GTK_WIN_POS_CENTER_ON_PARENT);
     on_signal(window_, "destroy", [self = shared_from_this()] {
