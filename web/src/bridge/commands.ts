@@ -57,7 +57,7 @@ interface AccountCommands {
   recovery_code(args: Id): T.RecoveryCode;
   api_request(args: { method: T.HttpMethod; path: string; body: unknown }): T.ApiAnswer;
   accounts_session(args: ForAccount): T.AccountSession;
-  accounts_profile(args: ForAccount): JsonObject;
+  accounts_profile(args: ForAccount): JsonObject | null;
   accounts_add_microsoft(): T.Account[];
   accounts_add_offline(args: { username: string; recoveryCode?: string | null }): T.Account[];
   add_with_password(args: { username: string; password: string }): T.Account[];

@@ -7,7 +7,7 @@ export interface Account {
 }
 
 export interface AccountSession {
-  account: Account;
+  account: Account | null;
 }
 
 export interface RecoveryCode {
