@@ -1,5 +1,6 @@
 // Every export is a service of the maker's, started with each sandbox. One line each, sorted by file.
 export { bootstrap } from "./bootstrap";
+export { clientBuilds } from "./client-builds";
 export { bundles } from "./cosmetics/bundles";
 export { cosmeticFiles } from "./cosmetics/files";
 export { lockers } from "./cosmetics/locker";

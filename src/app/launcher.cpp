@@ -8,6 +8,7 @@
 #include "bridge/window_commands.h"
 #include "downloads/commands.h"
 #include "game/commands.h"
+#include "loaders/commands.h"
 #include "logs/commands.h"
 #include "mods/commands.h"
 #include "playtime/commands.h"
@@ -42,6 +43,7 @@ void Launcher::register_commands() {
   register_log_commands(commands_, app_, recent_log_);
   register_server_commands(commands_, app_);
   register_game_commands(commands_, app_, downloads_, games_);
+  register_loader_commands(commands_, app_, downloads_);
 }
 
 void Launcher::start() {}

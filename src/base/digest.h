@@ -11,6 +11,9 @@ namespace orvel {
 
 enum class Algorithm { md5, sha1, sha256, sha512, blake2b512 };
 
+inline constexpr size_t SHA1_HEX_DIGITS = 40;
+inline constexpr size_t SHA256_HEX_DIGITS = 64;
+
 // A digest of data that comes in pieces.
 class Digest {
  public:

@@ -1,5 +1,6 @@
 #include "game/adoptium.h"
 
+#include "base/digest.h"
 #include "base/text.h"
 #include "config/services.h"
 #include "downloads/download_state.h"
@@ -8,8 +9,6 @@
 
 namespace orvel {
 namespace {
-
-constexpr size_t SHA256_DIGITS = 64;
 
 struct AdoptiumBinary {
   JavaRuntimePackage package;
@@ -57,7 +56,7 @@ std::optional<JavaRuntimePackage> named_package(std::string_view body) {
 }
 
 void check_package(const JavaRuntimePackage& package) {
-  if (package.size == 0 || !is_hex(package.checksum, SHA256_DIGITS)) {
+  if (package.size == 0 || !is_hex(package.checksum, SHA256_HEX_DIGITS)) {
     throw Error("Adoptium returned invalid Java runtime integrity metadata.");
   }
   if (!is_child_name(package.name) || !(package.name.ends_with(".zip") || package.name.ends_with(".tar.gz"))) {

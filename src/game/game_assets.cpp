@@ -12,8 +12,6 @@
 namespace orvel {
 namespace {
 
-constexpr size_t SHA1_DIGITS = 40;
-
 // The same on the server as in the store.
 std::string object_location(const AssetObject& object) {
   return fmt::format("{}/{}", object.hash.substr(0, 2), object.hash);
@@ -28,7 +26,7 @@ GameAssets::GameAssets(Path assets_dir, const AssetIndex& index, std::stop_token
   contents_ = fetch_cached_metadata<AssetIndexContents>(
       {.url = index.url, .path = cache, .size = index.size, .sha1 = index.sha1}, stop);
   for (auto& [name, object] : contents_.objects) {
-    if (!is_hex(object.hash, SHA1_DIGITS)) throw Error("Minecraft's asset index contains an invalid hash.");
+    if (!is_hex(object.hash, SHA1_HEX_DIGITS)) throw Error("Minecraft's asset index contains an invalid hash.");
     object.hash = ascii_lower(object.hash);
   }
 }

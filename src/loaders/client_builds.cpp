@@ -1,14 +1,12 @@
 #include "loaders/client_builds.h"
 
+#include "base/digest.h"
 #include "base/text.h"
 #include "downloads/download_item.h"
 #include "profiles/version_id.h"
 
 namespace orvel {
 namespace {
-
-constexpr size_t SHA1_DIGITS = 40;
-constexpr size_t SHA256_DIGITS = 64;
 
 std::optional<ClientBuild> first_valid_build(const ClientBuilds& builds, std::string_view version,
                                              std::string_view channel) {
@@ -30,8 +28,8 @@ std::string client_channel(const Settings& settings) {
 }
 
 bool is_valid_client_build(std::string_view version, const ClientBuild& build) {
-  if (build.version != version || build.size == 0 || !is_hex(build.sha1, SHA1_DIGITS)) return false;
-  if (build.sha256 && !is_hex(*build.sha256, SHA256_DIGITS)) return false;
+  if (build.version != version || build.size == 0 || !is_hex(build.sha1, SHA1_HEX_DIGITS)) return false;
+  if (build.sha256 && !is_hex(*build.sha256, SHA256_HEX_DIGITS)) return false;
   const auto url = Url::try_parse(build.url);
   return url && is_download_url(*url);
 }

@@ -5,12 +5,13 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "platform/file_system.h"
+#include "profiles/client_files.h"
 
 namespace orvel {
 namespace {
 
 constexpr size_t MAX_NAME_BYTES = 255;
-constexpr std::array CLIENT_JARS{"orvel-client.jar", "ulmar-client.jar"};
+constexpr std::array CLIENT_JARS{CLIENT_JAR, FORMER_CLIENT_JAR};
 
 bool is_client_jar(std::string_view name) {
   return std::ranges::any_of(CLIENT_JARS, [&](auto client) { return starts_with_ignore_case(name, client); });

@@ -19,6 +19,9 @@ export interface InstallerProgress {
 export const installVanilla = (launcher: Caller, version: string) =>
   launcher.call<VanillaInstall>("install_vanilla", { version });
 
+export const installLoader = (launcher: Caller, version: string, loader: string) =>
+  launcher.call<{ downloaded: number }>("install_loader", { version, loader });
+
 export const isInstalled = (launcher: Caller, version: string) =>
   launcher.call<boolean>("minecraft_version_installed", { version });
 

@@ -1,0 +1,19 @@
+package sandbox;
+
+import java.io.File;
+import java.time.LocalTime;
+import java.util.Arrays;
+
+/** What every stand-in mod loader does: name the jars in the profile's mods folder, then start the game. */
+public final class Loader {
+  public static void start(String name, String[] arguments) throws ReflectiveOperationException {
+    String[] found = new File("mods").list((folder, file) -> file.endsWith(".jar"));
+    String[] mods = found == null ? new String[0] : found;
+    Arrays.sort(mods);
+    System.out.printf("[%tT] [main/INFO]: %s is loading %d mods%n", LocalTime.now(), name, mods.length);
+    for (String mod : mods) {
+      System.out.println("\t- " + mod);
+    }
+    Class.forName("net.minecraft.client.main.Main").getMethod("main", String[].class).invoke(null, (Object) arguments);
+  }
+}
