@@ -7,6 +7,7 @@
 #include "playtime/play_session.h"
 #include "profiles/running_games.h"
 #include "shell/deep_links.h"
+#include "social/presence.h"
 
 namespace orvel {
 
@@ -33,6 +34,7 @@ class Launcher {
   DownloadState downloads_;
   RecentGameLog recent_log_;
   PlaytimeLock playtime_lock_;
+  Presence presence_{app_.clock};
   Dispatcher commands_{app_};
 };
 
