@@ -22,6 +22,7 @@ const articles = (): Article[] => [
     body: `Press **Play** and Orvel takes care of the rest: the game, the right Java and your mods.
 
 ## What changed
+
 - Files you already have are **never downloaded twice**
 - Every version keeps its own mods, packs and worlds
 - A crash now comes with a plain explanation and a fix to try
@@ -37,6 +38,7 @@ Tell us what you think on [our Discord](https://orvel.example/discord).`,
     body: `Bring up to three friends and build an island in the sky. You have the whole weekend.
 
 ## Prizes
+
 - **First place:** 5,000 coins and a cape of your own design
 - **Everybody who finishes:** 250 coins`,
   },

@@ -13,17 +13,15 @@ export function Hero({ season }: { season: Season | null }) {
       <SparksCanvas density={24} />
       {season && <SeasonDecorations season={season} />}
       <div className="lp-hero-top">
-        {season && <SeasonChip season={season} />}
-        <IconButton icon={Settings2} size="sm" label="Version and game settings" onClick={() => go("versions")} />
-      </div>
-      <PlayButton />
-      <div className="lp-hero-status">
         <span className="lp-status">
           <CircleCheck size={13} color="var(--ok)" />
           Up to date
         </span>
         <PlaytimeButton className="lp-status" />
+        <IconButton icon={Settings2} size="sm" label="Version and game settings" onClick={() => go("versions")} />
       </div>
+      <PlayButton />
+      <div className="lp-hero-bottom">{season && <SeasonChip season={season} />}</div>
     </section>
   );
 }

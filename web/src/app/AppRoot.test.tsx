@@ -1,0 +1,89 @@
+import { act, render, screen } from "@testing-library/react";
+import { beforeEach, describe, expect, test } from "vitest";
+import { fakeHost, testAccount } from "@/bridge/testing";
+import { appStore, storedAppearance } from "@/state";
+import { resetStores } from "@/state/testing";
+import { AppRoot } from "./AppRoot";
+import { boot } from "./boot";
+import { moveLegacyPageData, takeOverPageData } from "./pageData";
+
+function hostWithAccounts(...ids: string[]) {
+  const host = fakeHost({ accounts_list: ids.map((id) => testAccount(id)), accounts_session: {} })
+    .serve("GET /api/v1/auth/me", { user: { uuid: "1", username: "Robin", coins: 5 } })
+    .serve("GET /api/v1/store/catalog", { items: [] })
+    .serve("GET /api/v1/locker", { owned: [], equipped: {} })
+    .serve("GET /api/v1/launcher/bootstrap", { guestAccounts: true });
+  host.settings = { apiBase: "http://service" };
+  return host;
+}
+
+beforeEach(() => {
+  resetStores();
+  localStorage.clear();
+  sessionStorage.clear();
+});
+
+describe("the boot", () => {
+  test("asks who plays only with several accounts, until one is picked or the picker is turned off", async () => {
+    hostWithAccounts();
+    expect(await boot()).toEqual({ screen: "login" });
+    hostWithAccounts("a");
+    expect(await boot()).toEqual({ screen: "ready" });
+
+    const host = hostWithAccounts("a", "b");
+    expect(await boot()).toEqual({ screen: "pick" });
+    host.settings.accountPicker = false;
+    expect(await boot()).toEqual({ screen: "ready" });
+    host.settings.accountPicker = true;
+    sessionStorage.setItem("orvel:account-picked", "1");
+    expect(await boot()).toEqual({ screen: "ready" });
+  });
+
+  test("leads to the sign-in screen when a refresh fails", async () => {
+    hostWithAccounts("a").serve("GET /api/v1/locker", { message: "The locker is down." }, 503);
+    expect(await boot()).toEqual({ screen: "login", error: "The locker is down." });
+  });
+
+  test("still offers guest accounts after a refused session, and points to Discord for early access", async () => {
+    hostWithAccounts("a").fail("accounts_session", "Orvel is in Early Access.");
+    render(<AppRoot />);
+    await screen.findByText("Don't have Minecraft premium? Play without it");
+    expect(screen.getByRole("alert").textContent).toBe("Orvel is in Early Access.");
+    screen.getByText("Join our Discord to know more");
+    expect(screen.queryByText("Search")).toBeNull();
+  });
+});
+
+test("the launcher follows the desktop's requests and keeps the badges", async () => {
+  const host = hostWithAccounts("a");
+  render(<AppRoot />);
+  await screen.findByText("Launch game");
+
+  act(() => host.emit("orvel-desktop-open", "versions"));
+  expect(appStore.getState().route).toBe("home");
+
+  act(() => appStore.setState({ friendsBadge: 8, serverInviteBadge: 2 }));
+  expect(screen.getByRole("button", { name: "Friends" }).textContent).toContain("9+");
+  expect(host.callsTo("plugin:window|set_badge_count")).toEqual([{ value: null }, { value: 8 }]);
+  expect(host.callsTo("presence_page")).toEqual([{ page: "Getting ready to play" }]);
+});
+
+describe("stored page data", () => {
+  test("legacy keys are renamed without replacing newer ones", () => {
+    Object.assign(localStorage, { "ulmar:a": "old", "ulmar:b": "old", "orvel:b": "new" });
+    moveLegacyPageData();
+    expect({ ...localStorage }).toEqual({ "orvel:a": "old", "orvel:b": "new" });
+  });
+
+  test("the hand-over fills gaps only, and asks for one reload", async () => {
+    localStorage.setItem("kept", "new");
+    fakeHost({ take_electron_storage: { kept: "old", added: "old" } });
+    expect([await takeOverPageData(), await takeOverPageData()]).toEqual([true, false]);
+    expect({ ...localStorage }).toEqual({ kept: "new", added: "old" });
+  });
+
+  test("an unknown scale counts as 1", () => {
+    localStorage.setItem("orvel.appearance", '{"scale":1.5,"reduceMotion":true}');
+    expect(storedAppearance()).toEqual({ scale: 1, reduceMotion: true });
+  });
+});

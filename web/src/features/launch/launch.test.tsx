@@ -1,0 +1,73 @@
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { afterEach, beforeEach, expect, onTestFinished, test, vi } from "vitest";
+import type { SessionRecap } from "@/bridge";
+import { announceGameState, recordRunning } from "@/bridge/game/running";
+import { fakeHost } from "@/bridge/testing";
+import { MINUTE, SECOND } from "@/lib";
+import { appStore } from "@/state";
+import { resetStores, shownToasts } from "@/state/testing";
+import { DeepLinkHandler, LaunchProgressPanel, reportGameExits } from ".";
+
+const recap = { version: "1.20.4", session: { ms: 9, hits: 3, bestCombo: 2, maxCps: 44 } } as SessionRecap;
+let lastPid = 0;
+
+beforeEach(() => resetStores());
+afterEach(() => vi.useRealTimers());
+
+function play(ms: number, exit: { code: number | null; recap?: SessionRecap }) {
+  vi.useFakeTimers();
+  const host = fakeHost();
+  onTestFinished(reportGameExits());
+  recordRunning(++lastPid, "1.20.4");
+  announceGameState();
+  vi.advanceTimersByTime(ms);
+  host.emit("game:exit", { pid: lastPid, version: "1.20.4", ...exit });
+  return host;
+}
+
+test("a stopped game gets its recap, and its records are sent", () => {
+  const host = play(MINUTE, { code: null, recap });
+  expect(appStore.getState()).toMatchObject({ recap, crash: null });
+  expect(host.callsTo("api_request")[0]?.body).toEqual({ cps: 30, combo: 2, hits: 3, sessionMs: 9 });
+});
+
+test("a crash is blamed on the game that crashed, and gets no recap", () => {
+  play(10 * MINUTE, { code: 1, recap });
+  expect(appStore.getState()).toMatchObject({ recap: null, crash: { code: 1, log: "", version: "1.20.4" } });
+});
+
+test.each([
+  [40 * SECOND, []],
+  [61 * MINUTE, [["Good session", "You played for 1 h 1 min. Your screenshots are in the Screenshots tab."]]],
+])("a game of %i ms without a recap", (ms, toasts) => {
+  play(ms, { code: 0 });
+  expect(shownToasts()).toEqual(toasts);
+});
+
+test("the panel never steps back within a launch, and starts over with the next", () => {
+  const { container } = render(<LaunchProgressPanel />);
+  const stepAt = (stage: string) => {
+    act(() => appStore.setState({ game: { phase: "preparing", stage } }));
+    return [...container.querySelectorAll("li")].findIndex((step) => step.getAttribute("aria-current") === "step") + 1;
+  };
+  const stages = ["Preparing", "Downloading assets", "Downloading Java 8", "Checking files", "Starting Minecraft"];
+  expect(stages.map(stepAt)).toEqual([1, 2, 3, 3, 4]);
+  act(() => appStore.setState({ game: { phase: "idle" } }));
+  expect(stepAt("Preparing")).toBe(1);
+});
+
+test("a shortcut to a deleted profile says so", async () => {
+  fakeHost({ take_deep_link: { action: "profile", id: "gone" } });
+  render(<DeepLinkHandler />);
+  await waitFor(() => expect(shownToasts()).toEqual([["Couldn't start the game", "That profile doesn't exist."]]));
+});
+
+test("a join link asks first, and keeps asking after a failed start", async () => {
+  const host = fakeHost({ take_deep_link: { action: "join", server: "play.example" } });
+  render(<DeepLinkHandler />);
+  await screen.findByText(". The game starts with Minecraft 1.8.9.");
+  expect(host.callsTo("running_instances")).toEqual([]);
+  fireEvent.click(screen.getByText("Play"));
+  await waitFor(() => expect(shownToasts()[0]?.[0]).toBe("Couldn't start the game"));
+  screen.getByRole("dialog");
+});

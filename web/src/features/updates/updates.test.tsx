@@ -1,0 +1,39 @@
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { afterEach, expect, test, vi } from "vitest";
+import { fakeHost } from "@/bridge/testing";
+import { UpdateOverlay, UpdatePill } from ".";
+import { takeUnseenReleases } from "./releaseNotes";
+
+afterEach(() => vi.unstubAllGlobals());
+
+test.each([
+  { lastSeenVersion: "", lastSeenRelease: "", shown: [] },
+  { lastSeenVersion: "0.65.0.1", lastSeenRelease: "", shown: [] },
+  { lastSeenVersion: "0.66.0", lastSeenRelease: "", shown: [] },
+  { lastSeenVersion: "0.64.2", lastSeenRelease: "", shown: ["0.65.0"] },
+  { lastSeenVersion: "0.64.2", lastSeenRelease: "0.64.2", shown: ["0.65.0", "0.64.10"] },
+])("coming from $lastSeenVersion with notes read up to $lastSeenRelease", async ({ shown, ...seen }) => {
+  const releases = ["0.65.0", "0.64.10", "0.64.2"].map((version) => ({ version }));
+  vi.stubGlobal("fetch", async () => Response.json({ releases }));
+  const host = fakeHost({ app_info: { version: "0.65.0.2" } });
+  host.settings = seen;
+  expect((await takeUnseenReleases()).map(({ version }) => version)).toEqual(shown);
+  expect(host.settings).toEqual({ lastSeenVersion: "0.65.0.2", lastSeenRelease: shown[0] ?? "" });
+});
+
+test("only an update begun at start-up covers the window, and it can be skipped", async () => {
+  const download = { state: "downloading", version: "1.0.0", percent: 40, startup: false } as const;
+  const host = fakeHost({ update_state: download, update_skip: download });
+  render(
+    <>
+      <UpdatePill />
+      <UpdateOverlay />
+    </>,
+  );
+  await screen.findByText("Updating · 40%");
+  expect(screen.queryByRole("dialog")).toBeNull();
+
+  act(() => host.emit("orvel-updater-state", { ...download, startup: true }));
+  fireEvent.click(screen.getByText("Skip for now"));
+  await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+});
