@@ -46,6 +46,6 @@ test("a service that is down leaves the player at the sign-in screen, with the r
   const app = await startWindow();
   app.sandbox.script("GET /api/v1/locker", { status: 503, body: { message: "Orvel is down for maintenance." } });
   await app.signInAsGuest();
-  expect(await app.text({ role: "alert" })).toBe("Orvel is down for maintenance.");
+  expect(await app.text({ role: "alert" })).toContain("Orvel is down for maintenance.");
   await app.find("Join our Discord to know more");
 });

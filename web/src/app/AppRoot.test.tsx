@@ -8,7 +8,7 @@ import { boot } from "./boot";
 import { moveLegacyPageData, takeOverPageData } from "./pageData";
 
 function hostWithAccounts(...ids: string[]) {
-  const host = fakeHost({ accounts_list: ids.map((id) => testAccount(id)), accounts_session: {} })
+  const host = fakeHost({ accounts_list: ids.map((id) => testAccount(id)), accounts_session: {}, take_deep_link: null })
     .serve("GET /api/v1/auth/me", { user: { uuid: "1", username: "Robin", coins: 5 } })
     .serve("GET /api/v1/store/catalog", { items: [] })
     .serve("GET /api/v1/locker", { owned: [], equipped: {} })

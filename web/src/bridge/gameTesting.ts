@@ -16,6 +16,7 @@ export function playableHost(): FakeHost {
     install_orvel_client: { downloaded: 0 },
     shaders_auto_install: undefined,
     bisect_status: null,
+    mods_list: [],
     launch_game: () => Promise.reject(new Error("No game starts in a test.")),
-  });
+  }).serve("GET /api/v1/mods/policy", { blocked: [] });
 }

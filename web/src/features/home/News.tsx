@@ -32,7 +32,7 @@ function NewsTile({ item, unread, onOpen }: { item: NewsItem; unread: boolean; o
         <b>{TAG_LABELS[item.tag] ?? "Update"}</b>
         <span className="ellipsis">{newsAge(item.publishedAt)}</span>
       </span>
-      <strong>{item.title}</strong>
+      <strong data-no-i18n>{item.title}</strong>
     </button>
   );
 }

@@ -20,7 +20,7 @@ export function NewsReader({ item, onClose }: { item: NewsItem; onClose(): void 
           <Badge tone="accent">{TAG_LABELS[item.tag] ?? item.tag}</Badge>
           <span>{`${newsDate(item.publishedAt)} · ${readingMinutes(item.body)} min read`}</span>
         </div>
-        <h2>{item.title}</h2>
+        <h2 data-no-i18n>{item.title}</h2>
         <MiniMarkdown text={item.body} />
         {item.slug && hasWebsite && (
           <Button icon={ExternalLink} onClick={() => openLink(path`/news/${item.slug}`)}>

@@ -28,7 +28,9 @@ test("an Orvel family also offers the versions that Orvel has not reached", asyn
   await click("Orvel 1.21");
   await click("1.21.1");
   await click(/1\.21\.4.*No Orvel yet/);
-  screen.getByText("Orvel's HUD, cosmetics and friends run on 1.21.1. 1.21.4 opens with Fabric: your own mods work.");
+  await screen.findByText(
+    "Orvel's HUD, cosmetics and friends run on 1.21.1. 1.21.4 opens with Fabric: your own mods work.",
+  );
   expect(host.settings.lastVersion).toBe("1.21.4");
 });
 
