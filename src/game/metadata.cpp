@@ -7,17 +7,30 @@
 namespace orvel {
 namespace {
 
-std::string download_document(const DownloadItem& document, std::stop_token stop) {
-  auto answer =
-      with_context("Could not reach Minecraft metadata", [&] { return metadata_client().get(document.url, stop); });
-  if (!answer.ok()) throw Error("Minecraft metadata server returned HTTP {}.", answer.status);
-  if (document.size && answer.body.size() != *document.size) {
-    throw Error("Minecraft metadata had an unexpected file size.");
+std::string fetch_body(const std::string& url, std::stop_token stop) {
+  const HttpRequest request{.url = url, .stop = stop};
+  HttpResponse answer;
+  const auto on_head = [&](const HttpResponse& head) { answer = head; };
+  const auto on_data = [&](std::string_view bytes) {
+    if (answer.body.append(bytes).size() > request.max_body) throw Error("the response is too large");
+  };
+  try {
+    metadata_client().stream(request, {on_head, on_data});
+  } catch (const Error& cause) {
+    if (answer.status == 0) throw Error("Could not reach Minecraft metadata: {}", cause.what());
+    if (answer.ok()) throw Error("Could not read Minecraft metadata: {}", cause.what());
   }
-  if (document.sha1 && !equals_ignore_case(digest_hex(Algorithm::sha1, answer.body), *document.sha1)) {
+  if (!answer.ok()) throw Error("Minecraft metadata server returned HTTP {}.", answer.status);
+  return std::move(answer.body);
+}
+
+std::string download_document(const DownloadItem& document, std::stop_token stop) {
+  auto body = fetch_body(document.url, stop);
+  if (document.size && body.size() != *document.size) throw Error("Minecraft metadata had an unexpected file size.");
+  if (document.sha1 && !equals_ignore_case(digest_hex(Algorithm::sha1, body), *document.sha1)) {
     throw Error("Minecraft metadata failed its SHA-1 integrity check.");
   }
-  return std::move(answer.body);
+  return body;
 }
 
 void store_document(const Path& cache, std::string_view bytes) {

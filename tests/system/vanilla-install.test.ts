@@ -73,6 +73,8 @@ test("only a cached document that is still right stands in for the server", asyn
   const launcher = await startLauncher();
   launcher.sandbox.script(MANIFEST_URL, { status: 503, times: 1 });
   expect(await launcher.failure("minecraft_versions")).toBe("Minecraft metadata server returned HTTP 503.");
+  launcher.sandbox.script(MANIFEST_URL, { cutAfter: 10, times: 1 });
+  expect(await launcher.failure("minecraft_versions")).toMatch(/^Could not read Minecraft metadata: /);
   await installVanilla(launcher, "1.20.1");
 
   launcher.sandbox.script(`${META}/*`, { body: "<html>Sign in to this network</html>" });
