@@ -1,6 +1,7 @@
 // Where the launcher finds the services it talks to.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace orvel::config {
@@ -35,6 +36,19 @@ inline constexpr std::string_view FORGE_PROMOTIONS_URL =
     "https://files.minecraftforge.net/net/minecraftforge/forge/promotions_slim.json";
 inline constexpr std::string_view FABRIC_META_BASE = "https://meta.fabricmc.net";
 inline constexpr std::string_view LEGACY_FABRIC_META_BASE = "https://meta.legacyfabric.net";
+
+inline constexpr std::string_view MODRINTH_API = "https://api.modrinth.com/v2";
+// Modrinth asks its callers to say where they can be reached.
+inline constexpr std::string_view MODRINTH_USER_AGENT = "orvel-launcher (orvel.example)";
+// The only hosts from which modpacks and resource packs may fetch files.
+inline constexpr std::array PACK_DOWNLOAD_HOSTS{
+    "cdn.modrinth.com",
+    "github.com",
+    "gitlab.com",
+    "raw.githubusercontent.com",
+    "objects.githubusercontent.com",
+    "release-assets.githubusercontent.com",
+};
 
 inline constexpr std::string_view ADOPTIUM_API_BASE = "https://api.adoptium.net";
 inline constexpr std::string_view AZUL_DOWNLOAD_BASE = "https://cdn.azul.com";

@@ -8,6 +8,7 @@ export { store } from "./cosmetics/store";
 export { devices } from "./devices";
 export { guests } from "./guests";
 export { microsoftSignIn } from "./microsoft-sign-in";
+export { mods } from "./mods";
 export { news } from "./news";
 export { players } from "./players";
 export { releaseNotes } from "./release-notes";

@@ -5,4 +5,5 @@ export { forge } from "./loaders/forge";
 export { logPaste } from "./log-paste";
 export { microsoft } from "./microsoft";
 export { minecraftServices } from "./minecraft-services";
+export { modrinth } from "./modrinth";
 export { mojang } from "./mojang";

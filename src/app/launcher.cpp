@@ -11,6 +11,8 @@
 #include "loaders/commands.h"
 #include "logs/commands.h"
 #include "mods/commands.h"
+#include "mods/modpacks/commands.h"
+#include "mods/modrinth/commands.h"
 #include "playtime/commands.h"
 #include "servers/commands.h"
 #include "settings/commands.h"
@@ -39,6 +41,8 @@ void Launcher::register_commands() {
   register_account_commands(commands_, app_);
   register_download_commands(commands_, downloads_);
   register_mod_commands(commands_, app_, games_);
+  register_modrinth_commands(commands_, app_, downloads_, games_);
+  register_modpack_commands(commands_, app_, games_);
   register_playtime_commands(commands_, app_);
   register_log_commands(commands_, app_, recent_log_);
   register_server_commands(commands_, app_);

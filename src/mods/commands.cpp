@@ -3,7 +3,9 @@
 #include "mods/bisect/bisect.h"
 #include "mods/launcher_import.h"
 #include "mods/mod_actions.h"
+#include "mods/mod_dependents.h"
 #include "mods/mod_profiles.h"
+#include "mods/mods_signature.h"
 #include "mods/other_launchers.h"
 
 namespace orvel {
@@ -21,6 +23,9 @@ void register_list_commands(Dispatcher& commands, AppHandle& app) {
   commands.in_place("mods_add_files", {"version", "files"}, [&](Text version, std::vector<IncomingModFile> files) {
     return mods_add_files(app, version, files);
   });
+  commands.task("mods_signature", {"version"}, [&](Text version) { return mods_signature(app, version); });
+  commands.task("mods_dependents", {"version", "file"},
+                [&](Text version, Text file) { return mods_dependents(app, version, file); });
 }
 
 void register_mod_profile_commands(Dispatcher& commands, AppHandle& app) {

@@ -50,4 +50,10 @@ std::optional<Path> find_mod_file(const Path& mods_dir, std::string_view name) {
   return std::nullopt;
 }
 
+bool has_mod_named(const Path& mods_dir, std::string_view base_name) {
+  return std::ranges::any_of(list_names(mods_dir), [&](const auto& existing) {
+    return equals_ignore_case(strip_disabled_suffix(existing), base_name);
+  });
+}
+
 }  // namespace orvel

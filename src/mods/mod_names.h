@@ -27,5 +27,7 @@ std::string disabled_name(std::string_view base_name);
 // The folder's entry of that name, whatever its kind and ASCII case. Two mods never differ in case alone, so that a
 // profile means the same on every file system.
 std::optional<Path> find_mod_file(const Path& mods_dir, std::string_view name);
+// True when the name is taken in that sense, on or off.
+bool has_mod_named(const Path& mods_dir, std::string_view base_name);
 
 }  // namespace orvel

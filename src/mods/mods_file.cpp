@@ -8,8 +8,6 @@
 namespace orvel {
 namespace {
 
-constexpr std::string_view MODS_FILE_NAME = ".orvel-mods.json";
-
 std::mutex update_mutex;
 
 void write_mod_profiles(const Path& mods_dir, const ModsFile& contents) {

@@ -12,6 +12,8 @@
 
 namespace orvel {
 
+inline constexpr std::string_view MODS_FILE_NAME = ".orvel-mods.json";
+
 // A mod's origin on Modrinth.
 struct ModSource {
   std::string project;

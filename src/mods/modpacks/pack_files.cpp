@@ -1,0 +1,75 @@
+#include "mods/modpacks/pack_files.h"
+
+#include "base/scope_exit.h"
+#include "base/text.h"
+#include "mods/jar_entries.h"
+#include "profiles/profile_folders.h"
+
+namespace orvel {
+namespace {
+
+constexpr uint64_t MAX_MCMETA_BYTES = 1024 * 1024;
+
+// Answers false when the profile has that file already.
+bool move_into_profile(const Path& profile_dir, const StagedPackFile& file) {
+  const auto folder = profile_subdir(profile_dir, file.relative.parent_path());
+  const auto name = file.relative.filename().string();
+  if (path_taken(folder / name)) return false;
+  return with_context(fmt::format("Could not install {}", file.relative), [&] {
+    if (file.relative.parent_path() == "mods" && has_mod_named(folder, name)) return false;
+    return move_without_replacing(file.staged, folder / name);
+  });
+}
+
+}  // namespace
+
+bool read_pack_mcmeta(const Path& file) {
+  auto archive = open_jar(file);
+  const auto text = archive ? read_zip_entry_capped(*archive, "pack.mcmeta", MAX_MCMETA_BYTES) : std::nullopt;
+  const auto manifest = text ? attempt([&] { return parse_json(*text); }) : std::nullopt;
+  return manifest && member(*manifest, "pack").is_object();
+}
+
+bool keep_pack_file(const StagedPackFile& file, std::string_view profile, const BlockedMods& blocked,
+                    PackImportResult& result) {
+  const auto folder = file.relative.parent_path();
+  bool fits = true;
+  if (folder == "mods") {
+    const auto meta = read_mod_metadata(file.staged);
+    if (meta && blocked.contains(ascii_lower(meta->id))) {
+      result.removed.push_back(meta->name);
+      return false;
+    }
+    fits = meta && mod_fits_profile(*meta, profile, blocked);
+  } else if (folder == "resourcepacks") {
+    fits = read_pack_mcmeta(file.staged);
+  }
+  if (!fits) ++result.skipped;
+  return fits;
+}
+
+void install_pack_files(const Path& profile_dir, const StagedPackFiles& files, PackImportResult& result) {
+  std::vector<Path> installed;
+  ScopeExit undo([&] {
+    for (const auto& path : installed)
+      attempt([&] { remove_entry(path); });
+  });
+  for (const auto& [key, file] : files) {
+    if (move_into_profile(profile_dir, file)) {
+      installed.push_back(profile_dir / file.relative);
+      ++(file.is_override ? result.overrides : result.files);
+    } else {
+      ++result.skipped;
+    }
+  }
+  undo.dismiss();
+}
+
+void persist_pack(StagedFile& pack, bool may_replace) {
+  with_context("failed to persist temporary file", [&] {
+    if (may_replace) return pack.commit();
+    if (!pack.commit_without_replacing()) throw Error(std::make_error_code(std::errc::file_exists));
+  });
+}
+
+}  // namespace orvel
