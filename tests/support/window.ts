@@ -12,6 +12,8 @@ import { WebDriver } from "./webdriver";
 export interface WindowOptions extends RigOptions {
   /** Lets the setup wizard and the tour appear, as they do for a new player. */
   firstRun?: boolean;
+  /** Keeps the animations, which cost a whole processor where there is no graphics card. */
+  motion?: boolean;
   /** False leaves the desktop without a keyring. */
   keyring?: boolean;
   /** Another program of the build folder in place of `orvel`. */
@@ -55,6 +57,13 @@ async function settleInPage(): Promise<void> {
     ...document.getAnimations().flatMap((animation) => (endsSoon(animation) ? [animation.finished] : [])),
   ]);
   await Promise.race([settled, new Promise((giveUp) => setTimeout(giveUp, 3000))]);
+}
+
+/** Runs inside the page: chooses reduced motion as a player would, unless an appearance is chosen already. */
+function reduceMotionInPage() {
+  if (localStorage.getItem("orvel.appearance")) return;
+  localStorage.setItem("orvel.appearance", JSON.stringify({ scale: 1, reduceMotion: true }));
+  document.documentElement.classList.add("reduce-motion");
 }
 
 /** The real launcher (`build/orvel`) on a desktop of its own. */
@@ -136,10 +145,11 @@ export class LauncherWindow extends Page implements Caller {
 
   private async start() {
     const binary = builtProgram(this.options.program ?? "orvel");
-    const { args = [], firstRun } = this.options;
+    const { args = [], firstRun, motion } = this.options;
     if (!existsSync(binary)) throw new Error(`${binary} is not built.`);
     this.driver = await WebDriver.start(this.rig, binary, args);
     await waitFor("the page", () => this.execute(() => "orvelHost" in window && document.readyState === "complete"));
     if (!firstRun) await this.execute(() => localStorage.setItem("orvel.tourDone", "1"));
+    if (!motion) await this.execute(reduceMotionInPage);
   }
 }
