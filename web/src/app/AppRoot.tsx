@@ -8,12 +8,14 @@ import { trackGamePhase, useLoad, useNavigationInput } from "@/state";
 import { Emblem, Spinner } from "@/ui";
 import { boot } from "./boot";
 import { Launcher } from "./Launcher";
+import { useLiveConnection } from "./live/useLiveConnection";
 import { usePagePresence } from "./presence";
 import { TitleBar } from "./TitleBar";
 import "./frame.css";
 
 export function AppRoot() {
-  const { data: booted } = useLoad(boot);
+  const { data: booted, reload: bootAgain } = useLoad(boot);
+  useLiveConnection(booted?.screen === "ready", bootAgain);
   useNavigationInput();
   usePagePresence();
   useEffect(() => unsubscribeAll(trackGamePhase(), reportGameExits(), reportBlockedMods(), watchAccounts()), []);

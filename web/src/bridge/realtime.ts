@@ -1,5 +1,5 @@
 /** The realtime transport. The native side owns the socket and reconnects by itself. */
-import { ignore, type Unsubscribe } from "@/lib";
+import { ignore, isObject, type Unsubscribe } from "@/lib";
 import { openHostChannel } from "./host";
 import { invoke } from "./invoke";
 import type { RealtimeEvent, RealtimeMessage } from "./types";
@@ -18,9 +18,12 @@ export function connectRealtime(
 
   function deliver(event: RealtimeEvent) {
     if (stopped || id !== newestId) return;
-    if (event.kind === "message") return onMessage(event.payload);
-    connected = event.online;
-    onStatus(event.online);
+    if (event.kind === "status") {
+      connected = event.online;
+      onStatus(event.online);
+    } else if (isObject(event.payload)) {
+      onMessage(event.payload);
+    }
   }
 
   const channel = openHostChannel((event) => deliver(event as RealtimeEvent));

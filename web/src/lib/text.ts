@@ -7,3 +7,10 @@ export function cutText(text: string, length: number): string {
 export function badgeCount(count: number): string {
   return count > 9 ? "9+" : String(count);
 }
+
+export const PLAYER_NAME_LENGTH = { min: 3, max: 16 };
+
+/** What is left of a text that is typed as a Minecraft name. */
+export function asPlayerName(text: string): string {
+  return text.replace(/\W/g, "").slice(0, PLAYER_NAME_LENGTH.max);
+}

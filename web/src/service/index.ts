@@ -18,6 +18,7 @@ export * from "./areas/launcher";
 export * from "./areas/layouts";
 export * from "./areas/locker";
 export * from "./areas/payments";
+export * from "./areas/social";
 export * from "./areas/store";
 export * from "./areas/support";
 export * from "./format";

@@ -1,6 +1,7 @@
 export * from "./actions";
 export * from "./appearance";
 export * from "./appStore";
+export * from "./desktopNotifications";
 export * from "./game";
 export * from "./navigation";
 export * from "./notices";

@@ -1,0 +1,61 @@
+/** Live changes to what the player has: coins, cosmetics, rewards and support tickets. */
+import { emitPageEvent, type MessageHandlers } from "@/lib";
+import { formatCount, type Locker } from "@/service";
+import { appStore, notifyDesktop, toast } from "@/state";
+
+interface AccountMessages {
+  coins: { coins: number };
+  topup: { coins: number };
+  referral: { coins: number; role: string; other: string };
+  locker: Locker;
+  connections: object;
+  missionDone: { label: string };
+  achievement: { name: string; description: string };
+  ticket: { number: number; subject: string };
+}
+
+export const accountEvents: MessageHandlers<AccountMessages> = {
+  coins: ({ coins }) => appStore.setState(({ user }) => ({ user: user && { ...user, coins } })),
+
+  topup({ coins }) {
+    toast("Coins added!", `${formatCount(coins)} coins were added to your account.`);
+    appStore.getState().openCoins(false);
+  },
+
+  referral({ coins, role, other }) {
+    const thanks =
+      role === "inviter"
+        ? `${other} played their first hour. Thanks for bringing them!`
+        : `Thanks to ${other} for inviting you.`;
+    toast(`+${coins} coins`, thanks, "info", { cat: "coins" });
+  },
+
+  locker({ owned, equipped }) {
+    const ownedIds = new Set(owned.map(({ id }) => id));
+    const catalog = appStore.getState().catalog.map((item) => ({ ...item, owned: ownedIds.has(item.id) }));
+    appStore.setState({ locker: { owned, equipped }, catalog });
+  },
+
+  connections: () => emitPageEvent("orvel:connections"),
+
+  missionDone({ label }) {
+    toast("Mission complete", `${label}. Claim your reward on Home.`, "info", { cat: "coins", route: "home" });
+    emitPageEvent("orvel:progress");
+  },
+
+  achievement({ name, description }) {
+    const title = `Achievement unlocked: ${name}`;
+    toast(title, description, "info", { cat: "coins", route: "home" });
+    notifyDesktop(title, description, "home", "news");
+    emitPageEvent("orvel:achievement");
+  },
+
+  ticket({ number, subject }) {
+    const body = `The Orvel team answered "${subject}". Open Support to read it.`;
+    toast(`New reply on ticket #${number}`, body, "info", { cat: "support", route: "support" });
+    notifyDesktop(`Reply on ticket #${number}`, `The Orvel team answered "${subject}".`, "support", "support");
+    emitPageEvent("orvel:ticket", number);
+    const { route, ticketBadge } = appStore.getState();
+    if (route !== "support") appStore.setState({ ticketBadge: ticketBadge + 1 });
+  },
+};

@@ -1,0 +1,3 @@
+export { friendsStore, useFriends } from "./store/friendsStore";
+export { handleSocialMessage } from "./store/socialMessages";
+export { startFriends } from "./store/startFriends";

@@ -1,0 +1,97 @@
+/** The player's social life, as the service last described it. The files beside this one change it. */
+import { createStore, useStore } from "zustand";
+import type { Friend, Party, Player, Presence, SocialSettings } from "@/service";
+import type { ChatMessage } from "./chatMessage";
+
+export interface PartyInvite {
+  partyId: string;
+  from: Player;
+  expiresAt: number;
+}
+
+export interface ServerInvite {
+  id: string;
+  from: Player;
+  server: string;
+  version: string | null;
+  expiresAt: number;
+}
+
+export interface PartyChatItem {
+  key: number;
+  /** Missing on a notice. */
+  from?: Player;
+  body: string;
+  at: number;
+}
+
+export interface Conversation {
+  messages: ChatMessage[];
+  /** The history has arrived. Until then it holds only what was sent and received since it was opened. */
+  loaded: boolean;
+}
+
+export interface FriendsState {
+  loaded: boolean;
+  /** Always in `sortFriends` order. */
+  friends: Friend[];
+  incoming: Player[];
+  outgoing: Player[];
+  blocked: Player[];
+  settings: SocialSettings;
+  /** Until when each friend shows as typing. */
+  typing: Record<string, number>;
+  party: Party | null;
+  partyInvites: PartyInvite[];
+  serverInvites: ServerInvite[];
+  partyChat: PartyChatItem[];
+  conversations: Record<string, Conversation>;
+  /** The friend whose chat is open. */
+  reading: string | null;
+}
+
+export const friendsStore = createStore<FriendsState>(() => ({
+  loaded: false,
+  friends: [],
+  incoming: [],
+  outgoing: [],
+  blocked: [],
+  settings: { friendRequests: "EVERYONE", shareServer: true, readReceipts: true },
+  typing: {},
+  party: null,
+  partyInvites: [],
+  serverInvites: [],
+  partyChat: [],
+  conversations: {},
+  reading: null,
+}));
+
+/** The selector must answer a stored value, not a new object or list. */
+export function useFriends<T>(selector: (state: FriendsState) => T): T {
+  return useStore(friendsStore, selector);
+}
+
+const STATUS_RANK = { IN_GAME: 0, ONLINE: 1, OFFLINE: 2 };
+const byName = new Intl.Collator("en").compare;
+
+export const statusOf = ({ status }: Presence) => status ?? "OFFLINE";
+export const isOnline = (player: Presence) => statusOf(player) !== "OFFLINE";
+
+export function sortFriends(friends: Friend[]): Friend[] {
+  return friends.toSorted(
+    (a, b) =>
+      Number(b.favorite ?? false) - Number(a.favorite ?? false) ||
+      STATUS_RANK[statusOf(a)] - STATUS_RANK[statusOf(b)] ||
+      byName(a.username, b.username),
+  );
+}
+
+export function findFriend(uuid: string): Friend | undefined {
+  return friendsStore.getState().friends.find((friend) => friend.uuid === uuid);
+}
+
+export function updateFriend(uuid: string, change: Partial<Friend>) {
+  friendsStore.setState(({ friends }) => ({
+    friends: sortFriends(friends.map((friend) => (friend.uuid === uuid ? { ...friend, ...change } : friend))),
+  }));
+}

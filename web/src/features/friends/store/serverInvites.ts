@@ -1,0 +1,41 @@
+import { ignore, MINUTE } from "@/lib";
+import { socialApi, type ServiceInvite } from "@/service";
+import { appStore, toast, toastError } from "@/state";
+import { friendsStore, type ServerInvite } from "./friendsStore";
+import { joinFriend } from "./joining";
+
+const USUAL_LIFETIME_MS = 5 * MINUTE;
+const JOIN_FAILURE = "Couldn't join";
+
+export function toServerInvite({ id, from, server, version, expiresAt }: ServiceInvite): ServerInvite {
+  const expiry = Date.parse(expiresAt) || Date.now() + USUAL_LIFETIME_MS;
+  return { id, from, server, version: version ?? null, expiresAt: expiry };
+}
+
+export function dropServerInvite(id: string) {
+  friendsStore.setState((old) => ({ serverInvites: old.serverInvites.filter((invite) => invite.id !== id) }));
+}
+
+export function addServerInvite(invite: ServiceInvite) {
+  dropServerInvite(invite.id);
+  friendsStore.setState((old) => ({ serverInvites: [...old.serverInvites, toServerInvite(invite)] }));
+}
+
+export function inviteToServer(name: string) {
+  return socialApi.inviteToServer(name).then(({ invite }) => {
+    toast("Invite sent", `${name} can join you on ${invite.server} for 5 minutes.`);
+  }, toastError("Couldn't invite"));
+}
+
+export async function acceptServerInvite({ id }: ServerInvite) {
+  if (appStore.getState().game.phase !== "idle") {
+    return toast("Your game is open", "Accept the invite from the game: open Friends there.");
+  }
+  dropServerInvite(id);
+  await socialApi.acceptServerInvite(id).then((place) => joinFriend(place, JOIN_FAILURE), toastError(JOIN_FAILURE));
+}
+
+export function declineServerInvite({ id }: ServerInvite) {
+  dropServerInvite(id);
+  return socialApi.declineServerInvite(id).catch(ignore);
+}
