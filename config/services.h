@@ -7,6 +7,12 @@
 namespace orvel::config {
 
 inline constexpr std::string_view DEFAULT_API_BASE = "https://api.orvel.example";
+inline constexpr std::string_view WEBSITE_BASE = "https://orvel.example";
+
+// The pictures of the Discord activity, which Discord fetches. The logo is registered with the Discord application.
+inline constexpr std::string_view DISCORD_LOGO_KEY = "orvel";
+inline constexpr std::string_view PLAYER_HEAD_BASE = "https://mc-heads.net";
+inline constexpr std::string_view SERVER_ICON_BASE = "https://api.mcstatus.io";
 
 inline constexpr std::string_view LOG_PASTE_NAME = "mclo.gs";
 inline constexpr std::string_view LOG_PASTE_UPLOAD_URL = "https://api.mclo.gs/1/log";

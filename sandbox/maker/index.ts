@@ -1,4 +1,5 @@
 // Every export is a service of the maker's, started with each sandbox. One line each, sorted by file.
+export { attachments } from "./attachments";
 export { bootstrap } from "./bootstrap";
 export { clientBuilds } from "./client-builds";
 export { bundles } from "./cosmetics/bundles";
@@ -11,5 +12,6 @@ export { microsoftSignIn } from "./microsoft-sign-in";
 export { mods } from "./mods";
 export { news } from "./news";
 export { players } from "./players";
+export { realtime } from "./realtime";
 export { releaseNotes } from "./release-notes";
 export { users } from "./users";

@@ -23,7 +23,8 @@ ServiceAnswer send_credentialed(const AppHandle& app, const HttpClient& client, 
     if (on_status) on_status();
   };
   const auto take_data = [&](std::string_view bytes) {
-    if (body.size() + bytes.size() > request.max_body) throw Error("the response is too large");
+    if (body.size() + bytes.size() > request.max_body)
+      throw Error(std::errc::file_too_large, "the response is too large");
     body.append(bytes);
   };
   try {

@@ -17,6 +17,8 @@
 #include "servers/commands.h"
 #include "settings/commands.h"
 #include "shell/commands.h"
+#include "social/commands.h"
+#include "social/presence_loop.h"
 
 namespace orvel {
 namespace {
@@ -46,11 +48,14 @@ void Launcher::register_commands() {
   register_playtime_commands(commands_, app_);
   register_log_commands(commands_, app_, recent_log_);
   register_server_commands(commands_, app_);
+  register_social_commands(commands_, app_, presence_, realtime_);
   register_game_commands(commands_, app_, downloads_, games_);
   register_loader_commands(commands_, app_, downloads_);
 }
 
-void Launcher::start() {}
+void Launcher::start() {
+  app_.tasks.spawn("Discord presence failed", [this](std::stop_token stop) { presence_task(app_, presence_, stop); });
+}
 
 void Launcher::exit(int code) {
   app_.tasks.stop(EXIT_PATIENCE);

@@ -8,6 +8,7 @@
 #include "profiles/running_games.h"
 #include "shell/deep_links.h"
 #include "social/presence.h"
+#include "social/realtime.h"
 
 namespace orvel {
 
@@ -35,6 +36,7 @@ class Launcher {
   RecentGameLog recent_log_;
   PlaytimeLock playtime_lock_;
   Presence presence_{app_.clock};
+  Realtime realtime_;
   Dispatcher commands_{app_};
 };
 

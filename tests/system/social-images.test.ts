@@ -1,0 +1,56 @@
+import { expect, test } from "vitest";
+import type { Script } from "../../sandbox";
+import { users } from "../../sandbox/maker/users";
+import { startLauncher } from "../support";
+
+const ATTACHMENTS = "/api/v1/social/attachments";
+const LIMIT = 6 * 1024 * 1024;
+const GIF = { mime: "image/gif", data: btoa("GIF89a") };
+
+test("the largest image makes the round trip, and an expired token is renewed", async () => {
+  const launcher = await startLauncher();
+  const { sandbox } = launcher;
+  expect(await launcher.failure("upload_social_image", GIF)).toBe("Sign in before using Orvel social features.");
+  await launcher.signInAsGuest();
+  sandbox.state(users).sessions.clear();
+  const data = Buffer.alloc(LIMIT, "\0pixels").toString("base64");
+  const id = await launcher.call("upload_social_image", { mime: "image/webp", data });
+  const image = await launcher.call<typeof GIF>("get_social_image", { id });
+  expect([image.mime, image.data === data]).toEqual(["image/webp", true]);
+  expect(sandbox.requests(`POST ${ATTACHMENTS}`)).toHaveLength(2);
+  expect(sandbox.requests(ATTACHMENTS)[0]?.headers["x-orvel-client"]).toBeUndefined();
+});
+
+test("a fetch refuses what is no usable image", async () => {
+  const launcher = await startLauncher();
+  await launcher.signInAsGuest();
+  const typed = (type: string, body = Buffer.from("bytes")) => ({ body, headers: { "content-type": type } });
+  const cases: [Script, string][] = [
+    [{ status: 401 }, "Orvel refused the attachment (HTTP 401)."],
+    [{ status: 302, headers: { location: "/api/v1/health" } }, "Orvel refused the attachment (HTTP 302)."],
+    [{ drop: true }, "Could not reach Orvel attachments."],
+    [typed("image/svg+xml"), "Unsupported attachment type."],
+    [typed("image/png ; a=b"), "Unsupported attachment type."],
+    [typed("image/png;a=b", Buffer.alloc(LIMIT + 1)), "The attachment exceeds 6 MB."],
+    [{ ...typed("image/png"), cutAfter: 2 }, "Could not read the attachment."],
+  ];
+  for (const [script, sentence] of cases) {
+    launcher.sandbox.script(`${ATTACHMENTS}/a`, script);
+    expect(await launcher.failure("get_social_image", { id: "a" })).toBe(sentence);
+  }
+  expect(await launcher.failure("get_social_image", { id: "../auth/me" })).toBe("Invalid attachment ID.");
+});
+
+test("an upload checks the image and the answer", async () => {
+  const launcher = await startLauncher();
+  await launcher.signInAsGuest();
+  const failure = (change: object = {}) => launcher.failure("upload_social_image", { ...GIF, ...change });
+  for (const change of [{ mime: "image/jpg" }, { data: "" }, { data: Buffer.alloc(LIMIT + 1).toString("base64") }]) {
+    expect(await failure(change)).toBe("Choose a supported image under 6 MB.");
+  }
+  expect(await failure({ data: "YWI" })).toBe("Invalid image data.");
+  launcher.sandbox.script(ATTACHMENTS, { body: { id: "a" } });
+  expect(await failure()).toBe("Orvel returned an invalid attachment.");
+  launcher.sandbox.script(ATTACHMENTS, { body: { attachment: { id: "a.b" } } });
+  expect(await failure()).toBe("Orvel returned an invalid attachment ID.");
+});
