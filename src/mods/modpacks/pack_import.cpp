@@ -75,6 +75,7 @@ class PackStaging {
     file.staged = folder_.path() / std::to_string(++count_);
     auto target = File::create_new(file.staged);
     fill(target);
+    target.flush();
     if (keep_pack_file(file, profile_, blocked_, result_)) files_[pack_path_key(file.relative.string())] = file;
   }
 

@@ -24,11 +24,13 @@ struct WantedProject {
 };
 
 ModrinthFile checked_mod_file(const ModrinthVersion& version) {
-  const auto file = version.main_file();
+  auto file = version.main_file();
   if (!file) throw Error("Modrinth didn't provide a downloadable mod file.");
   if (file->size == 0 || file->size > MAX_MOD_FILE_BYTES) throw Error("The Modrinth file exceeds the 64 MB mod limit.");
   validate_mod_file_name(file->filename);
   if (!valid_sha1(file->hashes)) throw Error("Modrinth didn't provide a valid SHA-1 checksum.");
+  // Sources are kept by base name, and a mod arrives switched on.
+  file->filename = std::string(strip_disabled_suffix(file->filename));
   return *file;
 }
 

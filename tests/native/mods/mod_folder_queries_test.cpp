@@ -1,0 +1,61 @@
+#include "mods/mod_dependents.h"
+#include "mods/mod_fit.h"
+#include "mods/modrinth/identify.h"
+#include "mods/modrinth/placement.h"
+#include "mods/mods_signature.h"
+#include "mods_fixture.h"
+
+namespace orvel {
+namespace {
+
+using ModFolderTest = ModsTest;
+
+TEST_F(ModFolderTest, DependentsAreFoundThroughOtherModsAndCycles) {
+  put_mod("Core.jar", {"late"});
+  put_mod("early.jar", {"LATE"});
+  put_mod("late.jar", {"core", "early"});
+  put_mod("off.jar.disabled", {"core"});
+  put_mod("unrelated.jar", {"off"});
+
+  Texts found;
+  for (const auto& dependent : mods_dependents(app, PROFILE, "Core.jar"))
+    found.push_back(dependent.file);
+  EXPECT_EQ(found, (Texts{"late.jar", "early.jar"}));
+  EXPECT_THROW(mods_dependents(app, PROFILE, "gone.jar"), Error);
+}
+
+TEST_F(ModFolderTest, TheSignatureCoversTheModsAndTheModsFileOnly) {
+  EXPECT_TRUE(mods_signature(app, "1.21").empty());
+  for (const auto* name : {"a.jar.disabled", "B.jar", ".orvel-mods.json", "notes.txt", "folder.jar/inner.jar"})
+    put_file(mods_dir / name, "abc");
+  make_symbolic_link(mods_dir / "link.jar", mods_dir / "B.jar");
+
+  std::vector<FileSignature> expected;
+  for (const auto* name : {".orvel-mods.json", "B.jar", "a.jar.disabled"})
+    expected.emplace_back(name, 3, inspect_entry(mods_dir / name)->modified_ns);
+  EXPECT_EQ(mods_signature(app, PROFILE), expected);
+}
+
+TEST_F(ModFolderTest, OnlyPlainFilesWithinTheLimitAreHashed) {
+  const auto jar = mods_dir / "a.jar";
+  put_file(jar, "abc");
+  EXPECT_EQ(hash_mod_file(jar), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  make_symbolic_link(mods_dir / "link.jar", jar);
+  EXPECT_THROW(hash_mod_file(mods_dir / "link.jar"), Error);
+  std::filesystem::resize_file(jar, MAX_MOD_FILE_BYTES + 1);
+  EXPECT_THROW(hash_mod_file(jar), Error);
+}
+
+TEST_F(ModFolderTest, ADownloadReplacesItsNamesakeInAnyCase) {
+  put_mod("LAMPS.jar");
+  put_file(mods_dir / ".orvel-mods.json", R"({"sources": {"LAMPS.jar": {"project": "other"}}})");
+  const auto download = mods_dir.parent_path() / "lamps.jar";
+  put_file(download, "new");
+
+  place_modrinth_mod(mods_dir, download, {.project = "lamps"});
+  EXPECT_EQ(files(), Texts{"lamps.jar"});
+  EXPECT_THAT(read_mod_profiles(mods_dir).sources, testing::ElementsAre(testing::Key("lamps.jar")));
+}
+
+}  // namespace
+}  // namespace orvel
