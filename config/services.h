@@ -56,6 +56,13 @@ inline constexpr std::array PACK_DOWNLOAD_HOSTS{
     "release-assets.githubusercontent.com",
 };
 
+inline constexpr std::string_view SOMAFM_BASE = "https://somafm.com";
+inline constexpr std::string_view RADIO_PARADISE_BASE = "https://api.radioparadise.com";
+inline constexpr std::string_view SPOTIFY_ACCOUNTS_BASE = "https://accounts.spotify.com";
+inline constexpr std::string_view SPOTIFY_API_BASE = "https://api.spotify.com";
+// The publisher puts the id of its own Spotify application here. Until then Spotify refuses to link accounts.
+inline constexpr std::string_view SPOTIFY_CLIENT_ID = "00000000000000000000000000000000";
+
 inline constexpr std::string_view ADOPTIUM_API_BASE = "https://api.adoptium.net";
 inline constexpr std::string_view AZUL_DOWNLOAD_BASE = "https://cdn.azul.com";
 // The SHA-256 that Azul publishes for this system's archive of Zulu 7.56.0.11, which Forge for Minecraft 1.7.2 needs.

@@ -10,6 +10,7 @@
 #include "game/commands.h"
 #include "loaders/commands.h"
 #include "logs/commands.h"
+#include "media/commands.h"
 #include "mods/commands.h"
 #include "mods/modpacks/commands.h"
 #include "mods/modrinth/commands.h"
@@ -45,6 +46,7 @@ void Launcher::register_commands() {
   register_mod_commands(commands_, app_, games_);
   register_modrinth_commands(commands_, app_, downloads_, games_);
   register_modpack_commands(commands_, app_, games_);
+  register_media_commands(commands_, app_, media_);
   register_playtime_commands(commands_, app_);
   register_log_commands(commands_, app_, recent_log_);
   register_server_commands(commands_, app_);

@@ -4,6 +4,7 @@
 #include "bridge/dispatcher.h"
 #include "downloads/download_state.h"
 #include "logs/game_logs.h"
+#include "media/media.h"
 #include "playtime/play_session.h"
 #include "profiles/running_games.h"
 #include "shell/deep_links.h"
@@ -33,6 +34,7 @@ class Launcher {
   PendingLink pending_link_;
   RunningGames games_;
   DownloadState downloads_;
+  Media media_{app_};
   RecentGameLog recent_log_;
   PlaytimeLock playtime_lock_;
   Presence presence_{app_.clock};
