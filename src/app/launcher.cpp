@@ -9,6 +9,8 @@
 #include "downloads/commands.h"
 #include "game/commands.h"
 #include "loaders/commands.h"
+#include "launch/commands.h"
+#include "launch/game_switch.h"
 #include "logs/commands.h"
 #include "media/commands.h"
 #include "mods/commands.h"
@@ -47,6 +49,7 @@ void Launcher::register_commands() {
   register_modrinth_commands(commands_, app_, downloads_, games_);
   register_modpack_commands(commands_, app_, games_);
   register_media_commands(commands_, app_, media_);
+  register_launch_commands(commands_, {app_, games_, downloads_, after_launch_, recent_log_, playtime_lock_});
   register_playtime_commands(commands_, app_);
   register_log_commands(commands_, app_, recent_log_);
   register_server_commands(commands_, app_);
@@ -57,6 +60,7 @@ void Launcher::register_commands() {
 
 void Launcher::start() {
   app_.tasks.spawn("Discord presence failed", [this](std::stop_token stop) { presence_task(app_, presence_, stop); });
+  remove_leftover_switch_channels(app_);
 }
 
 void Launcher::exit(int code) {

@@ -3,6 +3,7 @@
 
 #include "bridge/dispatcher.h"
 #include "downloads/download_state.h"
+#include "launch/after_launch.h"
 #include "logs/game_logs.h"
 #include "media/media.h"
 #include "playtime/play_session.h"
@@ -39,6 +40,7 @@ class Launcher {
   PlaytimeLock playtime_lock_;
   Presence presence_{app_.clock};
   Realtime realtime_;
+  AfterLaunchWindow after_launch_{app_, games_};
   Dispatcher commands_{app_};
 };
 

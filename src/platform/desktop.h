@@ -21,6 +21,12 @@ struct WindowState {
   bool focused = true;
 };
 
+// In physical pixels.
+struct DisplaySize {
+  uint32_t width = 0;
+  uint32_t height = 0;
+};
+
 class MainWindow {
  public:
   virtual ~MainWindow() = default;
@@ -48,6 +54,8 @@ class MainWindow {
   virtual void trim_memory() = 0;
   // How long the player has touched neither keyboard nor mouse, in any program. Nothing when the desktop does not say.
   virtual std::optional<Duration> idle_time() = 0;
+  // Nothing when the desktop has no display.
+  virtual std::optional<DisplaySize> primary_display() = 0;
   // Ends the event loop, and with it the launcher.
   virtual void quit() = 0;
 };

@@ -39,6 +39,8 @@ struct ProcessResult {
   std::string errors;
 };
 
+enum class KillScope { with_children, program_alone };
+
 inline constexpr size_t DEFAULT_CAPTURE_LIMIT = 4 * 1024 * 1024;
 
 // Runs the program to its end, keeping the last `capture_limit` bytes of each of its two streams.
@@ -60,8 +62,8 @@ class Process {
   int wait(const Deadline& deadline = Deadline()) const;
   // Like `wait`, but when the deadline fails, the program is killed.
   int wait_or_kill(const Deadline& deadline) const;
-  // Ends the program and those it started, at once, and waits for it. Does nothing when it has ended already.
-  void kill() const;
+  // Ends the program at once and waits for it. Does nothing when it has ended already.
+  void kill(KillScope scope = KillScope::with_children) const;
 
  private:
   struct State;

@@ -9,4 +9,16 @@ void restore_main_window(AppHandle& app, const std::optional<std::string>& route
   });
 }
 
+bool minimize_or_hide_main(AppHandle& app, PutAway how) {
+  auto& window = app.desktop.window;
+  const auto state = window.state();
+  if (!state.visible || state.minimized) return false;
+  if (how == PutAway::minimize) {
+    window.minimize();
+  } else {
+    window.hide();
+  }
+  return true;
+}
+
 }  // namespace orvel

@@ -53,6 +53,7 @@ class ScriptedWindow : public MainWindow {
   bool clear_cache(Duration patience) override;
   void trim_memory() override { log_("trim_memory"); }
   std::optional<Duration> idle_time() override { return idle; }
+  std::optional<DisplaySize> primary_display() override { return DisplaySize{.width = 2560, .height = 1440}; }
   void quit() override { log_("quit"); }
 
   // Set these before the call that reads them.

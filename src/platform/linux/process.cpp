@@ -111,11 +111,12 @@ int Process::wait_or_kill(const Deadline& deadline) const {
   return wait(deadline);
 }
 
-void Process::kill() const {
+void Process::kill(KillScope scope) const {
   {
     const std::scoped_lock lock(state_->mutex);
     if (state_->exit_code) return;
-    system_call([&] { return killpg(state_->id, SIGKILL); });
+    const auto send_signal = scope == KillScope::with_children ? ::killpg : ::kill;
+    system_call([&] { return send_signal(state_->id, SIGKILL); });
   }
   wait();
 }

@@ -163,6 +163,20 @@ std::optional<Duration> DesktopWindow::idle_time() {
   return desktop_idle_time();
 }
 
+std::optional<DisplaySize> DesktopWindow::primary_display() {
+  return call_on_ui([this]() -> std::optional<DisplaySize> {
+    auto* display = gtk_widget_get_display(GTK_WIDGET(window_));
+    auto* monitor = gdk_display_get_primary_monitor(display);
+    // Wayland knows no primary monitor.
+    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+    if (!monitor) return std::nullopt;
+    GdkRectangle area;
+    gdk_monitor_get_geometry(monitor, &area);
+    const uint32_t scale = gdk_monitor_get_scale_factor(monitor);
+    return DisplaySize{.width = area.width * scale, .height = area.height * scale};
+  });
+}
+
 void DesktopWindow::quit() {
   post_to_ui([this] {
     // Gone at once, though the background work gets a moment to stop.

@@ -34,6 +34,7 @@ class DesktopWindow : public MainWindow {
   bool clear_cache(Duration patience) override;
   void trim_memory() override;
   std::optional<Duration> idle_time() override;
+  std::optional<DisplaySize> primary_display() override;
   void quit() override;
 
  private:

@@ -1,0 +1,20 @@
+// The managed objects that a launch and the watch over its game work with. All of them outlive both.
+#pragma once
+
+#include "downloads/download_state.h"
+#include "launch/after_launch.h"
+#include "logs/game_logs.h"
+#include "playtime/play_session.h"
+
+namespace orvel {
+
+struct LaunchContext {
+  AppHandle& app;
+  RunningGames& games;
+  DownloadState& downloads;
+  AfterLaunchWindow& window;
+  RecentGameLog& recent_log;
+  PlaytimeLock& playtime_lock;
+};
+
+}  // namespace orvel
