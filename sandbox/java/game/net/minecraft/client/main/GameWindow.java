@@ -25,7 +25,7 @@ final class GameWindow {
   }
 
   private static void open(String version, String player) {
-    JLabel greeting = new JLabel(player + " is playing " + version + " in the sandbox", JLabel.CENTER);
+    JLabel greeting = new JLabel("A stand-in for " + version + ", played by " + player, JLabel.CENTER);
     greeting.setFont(new Font(Font.SANS_SERIF, Font.BOLD, 16));
     greeting.setForeground(Color.WHITE);
     JButton quit = new JButton("Quit Game");

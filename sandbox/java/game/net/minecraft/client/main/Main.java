@@ -1,7 +1,6 @@
 package net.minecraft.client.main;
 
 import java.io.IOException;
-import java.lang.management.ManagementFactory;
 import java.util.Arrays;
 import java.util.List;
 
@@ -9,16 +8,19 @@ import java.util.List;
 public final class Main {
   private static final long POLL_MS = 50;
 
+  private static volatile String server = "";
+
   public static void main(String[] arguments) throws IOException, InterruptedException {
     List<String> options = Arrays.asList(arguments);
     String player = option(options, "--username");
-    String version = option(options, "--version");
+    server = option(options, options.contains("--server") ? "--server" : "--quickPlayMultiplayer");
 
-    reportStart(options);
+    StartReport.write(options);
     Log.info("Setting user: " + player);
     Log.info("Backend library: LWJGL (sandbox)");
-    GameWindow.openIfPossible(version, player);
+    GameWindow.openIfPossible(option(options, "--version"), player);
     Log.info("Sound engine started");
+    OrvelClient.announce(server);
 
     while (true) {
       Orders.carryOut();
@@ -27,6 +29,7 @@ public final class Main {
   }
 
   static void quit() {
+    OrvelClient.summarise(server);
     Log.info("Stopping!");
     System.exit(0);
   }
@@ -34,15 +37,5 @@ public final class Main {
   private static String option(List<String> options, String name) {
     int index = options.indexOf(name);
     return index >= 0 && index + 1 < options.size() ? options.get(index + 1) : "";
-  }
-
-  private static void reportStart(List<String> options) {
-    for (String option : ManagementFactory.getRuntimeMXBean().getInputArguments()) {
-      Log.info("JVM argument: " + option);
-    }
-    Log.info("Class path: " + System.getProperty("java.class.path"));
-    for (String option : options) {
-      Log.info("Argument: " + option);
-    }
   }
 }

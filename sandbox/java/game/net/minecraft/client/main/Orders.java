@@ -8,7 +8,8 @@ import java.util.List;
 
 /**
  * What a test tells the game through a file in its working folder, one order on each line: "log", "print" or "error"
- * with a text, or "exit" with a code. The file is removed once it has been read, so move it into place whole.
+ * with a text, "add-server" with an address, "exit" with a code, or "quit" as a player does. The file is removed once
+ * it has been read, so move it into place whole.
  */
 final class Orders {
   private static final Path FILE = Paths.get("sandbox-orders.txt");
@@ -23,7 +24,7 @@ final class Orders {
     }
   }
 
-  private static void carryOut(String verb, String text) {
+  private static void carryOut(String verb, String text) throws IOException {
     switch (verb) {
       case "log":
         Log.info(text);
@@ -33,6 +34,12 @@ final class Orders {
         break;
       case "error":
         System.err.println(text);
+        break;
+      case "add-server":
+        ServerList.add(text);
+        break;
+      case "quit":
+        Main.quit();
         break;
       case "exit":
         System.exit(Integer.parseInt(text));
