@@ -8,9 +8,9 @@
 #include "bridge/window_commands.h"
 #include "downloads/commands.h"
 #include "game/commands.h"
-#include "loaders/commands.h"
 #include "launch/commands.h"
 #include "launch/game_switch.h"
+#include "loaders/commands.h"
 #include "logs/commands.h"
 #include "media/commands.h"
 #include "mods/commands.h"
@@ -49,7 +49,8 @@ void Launcher::register_commands() {
   register_modrinth_commands(commands_, app_, downloads_, games_);
   register_modpack_commands(commands_, app_, games_);
   register_media_commands(commands_, app_, media_);
-  register_launch_commands(commands_, {app_, games_, downloads_, after_launch_, recent_log_, playtime_lock_});
+  register_launch_commands(commands_,
+                           {app_, games_, downloads_, after_launch_, recent_log_, playtime_lock_, presence_});
   register_playtime_commands(commands_, app_);
   register_log_commands(commands_, app_, recent_log_);
   register_server_commands(commands_, app_);

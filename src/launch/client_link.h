@@ -5,6 +5,7 @@
 #include <set>
 
 #include "launch/game_switch.h"
+#include "launch/launch_context.h"
 #include "launch/output_reader.h"
 #include "playtime/server_time.h"
 
@@ -12,10 +13,10 @@ namespace orvel {
 
 class ClientLink {
  public:
-  ClientLink(AppHandle& app, std::shared_ptr<const SwitchChannel> channel, Path output_log);
+  ClientLink(const LaunchContext& context, std::shared_ptr<const SwitchChannel> channel, Path output_log);
 
   // Hands each new tag line to whom it concerns, and waits for none of them. `elapsed` counts from the game's start.
-  void read_game_output(Duration elapsed);
+  void read_game_output(uint32_t pid, Duration elapsed);
 
   const Path& output_log() const { return output_log_; }
   const ServerTimeTracker& server_time() const { return server_time_; }
@@ -24,7 +25,7 @@ class ClientLink {
   void take_switch_request(std::string_view line);
   void take_server_time(std::string_view line, Duration elapsed);
 
-  AppHandle& app_;
+  const LaunchContext context_;
   std::shared_ptr<const SwitchChannel> channel_;
   Path output_log_;
   std::optional<GameOutputReader> reader_;

@@ -57,7 +57,8 @@ class ExitWatch {
       const auto deadline = game_.client ? Deadline(app_.clock, OUTPUT_POLL_INTERVAL, quitting) : Deadline(quitting);
       const auto code = attempt([&] { return game_.process.wait(deadline); });
       if (game_.client) {
-        log_failure("Could not read Orvel server time", [&] { game_.client->read_game_output(run_time()); });
+        log_failure("Could not read Orvel server time",
+                    [&] { game_.client->read_game_output(game_.process.id(), run_time()); });
       }
       if (code) return code;
     }
@@ -67,6 +68,7 @@ class ExitWatch {
   void finish(int code) {
     // Before waiting for the launch lock, which is no time spent playing.
     const auto played = run_time();
+    presence_game_exited(context_.presence, game_.process.id());
     release_profile();
     const bool stopped = stopped_on_request_;
     start_post_exit_command();

@@ -5,6 +5,7 @@
 #include "launch/after_launch.h"
 #include "logs/game_logs.h"
 #include "playtime/play_session.h"
+#include "social/presence.h"
 
 namespace orvel {
 
@@ -15,6 +16,7 @@ struct LaunchContext {
   AfterLaunchWindow& window;
   RecentGameLog& recent_log;
   PlaytimeLock& playtime_lock;
+  Presence& presence;
 };
 
 }  // namespace orvel

@@ -129,15 +129,21 @@ void run_pre_launch_command(const AppHandle& app, const std::string& command, co
   });
 }
 
-ClientLink link_client(AppHandle& app, Environment& environment, const Path& log_dir) {
-  auto channel = create_switch_channel(app);
-  add_switch_variables(environment, *channel, accounts_list(app));
-  return {app, std::move(channel), log_dir / STDOUT_LOG_NAME};
+ClientLink link_client(const LaunchContext& context, Environment& environment, const Path& log_dir) {
+  auto channel = create_switch_channel(context.app);
+  add_switch_variables(environment, *channel, accounts_list(context.app));
+  return {context, std::move(channel), log_dir / STDOUT_LOG_NAME};
 }
 
 Process start_java(const ProcessCommand& command, const OutputLogs& logs) {
   return with_context("Could not start Minecraft with Java",
                       [&] { return Process::spawn(command, {.output = &logs.output, .errors = &logs.errors}); });
+}
+
+void show_in_presence(Presence& presence, uint32_t pid, const LaunchTarget& target, const LaunchCredentials& player) {
+  const auto server = target.server ? std::optional(target.server->text()) : std::nullopt;
+  presence_set_player(presence, player.uuid, player.name);
+  presence_track_game(presence, pid, target.version.id(), server);
 }
 
 }  // namespace
@@ -155,9 +161,10 @@ LaunchResult start_game(const LaunchContext& context, const LaunchRequest& reque
   run_pre_launch_command(app, settings.pre_launch_command, target.profile_dir);
 
   std::optional<ClientLink> client;
-  if (target.has_client()) client.emplace(link_client(app, command.environment, logs.folder));
+  if (target.has_client()) client.emplace(link_client(context, command.environment, logs.folder));
   const auto process = start_java(command, logs);
 
+  show_in_presence(context.presence, process.id(), target, player);
   watch_game_exit(context, {.process = process,
                             .profile_id = target.profile_id,
                             .game_dir = target.game_dir,
