@@ -12,6 +12,7 @@ export { microsoftSignIn } from "./microsoft-sign-in";
 export { mods } from "./mods";
 export { news } from "./news";
 export { players } from "./players";
+export { radioStations } from "./radio-stations";
 export { realtime } from "./realtime";
 export { releaseNotes } from "./release-notes";
 export { users } from "./users";

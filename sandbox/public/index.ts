@@ -7,3 +7,5 @@ export { microsoft } from "./microsoft";
 export { minecraftServices } from "./minecraft-services";
 export { modrinth } from "./modrinth";
 export { mojang } from "./mojang";
+export { radio } from "./radio";
+export { spotify } from "./spotify";

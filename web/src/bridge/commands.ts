@@ -170,11 +170,12 @@ interface MediaCommands {
   spotify_control(args: { action: T.SpotifyAction; playing: boolean }): T.SpotifyControlResult;
   spotify_now_playing(): T.NowPlaying | null;
   spotify_system(): { supported: boolean; track: T.NowPlaying | null };
-  radio_metadata(args: { source: T.MetadataSource }): T.TrackInfo;
+  radio_metadata(args: { source: T.MetadataSource }): T.StationSong;
   radio_game_state(args: { state: object }): void;
   radio_game_bands(args: { bands: number[] | null }): void;
   pick_radio_files(): string[];
   restore_radio_files(): string[];
+  radio_file_address(args: { path: string }): string;
 }
 
 interface MaintenanceCommands {

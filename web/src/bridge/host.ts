@@ -82,7 +82,14 @@ export function openHostChannel(listener: Listener): { handle: string; close(): 
   return { handle, close: () => void channels.delete(handle) };
 }
 
+const ASSET_PREFIX = "asset://localhost/";
+
 /** The address of a local file that a command has allowed the pages to load. */
 export function assetUrl(path: string): string {
-  return `asset://localhost/${encodeURIComponent(path)}`;
+  return ASSET_PREFIX + encodeURIComponent(path);
+}
+
+/** The file behind an `assetUrl`; null for any other address. */
+export function assetPath(url: string): string | null {
+  return url.startsWith(ASSET_PREFIX) ? decodeURIComponent(url.slice(ASSET_PREFIX.length)) : null;
 }

@@ -1,4 +1,5 @@
 import { ignore } from "@/lib";
+import { assetPath } from "../host";
 import { invoke, subscription } from "../invoke";
 import type { MetadataSource, SpotifyAction } from "../types";
 
@@ -11,6 +12,19 @@ export const spotify = {
   control: (action: SpotifyAction, playing: boolean) => invoke("spotify_control", { action, playing }),
 };
 
+/**
+ * What to give an audio element for a track's `src`. A local track is stored under its `assetUrl`, which never changes
+ * but which audio elements refuse; the answer plays, seeks and can be analysed, but holds only until the launcher quits.
+ * A link is answered as it is. Fails for a file that is gone, or was neither picked nor restored.
+ *
+ * To start in the middle, set `currentTime` in "loadedmetadata": an analysed element can stall in WebKitGTK when it is
+ * set earlier, or just as playing begins.
+ */
+async function playableUrl(src: string): Promise<string> {
+  const path = assetPath(src);
+  return path === null ? src : invoke("radio_file_address", { path });
+}
+
 /** What the in-page radio player needs of the native side. */
 export const radio = {
   bands: (bands: number[] | null) => invoke("radio_game_bands", { bands }).catch(ignore),
@@ -18,5 +32,6 @@ export const radio = {
   metadata: (source: MetadataSource) => invoke("radio_metadata", { source }),
   pickFiles: () => invoke("pick_radio_files"),
   restoreFiles: () => invoke("restore_radio_files"),
+  playableUrl,
   onGameCommand: subscription("radio:game-command"),
 };

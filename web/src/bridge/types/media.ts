@@ -1,18 +1,22 @@
 import type { JsonObject } from "@/lib";
 
-export interface TrackInfo {
-  title: string;
-  artist: string;
+export interface StationSong {
+  title: string | null;
+  artist: string | null;
   art: string | null;
 }
 
-export interface NowPlaying extends TrackInfo {
-  playing: boolean;
-  progressMs: number;
-  durationMs: number;
+export interface NowPlaying {
+  title: string;
+  artist: string;
+  art: string | null;
+  playing: boolean | null;
+  /** In milliseconds, as is `duration`. */
+  progress: number;
+  duration: number;
 }
 
-export type SpotifyStatus = { connected: false } | { connected: true; name: string; premium: boolean | null };
+export type SpotifyStatus = { connected: false } | { connected: true; name: string | null; premium: boolean | null };
 export type SpotifyAction = "next" | "previous" | "toggle";
 export type SpotifyControlResult = "ok" | "nothing" | "premium" | "error";
 
