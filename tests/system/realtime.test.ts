@@ -59,7 +59,8 @@ test("it comes back after a break, a close and an oversized message", async () =
   const breaks = [
     () => socket().terminate(),
     () => socket().close(4001),
-    () => socket().send("7".padEnd(MESSAGE_LIMIT + 1)),
+    () => socket().send("7".padEnd(MESSAGE_LIMIT + 2)),
+    () => ["8".padEnd(MESSAGE_LIMIT), " "].forEach((part, index) => socket().send(part, { fin: index > 0 })),
   ];
   socket().send("6".padEnd(MESSAGE_LIMIT));
   await events.next(message(6));
@@ -137,4 +138,14 @@ test("a silent service is given up on", async () => {
   await launcher.sandbox.waitForRequest("/ws");
   events.skip(12);
   await events.next(status(false));
+});
+
+test("the token never goes to a service whose certificate is not trusted", async () => {
+  const launcher = await startLauncher();
+  await launcher.signInAsGuest();
+  await launcher.call("settings_set", { patch: { apiBase: "https://api.orvel.example" } });
+  launcher.rig.env.SSL_CERT_FILE = undefined;
+  await launcher.restart();
+  await (await connect(launcher)).next(status(false));
+  expect(launcher.sandbox.requests("/ws")).toEqual([]);
 });
