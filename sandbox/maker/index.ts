@@ -11,6 +11,7 @@ export { guests } from "./guests";
 export { microsoftSignIn } from "./microsoft-sign-in";
 export { mods } from "./mods";
 export { news } from "./news";
+export { payments } from "./payments";
 export { players } from "./players";
 export { radioStations } from "./radio-stations";
 export { realtime } from "./realtime";

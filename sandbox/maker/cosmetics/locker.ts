@@ -1,6 +1,7 @@
 import { defineService, found, Refusal, type Request, type Sandbox } from "../../core";
 import { randomHex } from "../../make/digest";
 import { guests } from "../guests";
+import { pushTo } from "../realtime";
 import { requireUser, type User } from "../users";
 import { catalogue, describeProduct, productWithId } from "./catalogue";
 
@@ -62,6 +63,7 @@ export function grant(sandbox: Sandbox, user: User, ids: string[]): number {
   const { owned } = wardrobeOf(sandbox, user);
   const added = ids.filter((id) => !owned.includes(id));
   owned.unshift(...added);
+  pushTo(sandbox, user.uuid, { type: "locker", ...lockerOf(sandbox, user) });
   return added.length;
 }
 
@@ -70,6 +72,7 @@ export function bookCoins(sandbox: Sandbox, user: User, entry: Omit<Transaction,
   if (user.coins + entry.delta < 0) throw new Refusal(402, "You don't have enough coins.", "insufficient_coins");
   user.coins += entry.delta;
   wardrobeOf(sandbox, user).transactions.unshift({ id: randomHex(6), createdAt: new Date().toISOString(), ...entry });
+  pushTo(sandbox, user.uuid, { type: "coins", coins: user.coins });
 }
 
 export function lockerOf(sandbox: Sandbox, user: User) {

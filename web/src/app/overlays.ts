@@ -1,4 +1,5 @@
 import type { ComponentType } from "react";
+import { CoinsCheckout } from "@/features/coins";
 import { DeepLinkHandler, LaunchProgressPanel } from "@/features/launch";
 import { SessionRecapCard, StatsDialog } from "@/features/playtime";
 import { WhatsNewDialog } from "@/features/updates";
@@ -12,6 +13,7 @@ import { DesktopGlue } from "./DesktopGlue";
 export const OVERLAYS: ComponentType[] = [
   LaunchProgressPanel,
   StatsDialog,
+  CoinsCheckout,
   DeepLinkHandler,
   DesktopGlue,
   WhatsNewDialog,

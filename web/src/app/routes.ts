@@ -1,4 +1,4 @@
-import type { ComponentType } from "react";
+import { lazy, type ComponentType } from "react";
 import { HomePage } from "@/features/home";
 import { VersionsPage } from "@/features/versions";
 import type { Route } from "@/state";
@@ -10,4 +10,6 @@ import type { Route } from "@/state";
 export const PAGES: Partial<Record<Route, ComponentType>> = {
   home: HomePage,
   versions: VersionsPage,
+  locker: lazy(async () => ({ default: (await import("@/features/locker/LockerPage")).LockerPage })),
+  store: lazy(async () => ({ default: (await import("@/features/store/StorePage")).StorePage })),
 };

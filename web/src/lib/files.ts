@@ -40,5 +40,5 @@ export function base64ToBlob(base64: string, type: string): Blob {
 export function offerDownload(fileName: string, content: Blob) {
   const href = URL.createObjectURL(content);
   Object.assign(document.createElement("a"), { href, download: fileName }).click();
-  setTimeout(() => URL.revokeObjectURL(href), SECOND);
+  setTimeout(() => URL.revokeObjectURL(href), 2 * SECOND);
 }

@@ -3,6 +3,11 @@ export function cutText(text: string, length: number): string {
   return [...text].slice(0, length).join("");
 }
 
+/** Whether `text` holds `search`, in any case. */
+export function containsText(text: string, search: string): boolean {
+  return text.toLowerCase().includes(search.toLowerCase());
+}
+
 /** A count as it is shown on a small badge. */
 export function badgeCount(count: number): string {
   return count > 9 ? "9+" : String(count);

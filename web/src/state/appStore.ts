@@ -48,13 +48,15 @@ interface LauncherState {
   setVersion(version: string): void;
   refreshUser(): Promise<void>;
   refreshCatalog(): Promise<void>;
+  /** Also marks the catalogue's items as owned or not. */
+  setLocker(locker: Locker): void;
   refreshLocker(): Promise<void>;
   refreshBootstrap(): Promise<void>;
   openCoins(open: boolean): void;
   openAccountMenu(open: boolean): void;
 }
 
-const createLauncherState: StateCreator<LauncherState> = (set) => ({
+const createLauncherState: StateCreator<LauncherState> = (set, get) => ({
   accounts: [],
   user: null,
   online: false,
@@ -80,7 +82,11 @@ const createLauncherState: StateCreator<LauncherState> = (set) => ({
   },
   refreshUser: async () => set({ user: (await serviceApi.me()).user }),
   refreshCatalog: async () => set({ catalog: (await serviceApi.catalog()).items }),
-  refreshLocker: async () => set({ locker: await serviceApi.locker() }),
+  setLocker(locker) {
+    const ownedIds = new Set(locker.owned.map(({ id }) => id));
+    set({ locker, catalog: get().catalog.map((item) => ({ ...item, owned: ownedIds.has(item.id) })) });
+  },
+  refreshLocker: async () => get().setLocker(await serviceApi.locker()),
   refreshBootstrap: async () => set({ bootstrap: await serviceApi.bootstrap() }),
   openCoins: (coinsModal) => set({ coinsModal }),
   openAccountMenu: (accountMenu) => set({ accountMenu }),

@@ -8,6 +8,7 @@ export * from "./notices";
 export * from "./rail";
 export * from "./settings";
 export * from "./useAction";
+export * from "./useAttempt";
 export * from "./useLoad";
 export * from "./useLoadAfterGames";
 export * from "./useNavigationInput";

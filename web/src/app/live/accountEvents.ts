@@ -30,11 +30,7 @@ export const accountEvents: MessageHandlers<AccountMessages> = {
     toast(`+${coins} coins`, thanks, "info", { cat: "coins" });
   },
 
-  locker({ owned, equipped }) {
-    const ownedIds = new Set(owned.map(({ id }) => id));
-    const catalog = appStore.getState().catalog.map((item) => ({ ...item, owned: ownedIds.has(item.id) }));
-    appStore.setState({ locker: { owned, equipped }, catalog });
-  },
+  locker: ({ owned, equipped }) => appStore.getState().setLocker({ owned, equipped }),
 
   connections: () => emitPageEvent("orvel:connections"),
 

@@ -2,7 +2,7 @@ import { Coins } from "lucide-react";
 import { useEffect, useEffectEvent, useState } from "react";
 import { clamp } from "@/lib";
 import { formatCount } from "@/service";
-import { appStore, useApp } from "@/state";
+import { openCheckout, useCoins } from "./wallet";
 
 const COUNT_MS = 700;
 
@@ -24,18 +24,21 @@ function useCountUp(target: number): number {
   return shown;
 }
 
-/** The title bar's coin counter, which opens the checkout. */
-export function CoinPill() {
-  const coins = useCountUp(useApp((state) => state.user?.coins ?? 0));
+export function CoinCounter() {
+  const coins = useCountUp(useCoins());
   return (
-    <button
-      type="button"
-      className="bar-pill"
-      title="Your coins · buy more"
-      onClick={() => appStore.getState().openCoins(true)}
-    >
+    <>
       <Coins size={14} color="var(--orvel)" />
       <span className="sensitive">{formatCount(coins)}</span>
+    </>
+  );
+}
+
+/** The title bar's coin counter, which opens the checkout. */
+export function CoinPill() {
+  return (
+    <button type="button" className="bar-pill" title="Your coins · buy more" onClick={openCheckout}>
+      <CoinCounter />
     </button>
   );
 }

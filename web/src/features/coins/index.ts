@@ -1,1 +1,3 @@
-export { CoinPill } from "./CoinPill";
+export { CoinCounter, CoinPill } from "./CoinPill";
+export { CoinsCheckout } from "./CoinsCheckout";
+export { openCheckout, useCoins } from "./wallet";

@@ -15,6 +15,15 @@ export interface Outfit {
   slots: Slots;
 }
 
+export interface Transaction {
+  id: string;
+  reason: string;
+  /** The name of what was bought or given. */
+  cosmetic?: string | null;
+  createdAt: string;
+  delta: number;
+}
+
 export function equippedCosmetics(locker: Locker | null): Cosmetic[] {
   if (!locker) return [];
   return Object.values(locker.equipped).flatMap((id) => locker.owned.find((item) => item.id === id) ?? []);
@@ -22,10 +31,10 @@ export function equippedCosmetics(locker: Locker | null): Cosmetic[] {
 
 export const lockerApi = {
   locker: () => http.get<Locker>("/api/v1/locker"),
-  equip: (slot: string, cosmeticId: string | null) => http.put("/api/v1/locker/equip", { slot, cosmeticId }),
+  equip: (slot: string, cosmeticId: string | null) => http.put<Locker>("/api/v1/locker/equip", { slot, cosmeticId }),
   outfits: () => http.get<{ outfits: Outfit[] }>("/api/v1/locker/outfits"),
   saveOutfit: (name: string, slots: Slots) => http.post("/api/v1/locker/outfits", { name, slots }),
   deleteOutfit: (id: string) => http.delete(path`/api/v1/locker/outfits/${id}`),
-  wearOutfit: (id: string) => http.post(path`/api/v1/locker/outfits/${id}/wear`),
-  history: () => http.get("/api/v1/locker/history"),
+  wearOutfit: (id: string) => http.post<{ locker: Locker; missing: number }>(path`/api/v1/locker/outfits/${id}/wear`),
+  history: () => http.get<{ transactions: Transaction[] }>("/api/v1/locker/history"),
 };

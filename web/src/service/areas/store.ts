@@ -29,19 +29,48 @@ export interface Cosmetic {
   source?: string;
 }
 
+export interface Bundle {
+  id: string;
+  name: string;
+  description: string;
+  discountPct: number;
+  items: Pick<Cosmetic, "id" | "name" | "rarity" | "preview" | "owned">[];
+  fullPrice: number;
+  /** What this player pays: only for the items they lack. */
+  yourPrice: number;
+  ownedAll: boolean;
+  /** How many of the items the player lacks. */
+  missing: number;
+}
+
+export interface CodeReward {
+  coins?: number;
+  cosmetic?: unknown;
+}
+
+/** Addresses of videos and their posters. */
+export interface Trailer {
+  /** A looping clip for the collection's card. */
+  eclipse?: string;
+  eclipsePoster?: string;
+  short?: string;
+  main?: string;
+  poster?: string;
+}
+
 export const storeApi = {
   catalog: () => http.get<{ items: Cosmetic[] }>("/api/v1/store/catalog"),
   buy: (cosmeticId: string) => http.post("/api/v1/store/buy", { cosmeticId }),
-  gift: (cosmeticId: string, to: string) => http.post("/api/v1/store/gift", { cosmeticId, to }),
-  redeem: (code: string) => http.post("/api/v1/store/redeem", { code }),
-  bundles: () => http.get("/api/v1/bundles"),
-  buyBundle: (id: string) => http.post(path`/api/v1/bundles/${id}/buy`),
+  gift: (cosmeticId: string, to: string) => http.post<{ to: string }>("/api/v1/store/gift", { cosmeticId, to }),
+  redeem: (code: string) => http.post<CodeReward>("/api/v1/store/redeem", { code }),
+  bundles: () => http.get<{ bundles: Bundle[] }>("/api/v1/bundles"),
+  buyBundle: (id: string) => http.post<{ added: number }>(path`/api/v1/bundles/${id}/buy`),
 };
 
 /** Answers null on any failure. */
-export function readTrailer(): Promise<unknown> {
+export function readTrailer(): Promise<Trailer | null> {
   return http
-    .get<{ trailer?: unknown }>("/api/v1/media/trailer")
+    .get<{ trailer?: Trailer | null }>("/api/v1/media/trailer")
     .then(({ trailer }) => trailer ?? null)
     .catch(() => null);
 }

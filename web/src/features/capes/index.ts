@@ -1,0 +1,1 @@
+export { CapeEditor } from "./CapeEditor";

@@ -1,0 +1,86 @@
+import {
+  Backpack,
+  Crown,
+  Footprints,
+  Orbit,
+  PawPrint,
+  Scissors,
+  Shirt,
+  Sparkles,
+  Speaker,
+  VenetianMask,
+  Wind,
+  type LucideIcon,
+} from "lucide-react";
+import { SkinStage, useSkinUrl } from "@/features/stage";
+import { CATEGORIES, CATEGORY_LABELS, emoteOf, tryOn } from "@/features/store";
+import { equippedCosmetics, type Cosmetic, type CosmeticCategory } from "@/service";
+import { Card, classes } from "@/ui";
+import type { ShelfChoice } from "./shelves";
+
+const SLOT_ICONS: Partial<Record<CosmeticCategory, LucideIcon>> = {
+  wings: Wind,
+  hat: Crown,
+  mask: VenetianMask,
+  back: Backpack,
+  neck: Scissors,
+  aura: Sparkles,
+  pet: PawPrint,
+  speaker: Speaker,
+  orbital: Orbit,
+  shoes: Footprints,
+};
+
+interface SlotProps {
+  category: CosmeticCategory;
+  item: Cosmetic | undefined;
+  selected: boolean;
+  onClick(): void;
+}
+
+function Slot({ category, item, selected, onClick }: SlotProps) {
+  const Icon = SLOT_ICONS[category] ?? Shirt;
+  const label = CATEGORY_LABELS[category];
+  return (
+    <button
+      type="button"
+      className={classes("locker-slot", item && "filled", selected && "sel")}
+      title={item ? `${label}: ${item.name}` : label}
+      aria-pressed={selected}
+      onClick={onClick}
+    >
+      {item ? <img src={item.preview} alt="" /> : <Icon size={16} />}
+      <span className="ellipsis">{label}</span>
+    </button>
+  );
+}
+
+/** The player in the current look, trying on the `hovered` item. */
+export function StageCard({ locker, shelf, onShelf, hovered }: ShelfChoice & { hovered: Cosmetic | undefined }) {
+  const worn = equippedCosmetics(locker);
+  const emote = emoteOf(hovered);
+  return (
+    <Card className="locker-stage">
+      <SkinStage
+        skin={useSkinUrl()}
+        cosmetics={tryOn(worn, hovered)}
+        emote={emote}
+        spin={emote ? 0 : 10}
+        yaw={emote ? 20 : 200}
+        zoom={0.6}
+        zoomable
+      />
+      <div className="locker-slots">
+        {CATEGORIES.map((category) => (
+          <Slot
+            key={category}
+            category={category}
+            item={worn.find((item) => item.category === category)}
+            selected={shelf === category}
+            onClick={() => onShelf(shelf === category ? null : category)}
+          />
+        ))}
+      </div>
+    </Card>
+  );
+}

@@ -1,0 +1,54 @@
+import { Play, Sparkles } from "lucide-react";
+import { useState } from "react";
+import { readTrailer, type Cosmetic } from "@/service";
+import { useLoad } from "@/state";
+import { Button, Card, Modal } from "@/ui";
+
+const COLLECTION = "Orvel Eclipse";
+const PICTURES = 4;
+
+export function CollectionCard({ catalog, onBrowse }: { catalog: Cosmetic[]; onBrowse(collection: string): void }) {
+  const trailer = useLoad(readTrailer).data;
+  const [watching, setWatching] = useState(false);
+  const items = catalog.filter(({ collection }) => collection === COLLECTION);
+  if (items.length === 0) return null;
+
+  return (
+    <Card className="store-collection">
+      <div className="store-collection-media">
+        {trailer?.eclipse ? (
+          <video src={trailer.eclipse} poster={trailer.eclipsePoster} preload="auto" muted loop autoPlay playsInline />
+        ) : (
+          items.slice(0, PICTURES).map(({ id, preview }) => <img key={id} src={preview} alt="" />)
+        )}
+      </div>
+      <div className="stack">
+        <div className="eyebrow inline">
+          <Sparkles size={13} />
+          New collection
+        </div>
+        <h2 data-no-i18n>
+          Orvel <em>Eclipse</em>
+        </h2>
+        <p>
+          {`${items.length} animated cosmetics: crowns under an eclipsed sun, a little dragon that flaps beside you, wings with a corona of light and two orbiting suns.`}
+        </p>
+        <div className="inline">
+          <Button variant="primary" onClick={() => onBrowse(COLLECTION)}>
+            See the collection
+          </Button>
+          {trailer?.short && (
+            <Button icon={Play} onClick={() => setWatching(true)}>
+              Watch the trailer
+            </Button>
+          )}
+        </div>
+      </div>
+      {watching && trailer && (
+        <Modal label={COLLECTION} className="store-trailer" width={1180} onClose={() => setWatching(false)}>
+          <video src={trailer.main || trailer.short} poster={trailer.poster} controls autoPlay playsInline />
+        </Modal>
+      )}
+    </Card>
+  );
+}

@@ -1,0 +1,59 @@
+import { ChevronLeft, ChevronRight } from "lucide-react";
+import { useEffect, useState } from "react";
+import { SkinStage, useSkinUrl } from "@/features/stage";
+import { SECOND } from "@/lib";
+import type { Cosmetic } from "@/service";
+import { Button, classes, IconButton } from "@/ui";
+import { Price, RarityAndCategory } from "./labels";
+import { emoteOf, isEmote, isWornBehind, tryOn } from "./vocabulary";
+
+const TURN_MS = 7 * SECOND;
+
+export function FeaturedBanner({ items, onOpen }: { items: Cosmetic[]; onOpen(item: Cosmetic): void }) {
+  const skin = useSkinUrl();
+  const [turns, setTurns] = useState(0);
+  const count = items.length;
+
+  useEffect(() => {
+    if (count < 2) return;
+    const timer = setInterval(() => setTurns((before) => before + 1), TURN_MS);
+    return () => clearInterval(timer);
+  }, [count]);
+
+  const item = items.at(turns % count);
+  if (!item) return null;
+  return (
+    <section className={`banner r-${item.rarity}`}>
+      <div className="banner-text">
+        <div className="eyebrow">Featured</div>
+        <h2 data-no-i18n>{item.name}</h2>
+        <p>{item.description}</p>
+        <div className="inline">
+          <Button variant="primary" onClick={() => onOpen(item)}>
+            {item.owned ? "View" : <Price coins={item.price} />}
+          </Button>
+          <RarityAndCategory item={item} />
+        </div>
+      </div>
+      {count > 1 && (
+        <div className="banner-pager">
+          <IconButton icon={ChevronLeft} label="Previous" size="xs" onClick={() => setTurns(turns - 1)} />
+          {items.map((other) => (
+            <span key={other.id} className={classes("banner-dot", other === item && "on")} />
+          ))}
+          <IconButton icon={ChevronRight} label="Next" size="xs" onClick={() => setTurns(turns + 1)} />
+        </div>
+      )}
+      <SkinStage
+        key={item.id}
+        className="banner-stage"
+        skin={skin}
+        cosmetics={tryOn([], item)}
+        emote={emoteOf(item)}
+        spin={isEmote(item) ? 0 : 14}
+        yaw={isWornBehind(item) ? 200 : 30}
+        zoom={0.72}
+      />
+    </section>
+  );
+}
