@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "launch/game_switch.h"
+#include "launch/game_environment.h"
 #include "launch/launch_context.h"
 #include "launch/output_reader.h"
 #include "playtime/server_time.h"
@@ -13,7 +13,11 @@ namespace orvel {
 
 class ClientLink {
  public:
-  ClientLink(const LaunchContext& context, std::shared_ptr<const SwitchChannel> channel, Path output_log);
+  // Makes the files and folders that the client reads, and names them in the game's `environment`.
+  ClientLink(const LaunchContext& context, Path output_log, Environment& environment);
+
+  // Keeps the client informed of what Spotify plays, until the answer is stopped.
+  std::stop_source start_now_playing() const;
 
   // Hands each new tag line to whom it concerns, and waits for none of them. `elapsed` counts from the game's start.
   void read_game_output(uint32_t pid, Duration elapsed);
@@ -23,13 +27,17 @@ class ClientLink {
 
  private:
   void take_switch_request(std::string_view line);
+  void take_media_key(std::string_view word);
   void take_server_time(std::string_view line, Duration elapsed);
 
   const LaunchContext context_;
   std::shared_ptr<const SwitchChannel> channel_;
+  // Nothing when it could not be made: the game then runs without music.
+  std::optional<Path> media_dir_;
   Path output_log_;
   std::optional<GameOutputReader> reader_;
   std::set<std::string> answered_requests_;
+  std::optional<Instant> last_media_key_;
   ServerTimeTracker server_time_;
 };
 

@@ -36,7 +36,10 @@ class ExitWatch {
       : context_(context), app_(context.app), game_(std::move(game)), started_(app_.clock.now()) {}
 
   void run(std::stop_token quitting) {
-    if (const auto code = follow_game(quitting)) finish(*code);
+    auto now_playing = game_.client ? game_.client->start_now_playing() : std::stop_source();
+    const auto code = follow_game(quitting);
+    now_playing.request_stop();
+    if (code) finish(*code);
   }
 
   // Marked first, because the watcher sees the end before `kill` returns.

@@ -1,6 +1,7 @@
 #include "launch/game_environment.h"
 
 #include "loaders/loader_records.h"
+#include "media/game_media.h"
 
 namespace orvel {
 namespace {
@@ -19,6 +20,11 @@ Environment game_environment(std::string_view loader, const LaunchCredentials& c
   set_variable(environment, "ACCOUNT_TYPE", credentials.account_type);
   if (loader == ORVEL_LOADER) set_variable(environment, "TOKEN", credentials.session_token.reveal());
   return environment;
+}
+
+void add_media_variables(Environment& environment, const Path& media_dir) {
+  set_variable(environment, "RADIO_FILE", media_dir / RADIO_STATE_FILE);
+  set_variable(environment, "SPOTIFY_NOW", media_dir / SPOTIFY_NOW_FILE);
 }
 
 void add_switch_variables(Environment& environment, const SwitchChannel& channel, const AccountList& accounts) {

@@ -4,6 +4,7 @@
 #include "downloads/download_state.h"
 #include "launch/after_launch.h"
 #include "logs/game_logs.h"
+#include "media/media.h"
 #include "playtime/play_session.h"
 #include "social/presence.h"
 
@@ -17,6 +18,7 @@ struct LaunchContext {
   RecentGameLog& recent_log;
   PlaytimeLock& playtime_lock;
   Presence& presence;
+  Media& media;
 };
 
 }  // namespace orvel

@@ -1,6 +1,5 @@
 #include "launch/start_game.h"
 
-#include "accounts/store.h"
 #include "base/text.h"
 #include "game/runtime.h"
 #include "io/files.h"
@@ -129,12 +128,6 @@ void run_pre_launch_command(const AppHandle& app, const std::string& command, co
   });
 }
 
-ClientLink link_client(const LaunchContext& context, Environment& environment, const Path& log_dir) {
-  auto channel = create_switch_channel(context.app);
-  add_switch_variables(environment, *channel, accounts_list(context.app));
-  return {context, std::move(channel), log_dir / STDOUT_LOG_NAME};
-}
-
 Process start_java(const ProcessCommand& command, const OutputLogs& logs) {
   return with_context("Could not start Minecraft with Java",
                       [&] { return Process::spawn(command, {.output = &logs.output, .errors = &logs.errors}); });
@@ -161,7 +154,7 @@ LaunchResult start_game(const LaunchContext& context, const LaunchRequest& reque
   run_pre_launch_command(app, settings.pre_launch_command, target.profile_dir);
 
   std::optional<ClientLink> client;
-  if (target.has_client()) client.emplace(link_client(context, command.environment, logs.folder));
+  if (target.has_client()) client.emplace(context, logs.folder / STDOUT_LOG_NAME, command.environment);
   const auto process = start_java(command, logs);
 
   show_in_presence(context.presence, process.id(), target, player);

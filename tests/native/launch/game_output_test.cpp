@@ -1,0 +1,50 @@
+#include "launch/game_switch.h"
+#include "launch/output_reader.h"
+#include "logs/log_tags.h"
+#include "support/test_app.h"
+
+namespace orvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class GameOutput : public AppTest {
+ protected:
+  std::vector<std::string> after_printing(std::string_view text) {
+    log.write(text);
+    return reader.read_lines();
+  }
+
+  File log = File::create(home / "output.log");
+  GameOutputReader reader{home / "output.log"};
+};
+
+TEST_F(GameOutput, ALineCountsOnceItHasEnded) {
+  EXPECT_THAT(after_printing("one\ncaf\xC3"), ElementsAre("one\n"));
+  EXPECT_THAT(after_printing(""), IsEmpty());
+  EXPECT_THAT(after_printing("\xA9\n\xFF\nthree\n"), ElementsAre("café\n", "three\n"));
+}
+
+TEST_F(GameOutput, AnOverlongLineIsSkippedWhole) {
+  const auto longest = std::string(MAX_TAG_LINE_BYTES - 1, 'a') + "\n";
+  EXPECT_THAT(after_printing(longest + "a" + longest), ElementsAre(longest));
+  EXPECT_THAT(after_printing(std::string(MAX_TAG_LINE_BYTES + 1, 'a')), IsEmpty());
+  EXPECT_THAT(after_printing("[OrvelSpotify] next\nafter\n"), ElementsAre("after\n"));
+}
+
+TEST_F(GameOutput, ASwitchRequestNeedsTheKeyAndASafeNonce) {
+  const auto channel = create_switch_channel(app);
+  const auto& key = channel->key.reveal();
+  const std::string hex(32, 'A');
+  const auto parse = [&](std::string_view with_key, std::string_view id, std::string_view nonce) {
+    return parse_switch_request(*channel, fmt::format(R"([UlmarSwitch] {} ["{}","{}"])", with_key, id, nonce));
+  };
+  EXPECT_EQ(parse(key, "-" + hex, hex).value().id, "-" + hex);
+  EXPECT_FALSE(parse(key.substr(1), hex, hex));
+  EXPECT_FALSE(parse(key, "someone", hex));
+  EXPECT_FALSE(parse(key, hex, "../" + hex.substr(3)));
+}
+
+}  // namespace
+}  // namespace orvel

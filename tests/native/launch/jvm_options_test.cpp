@@ -1,0 +1,65 @@
+#include "launch/jvm_options.h"
+
+#include "base/text.h"
+#include "support/test_app.h"
+
+namespace orvel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+LaunchSettings settings_of(std::string_view json) {
+  return apply_launch_profile(parse_json(json), "pvp");
+}
+
+TEST(LaunchSettings, StayWithinTheirBounds) {
+  const auto settings = settings_of(R"({"memoryMb": "4096", "width": 100, "height": 10000,
+                                        "borderless": true, "fullscreen": true})");
+  EXPECT_EQ(std::tie(settings.memory_mb, settings.width, settings.height), std::tuple(2048u, 640u, 4320u));
+  EXPECT_FALSE(settings.borderless);
+}
+
+TEST(LaunchSettings, OnlyTheActiveProfileOfThisVersionCounts) {
+  const std::map<std::string, uint64_t> memory_by_active{
+      {"null", 5000}, {R"("big")", 32768}, {R"("elsewhere")", 3000}, {R"("damaged")", 3000}, {R"("gone")", 3000}};
+  for (const auto& [active, memory] : memory_by_active) {
+    const auto settings = settings_of(R"({"memoryMb": 3000, "launchProfiles": [
+      {"id": "big", "version": "pvp", "memoryMb": 999999},
+      {"id": "elsewhere", "version": "other", "memoryMb": 4000},
+      {"id": "damaged", "version": "pvp", "memoryMb": -1},
+      {"version": "pvp", "memoryMb": 5000}], "activeLaunchProfile": )" +
+                                      active + "}");
+    EXPECT_EQ(settings.memory_mb, memory) << active;
+  }
+}
+
+TEST(JvmOptions, OnlyTheClientSavesTheBattery) {
+  const auto saves = Contains("-Dorvel.battery=60");
+  EXPECT_THAT(jvm_option_block(settings_of("{}"), "orvel", true), saves);
+  EXPECT_THAT(jvm_option_block(settings_of("{}"), "orvel", false), Not(saves));
+  EXPECT_THAT(jvm_option_block(settings_of("{}"), "fabric", true), Not(saves));
+  EXPECT_THAT(jvm_option_block(settings_of(R"({"batterySaver": false})"), "orvel", true), Not(saves));
+}
+
+TEST(JvmOptions, ThePlayersComeLast) {
+  const auto settings = settings_of(R"({"memoryMb": 512, "jvmArgs": " -Xmx8G\n-Da.b=c=d\u00a0-ea "})");
+  EXPECT_THAT(jvm_option_block(settings, "vanilla", false),
+              ElementsAre("-Xmx1024M", "-Xms512M", "-XX:+UseG1GC", "-Xmx8G", "-Da.b=c=d", "-ea"));
+}
+
+TEST(JvmOptions, RefusesWhatIsNoTuning) {
+  for (const std::string option : {"-JavaAgent:x.jar", "-XBootClassPath/a:x", "-Dorvel.debug=1", "-cp"}) {
+    EXPECT_FAILS(parse_player_jvm_options("-ea " + option), "That Java argument is not allowed: " + option);
+  }
+  for (const std::string option : {"-xms1G", "-D=1", "-Da/b", "--add-opens", "@file"}) {
+    EXPECT_FAILS(parse_player_jvm_options(option), "That does not look like a Java argument: " + option);
+  }
+  EXPECT_FAILS(parse_player_jvm_options("-D" + std::string(199, 'a')), "A Java argument is too long.");
+  EXPECT_EQ(parse_player_jvm_options(join(Arguments(40, "-D" + std::string(198, 'a')), " ")).size(), 40u);
+  EXPECT_FAILS(parse_player_jvm_options(join(Arguments(41, "-ea"), " ")), "Too many Java arguments.");
+}
+
+}  // namespace
+}  // namespace orvel
