@@ -30,7 +30,8 @@ final class Orders {
         Log.info(text);
         break;
       case "print":
-        System.out.println(text);
+        // An escaped line break gives several lines in one write.
+        System.out.print(text.replace("\\n", "\n") + "\n");
         break;
       case "error":
         System.err.println(text);
