@@ -16,12 +16,14 @@ function playInPage(src: string, startAt: number | null) {
   const audio = Object.assign(new Audio(), startAt === null ? { src } : { crossOrigin: "anonymous", src });
   const context = new AudioContext();
   const analyser = context.createAnalyser();
-  if (startAt !== null) {
+  if (startAt === null) {
+    void audio.play();
+  } else {
     context.createMediaElementSource(audio).connect(analyser).connect(context.destination);
-    audio.addEventListener("loadedmetadata", () => (audio.currentTime = startAt));
+    audio.addEventListener("canplay", () => (audio.currentTime = startAt), { once: true });
+    audio.addEventListener("seeked", () => void audio.play());
     void context.resume();
   }
-  audio.play().catch(String);
   (window as Probed).playback = () => {
     const levels = new Uint8Array(analyser.frequencyBinCount);
     analyser.getByteFrequencyData(levels);

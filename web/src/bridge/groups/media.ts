@@ -17,8 +17,8 @@ export const spotify = {
  * but which audio elements refuse; the answer plays, seeks and can be analysed, but holds only until the launcher quits.
  * A link is answered as it is. Fails for a file that is gone, or was neither picked nor restored.
  *
- * To start in the middle, set `currentTime` in "loadedmetadata": an analysed element can stall in WebKitGTK when it is
- * set earlier, or just as playing begins.
+ * To start in the middle, wait for "canplay", set `currentTime`, and play after "seeked": in WebKitGTK an analysed
+ * element can stall for good when a seek overlaps the start of playing.
  */
 async function playableUrl(src: string): Promise<string> {
   const path = assetPath(src);
