@@ -16,4 +16,5 @@ export { players } from "./players";
 export { radioStations } from "./radio-stations";
 export { realtime } from "./realtime";
 export { releaseNotes } from "./release-notes";
+export { screenshots } from "./screenshots";
 export { users } from "./users";

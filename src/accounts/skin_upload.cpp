@@ -3,7 +3,6 @@
 #include "accounts/api_address.h"
 #include "accounts/api_client.h"
 #include "accounts/session.h"
-#include "base/encoding.h"
 #include "config/services.h"
 #include "io/files.h"
 #include "io/multipart.h"
@@ -73,7 +72,7 @@ std::optional<SkinUploadResult> upload_skin(const AppHandle& app, std::string_vi
     return send_credentialed(app, orvel_api_client(UPLOAD_TIMEOUT), std::move(request));
   });
   if (!answer.ok()) throw Error("The skin upload was rejected (HTTP {}).", answer.status());
-  return SkinUploadResult{"data:image/png;base64," + base64_encode(png)};
+  return SkinUploadResult{png_data_url(png)};
 }
 
 }  // namespace orvel

@@ -6,6 +6,7 @@
 #include "accounts/commands.h"
 #include "app/commands.h"
 #include "bridge/window_commands.h"
+#include "content/commands.h"
 #include "downloads/commands.h"
 #include "game/commands.h"
 #include "launch/commands.h"
@@ -51,6 +52,7 @@ void Launcher::register_commands() {
   register_media_commands(commands_, app_, media_);
   register_launch_commands(commands_,
                            {app_, games_, downloads_, after_launch_, recent_log_, playtime_lock_, presence_, media_});
+  register_content_commands(commands_, app_, downloads_, games_);
   register_playtime_commands(commands_, app_);
   register_log_commands(commands_, app_, recent_log_);
   register_server_commands(commands_, app_);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/encoding.h"
 #include "base/error.h"
 
 namespace orvel {
@@ -96,6 +97,10 @@ PngImage decode_png(std::string_view bytes, uint64_t memory_limit) {
     rows.push_back(reinterpret_cast<png_bytep>(image.rgba.data() + start));
   decoder.read_rgba(rows.data());
   return image;
+}
+
+std::string png_data_url(std::string_view bytes) {
+  return "data:image/png;base64," + base64_encode(bytes);
 }
 
 }  // namespace orvel

@@ -1,3 +1,4 @@
+#include "io/deflate.h"
 #include "io/zip.h"
 #include "io/zip_source.h"
 
@@ -6,7 +7,6 @@ namespace {
 
 constexpr uint32_t FILE_MODE = 0100644;
 constexpr uint32_t FOLDER_MODE = 0040755;
-constexpr uint32_t DEFLATE_LEVEL = 6;
 // 1980-01-01: month and day are 1, and years count from 1980.
 constexpr uint16_t EARLIEST_DOS_DATE = (1 << 5) | 1;
 constexpr size_t END_RECORD_SIZE = 22;
@@ -50,9 +50,11 @@ void ZipWriter::add_bytes(const std::string& name, std::string bytes, Compressio
 
 void ZipWriter::add_file(const std::string& name, const Path& source, Compression compression) {
   // Not kept open: a world has more files than a process has descriptors.
-  File::open(source);
-  add_entry(archive_.get(), name, {zip_source_file(archive_.get(), source.c_str(), 0, WHOLE_FILE), zip_source_free},
-            compression);
+  const auto size = File::open(source).size();
+  auto content = compression == Compression::deflate
+                     ? zip_source_deflating(source, size)
+                     : ZipSource(zip_source_file(archive_.get(), source.c_str(), 0, WHOLE_FILE), zip_source_free);
+  add_entry(archive_.get(), name, std::move(content), compression);
 }
 
 void ZipWriter::add_folder(const std::string& name) {

@@ -2,10 +2,10 @@
 
 #include <toml++/toml.h>
 
-#include "base/encoding.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "base/unicode.h"
+#include "io/png.h"
 
 namespace orvel {
 namespace {
@@ -58,7 +58,7 @@ std::optional<std::string> read_jar_icon(ZipReader& jar, std::string_view path) 
   if (name.empty() || is_one_of("..", split(name, '/'))) return std::nullopt;
   const auto bytes = read_zip_entry_capped(jar, name, JAR_SIDE_FILE_CAP);
   if (!bytes) return std::nullopt;
-  return "data:image/png;base64," + base64_encode(*bytes);
+  return png_data_url(*bytes);
 }
 
 Json parse_json_descriptor(std::string_view text) {

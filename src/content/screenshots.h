@@ -1,0 +1,42 @@
+// The gallery of all profiles' screenshots.
+#pragma once
+
+#include "bridge/app_handle.h"
+
+namespace orvel {
+
+struct ScreenshotEntry {
+  std::string id;
+  Path path;
+  std::string name;
+  // The profile.
+  std::string version;
+  uint64_t date = 0;
+  uint64_t size = 0;
+
+  void fields(auto& field) {
+    field("id", id);
+    field("path", path);
+    field("name", name);
+    field("version", version);
+    field("date", date);
+    field("size", size);
+  }
+};
+
+// Newest first. From then on the pages may load each listed file, and no other of its folder.
+std::vector<ScreenshotEntry> screenshots_list(AppHandle& app);
+
+// In base64.
+std::string screenshots_read(const AppHandle& app, std::string_view id);
+
+// Selects the file in the file manager.
+void screenshots_show(AppHandle& app, std::string_view id);
+
+// Moves the file to the trash.
+void screenshots_delete(const AppHandle& app, std::string_view id);
+
+// Characters that do not belong in a file name are dropped. Never replaces another file.
+std::vector<ScreenshotEntry> screenshots_rename(AppHandle& app, std::string_view id, std::string_view name);
+
+}  // namespace orvel

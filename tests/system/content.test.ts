@@ -1,0 +1,49 @@
+import { expect, test } from "vitest";
+import { furnishProfile, HUD_CONFIG, resourcePack } from "../../sandbox/make/content";
+import { startWithProfile } from "../support/mods";
+
+async function startPlayed() {
+  const profile = await startWithProfile("1.20.4");
+  furnishProfile(profile.launcher.home.gameDir, "1.20.4");
+  return profile;
+}
+
+test("packs are added, listed and removed, and the folders open", async () => {
+  const { call, launcher, profileDir } = await startPlayed();
+  const pack = resourcePack("Autumn");
+  const files = [{ name: "autumn.zip", size: pack.length, dataBase64: pack.toString("base64") }];
+  expect(await call("packs_add_files", { files })).toMatchObject({ added: ["autumn.zip"], rejected: [] });
+  await call("packs_remove", { file: "Clear Glass.zip" });
+  expect(await call("packs_list")).toMatchObject([
+    { name: "autumn", size: pack.length, folder: false, icon: expect.stringMatching(/^data:image\/png;base64,iVBOR/) },
+    { file: "Duel 16x.zip", description: "Short swords, low fire" },
+    { file: "Soft Meadows.zip", description: "Gentle greens and rounder leaves" },
+  ]);
+
+  await call("packs_folder");
+  await call("worlds_folder");
+  const opened = launcher.desktop("open_path").map(({ path }) => path);
+  expect(opened).toEqual([`${profileDir}/resourcepacks`, `${profileDir}/saves`]);
+});
+
+test("a layout is applied and undone", async () => {
+  const { call } = await startPlayed();
+  const { hud, ...settings } = HUD_CONFIG;
+  expect(await call("layouts_apply", { data: { hud: { fps: { x: 0.5 } } } })).toBe(true);
+  expect(await call("layouts_read")).toMatchObject({ hud: { fps: { x: 0.5 }, cps: { enabled: false } } });
+  expect(await call("layouts_backups")).toEqual([{ id: expect.any(String), at: expect.any(Number) }]);
+  expect(await call("layouts_undo")).toEqual([]);
+  expect(await call("layouts_read")).toEqual({ hud, settings });
+});
+
+test("a screenshot is renamed, read, shown and deleted", async () => {
+  const { call, launcher, read } = await startPlayed();
+  const [newest, ...older] = await call<{ id: string }[]>("screenshots_list");
+  const id = "1.20.4/screenshots/Dawn.png";
+  expect(await call("screenshots_rename", { id: newest?.id, name: "Dawn" })).toMatchObject([{ id }, ...older]);
+  expect(await call("screenshots_read", { id })).toBe(read("screenshots/Dawn.png").toString("base64"));
+  await call("screenshots_show", { id });
+  expect(launcher.desktop("reveal")).toMatchObject([{ path: expect.stringContaining(id) }]);
+  await call("screenshots_delete", { id });
+  expect(await call("screenshots_list")).toEqual(older);
+});
