@@ -1,0 +1,65 @@
+#include "content/screenshots.h"
+
+#include "content_fixture.h"
+
+namespace orvel {
+namespace {
+
+class Screenshots : public ContentTest {
+ protected:
+  Screenshots() {
+    put_file(folder / "a.png", "picture");
+    put_file(instances / ".hidden/screenshots/b.png");
+    create_folders(folder / "folder.png");
+    make_symbolic_link(folder / "link.png", "a.png");
+    make_symbolic_link(instance_dir(app, "linked") / "screenshots", folder);
+  }
+
+  const Path instances = profile.parent_path();
+  const Path folder = profile / "screenshots";
+};
+
+TEST_F(Screenshots, OnlyListedFilesMayBeLoaded) {
+  put_file(folder / ".png");
+  put_file(folder / "notes.txt");
+  put_file(instances / "1.8.9/screenshots/new.PNG");
+  move_file_time(folder / "a.png", -1h);
+
+  const auto list = screenshots_list(app);
+  ASSERT_EQ(column(list, &ScreenshotEntry::id), (Texts{"1.8.9/screenshots/new.PNG", "1.20.4/screenshots/a.png"}));
+  EXPECT_TRUE(app.assets.is_allowed(list[1].path));
+  EXPECT_FALSE(app.assets.is_allowed(list[1].path.parent_path() / "notes.txt"));
+}
+
+TEST_F(Screenshots, AnIdReachesNothingButAScreenshot) {
+  for (const auto* id : {"", "C:/x.png", "/1.20.4/screenshots/a.png", "./1.20.4/screenshots/a.png",
+                         "1.20.4/../1.20.4/screenshots/a.png", "1.20.4/screenshots/a.jpg"}) {
+    EXPECT_FAILS(screenshots_read(app, id), "Invalid screenshot path.") << id;
+  }
+  for (const auto* id : {"1.20.4/a.png", "screenshots/a.png", "x/1.20.4/screenshots/a.png", ".hidden/screenshots/b.png",
+                         "1.20.4/screenshots/link.png", "1.20.4/screenshots/folder.png", "linked/screenshots/a.png"}) {
+    EXPECT_FAILS(screenshots_read(app, id), "That file isn't a game screenshot.") << id;
+  }
+  EXPECT_FAILS(screenshots_read(app, "1.20.4/screenshots/gone.png"), StartsWith("Could not find screenshot: "));
+  screenshots_delete(app, "1.20.4\\screenshots\\a.png");
+  EXPECT_EQ(trashed(), Texts{"a.png"});
+}
+
+TEST_F(Screenshots, ANewNameIsCleanedAndReplacesNothing) {
+  std::string id = "1.20.4/screenshots/a.png";
+  EXPECT_FAILS(screenshots_rename(app, id, "# #"), "Give the screenshot a name with letters or numbers.");
+  EXPECT_FAILS(screenshots_rename(app, id, "link"), "A screenshot with that name already exists.");
+  const std::pair<std::string, std::string> cases[] = {
+      {"a", "a.png"},
+      {" My shot #1!.png.png ", "My shot 1.png"},
+      {"../é²", "..é².png"},
+      {"##" + std::string(100, 'x'), std::string(80, 'x') + ".png"},
+  };
+  for (const auto& [wish, name] : cases) {
+    id = screenshots_rename(app, id, wish).at(0).id;
+    EXPECT_EQ(read_file(folder / name), "picture");
+  }
+}
+
+}  // namespace
+}  // namespace orvel
