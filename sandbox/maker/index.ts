@@ -8,6 +8,7 @@ export { lockers } from "./cosmetics/locker";
 export { store } from "./cosmetics/store";
 export { devices } from "./devices";
 export { guests } from "./guests";
+export { layouts } from "./layouts";
 export { microsoftSignIn } from "./microsoft-sign-in";
 export { mods } from "./mods";
 export { news } from "./news";

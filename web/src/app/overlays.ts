@@ -1,4 +1,5 @@
 import type { ComponentType } from "react";
+import { BisectBar } from "@/features/bisect";
 import { CoinsCheckout } from "@/features/coins";
 import { DeepLinkHandler, LaunchProgressPanel } from "@/features/launch";
 import { SessionRecapCard, StatsDialog } from "@/features/playtime";
@@ -12,6 +13,7 @@ import { DesktopGlue } from "./DesktopGlue";
 // prettier-ignore
 export const OVERLAYS: ComponentType[] = [
   LaunchProgressPanel,
+  BisectBar,
   StatsDialog,
   CoinsCheckout,
   DeepLinkHandler,

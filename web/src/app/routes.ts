@@ -10,6 +10,7 @@ import type { Route } from "@/state";
 export const PAGES: Partial<Record<Route, ComponentType>> = {
   home: HomePage,
   versions: VersionsPage,
+  mods: lazy(async () => ({ default: (await import("@/features/mods/ModsPage")).ModsPage })),
   locker: lazy(async () => ({ default: (await import("@/features/locker/LockerPage")).LockerPage })),
   store: lazy(async () => ({ default: (await import("@/features/store/StorePage")).StorePage })),
 };

@@ -14,5 +14,6 @@ export * from "./reload";
 export * from "./storage";
 export * from "./streamer";
 export * from "./text";
+export * from "./useStableCallback";
 export * from "./useSubscription";
 export * from "./versions";

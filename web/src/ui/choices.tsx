@@ -1,5 +1,5 @@
 import type { LucideIcon } from "lucide-react";
-import type { ComponentProps, ReactNode } from "react";
+import { useLayoutEffect, useRef, type ComponentProps, type ReactNode } from "react";
 import { classes } from "./classes";
 
 export interface Choice<T> {
@@ -57,10 +57,26 @@ export function Segmented<T extends Key>(props: ChoiceProps<T>) {
   );
 }
 
+/** Tells the styles where the active tab's underline slides in from. */
+function useSlidingUnderline(value: Key) {
+  const list = useRef<HTMLDivElement>(null);
+  const previous = useRef<HTMLElement>(null);
+  useLayoutEffect(() => {
+    const from = previous.current;
+    const to = list.current?.querySelector<HTMLElement>(".active") ?? null;
+    previous.current = to;
+    if (!from || !to) return;
+    const slide = `translateX(${from.offsetLeft - to.offsetLeft}px) scaleX(${from.offsetWidth / to.offsetWidth})`;
+    to.style.setProperty("--slide-from", slide);
+  }, [value]);
+  return list;
+}
+
 /** The sections of a page. */
 export function Tabs<T extends Key>(props: ChoiceProps<T>) {
+  const list = useSlidingUnderline(props.value);
   return (
-    <div role="tablist" aria-label={props.label} className={classes("tabs", props.className)}>
+    <div ref={list} role="tablist" aria-label={props.label} className={classes("tabs", props.className)}>
       <ChoiceButtons {...props} role="tab" />
     </div>
   );

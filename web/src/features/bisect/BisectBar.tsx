@@ -1,0 +1,102 @@
+import { X } from "lucide-react";
+import { useEffect } from "react";
+import type { BisectStatus } from "@/bridge";
+import { ignore } from "@/lib";
+import { useAction, useApp } from "@/state";
+import { Button, IconButton, Progress } from "@/ui";
+import { answerBisection, isSearching, resumeBisection, stopBisection } from "./bisection";
+import "./bisect.css";
+
+const NAMES_SHOWN = 4;
+
+function useSteps() {
+  const { run, busy } = useAction();
+  const attempt = (step: () => Promise<void>) => run("Couldn't do that", step);
+  return {
+    busy,
+    answer: (crashed: boolean) => attempt(() => answerBisection(crashed)),
+    stop: (disable: boolean) => attempt(() => stopBisection({ disable })),
+  };
+}
+
+function TestedMods({ names }: { names: string[] }) {
+  const others = names.length - NAMES_SHOWN;
+  return (
+    <p className="muted" title={names.join(", ")}>
+      {"On: "}
+      <span data-no-i18n>{names.slice(0, NAMES_SHOWN).join(", ") + (others > 0 ? ` +${others}` : "")}</span>
+    </p>
+  );
+}
+
+function Search({ status: { step, total, testing } }: { status: BisectStatus }) {
+  const playing = useApp((state) => state.game.phase !== "idle");
+  const { busy, answer, stop } = useSteps();
+  return (
+    <>
+      <header className="inline">
+        <h3 className="grow">Finding the broken mod</h3>
+        <span className="muted">{`Test ${step} of ~${Math.max(step, total)}`}</span>
+        <IconButton
+          icon={X}
+          label="Stop testing"
+          variant="subtle"
+          size="xs"
+          disabled={busy}
+          onClick={() => stop(false)}
+        />
+      </header>
+      <Progress percent={Math.round((step / (total + 1)) * 100)} />
+      <p>
+        {playing
+          ? "Play like before. When you're done, close the game and tell us how it went."
+          : `Only ${testing.length} of your mods are on right now. Press Play and do what made it crash.`}
+      </p>
+      <TestedMods names={testing} />
+      <footer>
+        <Button size="sm" danger disabled={busy || playing} onClick={() => answer(true)}>
+          It crashed
+        </Button>
+        <Button size="sm" disabled={busy || playing} onClick={() => answer(false)}>
+          It worked
+        </Button>
+      </footer>
+    </>
+  );
+}
+
+function Outcome({ culprit }: Pick<BisectStatus, "culprit">) {
+  const { busy, stop } = useSteps();
+  return (
+    <>
+      <h3>{culprit ? `Suspect mod: ${culprit}` : "No single mod causes it"}</h3>
+      <p>
+        {culprit
+          ? "The crash reproduced with this mod and its required dependencies enabled. Turn it off or look for an update."
+          : "Every test worked, so the crash likely comes from two mods together or from something else."}
+      </p>
+      <footer>
+        {culprit && (
+          <Button size="sm" variant="primary" disabled={busy} onClick={() => stop(true)}>
+            Turn it off
+          </Button>
+        )}
+        <Button size="sm" disabled={busy} onClick={() => stop(false)}>
+          {culprit ? "Keep it on" : "Close"}
+        </Button>
+      </footer>
+    </>
+  );
+}
+
+/** Stays over the pages for as long as a bisection exists, also after a restart. */
+export function BisectBar() {
+  const status = useApp((state) => state.bisect);
+  useEffect(() => void resumeBisection().catch(ignore), []);
+  if (!status) return null;
+  return (
+    <aside className="floating-card bisect-bar" aria-live="polite">
+      {isSearching(status) ? <Search status={status} /> : <Outcome culprit={status.culprit} />}
+    </aside>
+  );
+}

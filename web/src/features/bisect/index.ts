@@ -1,0 +1,2 @@
+export { BisectBar } from "./BisectBar";
+export { answerBisection, isSearching, startBisection } from "./bisection";

@@ -1,0 +1,2 @@
+export { ModpacksTab } from "./ModpacksTab";
+export { useModpacks } from "./useModpacks";

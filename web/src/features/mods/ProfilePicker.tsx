@@ -1,0 +1,36 @@
+import type { VersionEntry } from "@/bridge";
+import type { Flavor } from "@/lib";
+import { Field } from "@/ui";
+import type { GameProfile } from "./gameProfile";
+
+const GROUPS: { flavor: Flavor; label: string }[] = [
+  { flavor: "orvel", label: "Orvel" },
+  { flavor: "fabric", label: "Fabric" },
+  { flavor: "forge", label: "Forge" },
+];
+
+interface ProfilePickerProps {
+  entries?: VersionEntry[];
+  profile: GameProfile;
+  onChange(id: string): void;
+}
+
+export function ProfilePicker({ entries = [], profile, onChange }: ProfilePickerProps) {
+  const groups = GROUPS.map(({ flavor, label }) => ({ label, members: entries.filter((e) => e.flavor === flavor) }));
+  return (
+    <Field label="Minecraft">
+      <select className="input mods-picker" value={profile.id} onChange={(event) => onChange(event.target.value)}>
+        {!entries.some(({ id }) => id === profile.id) && <option value={profile.id}>{profile.label}</option>}
+        {groups
+          .filter(({ members }) => members.length > 0)
+          .map(({ label, members }) => (
+            <optgroup key={label} label={label}>
+              {members.map(({ id, mc, flavor, tag }) => (
+                <option key={id} value={id}>{`${mc} · ${flavor === "forge" ? "Forge" : tag}`}</option>
+              ))}
+            </optgroup>
+          ))}
+      </select>
+    </Field>
+  );
+}

@@ -1,0 +1,34 @@
+/** The toasts that tell what an action did to the mods. */
+import type { ModAddResult, ModInstallResult, PackImportResult } from "@/bridge";
+import { toast } from "@/state";
+import { loaderName, type GameProfile } from "./gameProfile";
+
+const REJECTED_NAMES_SHOWN = 3;
+
+export function reportAdded({ added, rejected }: ModAddResult, profile: GameProfile) {
+  if (added.length > 0) {
+    const title = added.length === 1 ? `${added[0]} added` : `${added.length} mods added`;
+    toast(title, `They load the next time you start ${profile.label}.`);
+  }
+  if (rejected.length > 0) {
+    const names = rejected.slice(0, REJECTED_NAMES_SHOWN).join(", ");
+    const loader = loaderName(profile);
+    const body = rejected.length === 1 ? `${names} isn't a ${loader} mod.` : `${names} aren't ${loader} mods.`;
+    toast("Some files were skipped", body, "error");
+  }
+}
+
+export function reportInstalled(title: string, { installed }: ModInstallResult, { label }: GameProfile) {
+  const dependencies = installed.slice(1).join(", ");
+  const body = dependencies
+    ? `Also added what it needs: ${dependencies}.`
+    : `It loads the next time you start ${label}.`;
+  toast(`${title} installed`, body);
+}
+
+export function reportImported({ name, files, overrides, skipped, removed }: PackImportResult) {
+  const sentences = [overrides ? `${files} files downloaded, ${overrides} extra files.` : `${files} files downloaded.`];
+  if (skipped > 0) sentences.push(`${skipped} skipped.`);
+  if (removed.length > 0) sentences.push(`Excluded ${removed.join(", ")} (not allowed on Orvel).`);
+  toast(`${name} imported`, sentences.join(" "));
+}
