@@ -25,7 +25,7 @@ test("a guest picks a version, plays it, stops it and finds the playtime", async
   await app.click({ css: ".family-card", text: "1.20" });
   const releaseAssets = app.sandbox.hold(`${RESOURCES}/*`);
   await app.click(button("Install & Play"));
-  await app.find({ text: "Downloading", within: PROGRESS_PANEL.css });
+  await app.find({ text: "Downloading Minecraft files", within: PROGRESS_PANEL.css });
   releaseAssets();
 
   await app.find("In game");
