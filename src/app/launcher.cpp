@@ -21,6 +21,9 @@
 #include "servers/commands.h"
 #include "settings/commands.h"
 #include "shell/commands.h"
+#include "shell/jump_list.h"
+#include "shell/tray.h"
+#include "shell/window_watch.h"
 #include "social/commands.h"
 #include "social/presence_loop.h"
 
@@ -42,7 +45,7 @@ Launcher::Launcher(KnownFolders folders, Desktop desktop, Clock& clock, PageLink
 void Launcher::register_commands() {
   register_app_commands(commands_, app_);
   register_window_commands(commands_, app_.desktop.window);
-  register_shell_commands(commands_, pending_link_);
+  register_shell_commands(commands_, app_, pending_link_);
   register_settings_commands(commands_, app_);
   register_account_commands(commands_, app_);
   register_download_commands(commands_, downloads_);
@@ -64,6 +67,9 @@ void Launcher::register_commands() {
 void Launcher::start() {
   app_.tasks.spawn("Discord presence failed", [this](std::stop_token stop) { presence_task(app_, presence_, stop); });
   remove_leftover_switch_channels(app_);
+  update_jump_list(app_);
+  start_tray(app_, pending_link_);
+  start_window_watch(app_, games_);
 }
 
 void Launcher::exit(int code) {

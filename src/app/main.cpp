@@ -5,6 +5,8 @@
 #include "config/identity.h"
 #include "config/window.h"
 #include "platform/toolkit.h"
+#include "shell/application_entry.h"
+#include "shell/open_at_login.h"
 #include "shell/single_instance.h"
 
 namespace orvel {
@@ -31,7 +33,7 @@ WindowSetup window_setup(const KnownFolders& folders, const Arguments& arguments
           .background = std::string(config::WINDOW_BACKGROUND),
           .icon_png = embedded_icon_png(),
           .folders = folders,
-          .start_minimized = is_one_of("--start-minimized", arguments),
+          .start_minimized = is_one_of(START_MINIMIZED_OPTION, arguments),
           .automation = environment_variable("ORVEL_AUTOMATION") == "1"};
 }
 
@@ -49,6 +51,7 @@ PageHandlers page_handlers(Launcher& launcher) {
                     [&](std::string message) { toolkit->send_to_page(std::move(message)); });
   if (auto link = parse_deep_link(link_text(arguments))) launcher.pending_link().store(*std::move(link));
   with_context("Failed to setup app", [&] {
+    install_application_icon(folders, embedded_icon_png());
     launcher.start();
     start_deep_link_server(launcher.app(), launcher.pending_link(), later_starts);
   });
@@ -56,8 +59,16 @@ PageHandlers page_handlers(Launcher& launcher) {
   launcher.exit(EXIT_SUCCESS);
 }
 
+int register_links(const KnownFolders& folders) {
+  install_application_icon(folders, embedded_icon_png());
+  const auto register_schemes = [&] { register_url_schemes(folders, executable_path()); };
+  return log_failure("Could not register Orvel links", register_schemes) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int run(const Arguments& arguments) {
   const auto folders = known_folders(config::IDENTIFIER);
+  if (arguments == Arguments{"--register-links"}) return register_links(folders);
+
   SystemClock clock;
   std::optional<Listener> later_starts;
   const auto pass_gate = [&] { later_starts = hand_over_to_primary(folders, clock, link_text(arguments)); };

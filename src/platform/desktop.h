@@ -134,12 +134,59 @@ class SignInWindow {
   virtual std::optional<std::string> run(const SignInPage& page, std::stop_token stop) = 0;
 };
 
+struct TrayItem {
+  std::string label;
+  // Called on the UI thread.
+  std::function<void()> on_choice;
+  std::vector<TrayItem> submenu;
+
+  static TrayItem separator() { return {}; }
+  bool is_separator() const { return label.empty(); }
+};
+
+struct TrayIcon {
+  std::string id;
+  std::string tooltip;
+  // A left click; the right button opens the menu. Called on the UI thread.
+  std::function<void()> on_click;
+};
+
+// The window's icon in the desktop's notification area.
+class Tray {
+ public:
+  virtual ~Tray() = default;
+
+  // Once, before the event loop runs.
+  virtual void create(TrayIcon icon) = 0;
+  virtual void set_menu(std::vector<TrayItem> items) = 0;
+  // Whether the player can reach the icon now. Some desktops have no tray, and a panel can come and go.
+  virtual bool is_shown() const = 0;
+};
+
+struct Notification {
+  // Both are plain text.
+  std::string title;
+  std::string body;
+  // Called on the UI thread. Without it, a click only dismisses the notification.
+  std::function<void()> on_click;
+};
+
+class Notifier {
+ public:
+  virtual ~Notifier() = default;
+
+  // Waits until the desktop has taken it, so not for the UI thread.
+  virtual void show(const Notification& notification) = 0;
+};
+
 struct Desktop {
   MainWindow& window;
   Dialogs& dialogs;
   Opener& opener;
   Keyring& keyring;
   SignInWindow& sign_in;
+  Tray& tray;
+  Notifier& notifier;
 };
 
 }  // namespace orvel

@@ -5,6 +5,6 @@
 
 namespace orvel {
 
-void register_shell_commands(Dispatcher& commands, PendingLink& pending_link);
+void register_shell_commands(Dispatcher& commands, AppHandle& app, PendingLink& pending_link);
 
 }  // namespace orvel

@@ -1,7 +1,5 @@
 #include "shell/deep_links.h"
 
-#include <array>
-
 #include "base/text.h"
 #include "base/unicode.h"
 #include "profiles/version_id.h"
@@ -10,7 +8,6 @@
 namespace orvel {
 namespace {
 
-constexpr std::array SCHEMES = {"orvel", "ulmar"};
 constexpr size_t MAX_PROFILE_ID_BYTES = 80;
 
 std::optional<DeepLink> join_link(std::string_view server) {
@@ -22,16 +19,20 @@ std::optional<DeepLink> join_link(std::string_view server) {
 std::optional<DeepLink> link_of_kind(std::string_view kind, std::string_view value) {
   if (kind == "join") return join_link(value);
   if (kind == "play" && is_valid_version_id(value)) return PlayLink{std::string(value)};
-  if (kind == "profile" && is_word(value, 1, MAX_PROFILE_ID_BYTES, "_-")) return ProfileLink{std::string(value)};
+  if (kind == "profile" && is_launch_profile_id(value)) return ProfileLink{std::string(value)};
   return std::nullopt;
 }
 
 }  // namespace
 
+bool is_launch_profile_id(std::string_view id) {
+  return is_word(id, 1, MAX_PROFILE_ID_BYTES, "_-");
+}
+
 std::optional<DeepLink> parse_deep_link(std::string_view text) {
   if (!is_valid_utf8(text)) return std::nullopt;
   const auto scheme_and_rest = split_once(trim(text), "://");
-  if (!scheme_and_rest || !is_one_of(ascii_lower(scheme_and_rest->first), SCHEMES)) return std::nullopt;
+  if (!scheme_and_rest || !is_one_of(ascii_lower(scheme_and_rest->first), LINK_SCHEMES)) return std::nullopt;
   const auto kind_and_value = split_once(scheme_and_rest->second, "/");
   if (!kind_and_value) return std::nullopt;
   const auto [kind, value] = *kind_and_value;

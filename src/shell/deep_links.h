@@ -1,6 +1,7 @@
 // Links that ask the launcher to join a server, play a version or open a profile. Only the pages act on them.
 #pragma once
 
+#include <array>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include "bridge/app_handle.h"
 
 namespace orvel {
+
+inline constexpr std::array LINK_SCHEMES = {"orvel", "ulmar"};
 
 struct JoinLink {
   std::string server;
@@ -43,6 +46,8 @@ struct ProfileLink {
 };
 
 using DeepLink = std::variant<JoinLink, PlayLink, ProfileLink>;
+
+bool is_launch_profile_id(std::string_view id);
 
 // Reads "orvel://join/<server>", "orvel://play/<version>" and "orvel://profile/<id>", also under the former scheme.
 std::optional<DeepLink> parse_deep_link(std::string_view text);

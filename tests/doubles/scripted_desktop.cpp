@@ -122,4 +122,19 @@ std::optional<std::string> ScriptedSignIn::run(const SignInPage& page, std::stop
   return address;
 }
 
+void ScriptedTray::set_menu(std::vector<TrayItem> items) {
+  const std::lock_guard lock(mutex_);
+  menu_ = std::move(items);
+}
+
+std::vector<TrayItem> ScriptedTray::menu() const {
+  const std::lock_guard lock(mutex_);
+  return menu_;
+}
+
+void ScriptedNotifier::show(const Notification& notification) {
+  const bool clickable = notification.on_click != nullptr;
+  log_("notify", {{"title", notification.title}, {"body", notification.body}, {"clickable", clickable}});
+}
+
 }  // namespace orvel

@@ -133,11 +133,39 @@ class ScriptedSignIn : public SignInWindow {
   const DesktopLog& log_;
 };
 
+// A test plays the player by calling the handlers of the icon and of the menu.
+class ScriptedTray : public Tray {
+ public:
+  void create(TrayIcon created) override { icon = std::move(created); }
+  void set_menu(std::vector<TrayItem> items) override;
+  bool is_shown() const override { return has_host; }
+
+  std::vector<TrayItem> menu() const;
+
+  TrayIcon icon;
+  // False plays a desktop without a tray.
+  std::atomic<bool> has_host = true;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<TrayItem> menu_;
+};
+
+class ScriptedNotifier : public Notifier {
+ public:
+  explicit ScriptedNotifier(const DesktopLog& log) : log_(log) {}
+
+  void show(const Notification& notification) override;
+
+ private:
+  const DesktopLog& log_;
+};
+
 struct ScriptedDesktop {
   ScriptedDesktop(const Path& keyring_folder, std::function<void(const Json&)> write)
       : log(std::move(write)), keyring(keyring_folder) {}
 
-  Desktop services() { return {window, dialogs, opener, keyring, sign_in}; }
+  Desktop services() { return {window, dialogs, opener, keyring, sign_in, tray, notifier}; }
 
   DesktopLog log;
   ScriptedWindow window{log};
@@ -145,6 +173,8 @@ struct ScriptedDesktop {
   ScriptedOpener opener{log};
   FolderKeyring keyring;
   ScriptedSignIn sign_in{log};
+  ScriptedTray tray;
+  ScriptedNotifier notifier{log};
 };
 
 }  // namespace orvel

@@ -7,11 +7,13 @@
 #include "platform/linux/toolkit/file_drops.h"
 #include "platform/linux/toolkit/keyring.h"
 #include "platform/linux/toolkit/main_window.h"
+#include "platform/linux/toolkit/notifier.h"
 #include "platform/linux/toolkit/opener.h"
 #include "platform/linux/toolkit/page_script.h"
 #include "platform/linux/toolkit/page_wire.h"
 #include "platform/linux/toolkit/scheme_server.h"
 #include "platform/linux/toolkit/sign_in_window.h"
+#include "platform/linux/toolkit/tray.h"
 #include "platform/linux/toolkit/web_view.h"
 
 namespace orvel {
@@ -30,12 +32,15 @@ void set_default_icon(std::string_view png) {
 class GtkToolkit : public Toolkit {
  public:
   explicit GtkToolkit(const WindowSetup& setup)
-      : view_(create_application_view(setup)), window_(setup, view_), keyring_(setup.identifier, setup.title) {
+      : view_(create_application_view(setup)),
+        window_(setup, view_),
+        keyring_(setup.identifier, setup.title),
+        notifier_(setup.identifier, setup.title) {
     // A WebDriver can answer only WebKit's own boxes.
     if (!setup.automation) dialogs_.answer_questions_of(view_);
   }
 
-  Desktop desktop() override { return {window_, dialogs_, opener_, keyring_, sign_in_}; }
+  Desktop desktop() override { return {window_, dialogs_, opener_, keyring_, sign_in_, tray_, notifier_}; }
 
   void send_to_page(std::string message) override { wire_.send(std::move(message)); }
 
@@ -57,6 +62,8 @@ class GtkToolkit : public Toolkit {
   WebKitWebView* view_;
   DesktopWindow window_;
   DesktopKeyring keyring_;
+  DesktopNotifier notifier_;
+  DesktopTray tray_;
   DesktopOpener opener_;
   DesktopDialogs dialogs_{window_.widget()};
   DesktopSignIn sign_in_{window_.widget()};

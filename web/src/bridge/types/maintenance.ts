@@ -9,14 +9,21 @@ export interface SetupScan {
 export interface SetupProgress {
   done: number;
   total: number;
-  part: SetupPartId;
-  name: string;
+  /** Of the entry that comes next; both are null in the closing event. */
+  part: SetupPartId | null;
+  name: string | null;
 }
+
+/** Numbers of entries; a part without any is absent. */
+export type SetupCounts = Partial<Record<SetupPartId, number>>;
 
 export interface SetupImportResult {
   version: string;
-  copied: number;
-  skipped: number;
+  copied: SetupCounts;
+  /** The profile has them already. */
+  skipped: SetupCounts;
+  /** Present only when something could not be copied. */
+  failed?: SetupCounts;
 }
 
 export interface StorageReport {
