@@ -53,8 +53,8 @@ void Launcher::register_commands() {
   register_modrinth_commands(commands_, app_, downloads_, games_);
   register_modpack_commands(commands_, app_, games_);
   register_media_commands(commands_, app_, media_);
-  register_launch_commands(commands_,
-                           {app_, games_, downloads_, after_launch_, recent_log_, playtime_lock_, presence_, media_});
+  register_launch_commands(commands_, {app_, games_, downloads_, after_launch_, recent_log_, playtime_lock_, presence_,
+                                       media_, pending_link_});
   register_content_commands(commands_, app_, downloads_, games_);
   register_playtime_commands(commands_, app_);
   register_log_commands(commands_, app_, recent_log_);

@@ -6,6 +6,7 @@
 #include "logs/game_logs.h"
 #include "media/media.h"
 #include "playtime/play_session.h"
+#include "shell/deep_links.h"
 #include "social/presence.h"
 
 namespace orvel {
@@ -19,6 +20,7 @@ struct LaunchContext {
   PlaytimeLock& playtime_lock;
   Presence& presence;
   Media& media;
+  PendingLink& pending_link;
 };
 
 }  // namespace orvel

@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "shell/window_watch.h"
+
 namespace orvel {
 
 void restore_main_window(AppHandle& app, const std::optional<std::string>& route) {
@@ -11,8 +13,7 @@ void restore_main_window(AppHandle& app, const std::optional<std::string>& route
 
 bool minimize_or_hide_main(AppHandle& app, PutAway how) {
   auto& window = app.desktop.window;
-  const auto state = window.state();
-  if (!state.visible || state.minimized) return false;
+  if (!desktop_visible(app)) return false;
   if (how == PutAway::minimize) {
     window.minimize();
   } else {

@@ -10,13 +10,15 @@ void release(gpointer stored) {
   delete static_cast<Stored*>(stored);
 }
 
-void answer_call(GDBusConnection*, const char*, const char*, const char*, const char* method, GVariant* arguments,
+void answer_call(GDBusConnection* bus, const char*, const char*, const char*, const char* method, GVariant* arguments,
                  GDBusMethodInvocation* call, gpointer object) {
   try {
     g_dbus_method_invocation_return_value(call, static_cast<BusObject*>(object)->call(method, arguments));
   } catch (const std::exception& failure) {
     g_dbus_method_invocation_return_error_literal(call, G_DBUS_ERROR, G_DBUS_ERROR_FAILED, failure.what());
   }
+  // The call may have been the one to quit.
+  g_dbus_connection_flush_sync(bus, nullptr, nullptr);
 }
 
 GVariant* answer_property(GDBusConnection*, const char*, const char*, const char*, const char* name, GError**,
