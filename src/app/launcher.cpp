@@ -13,6 +13,8 @@
 #include "launch/game_switch.h"
 #include "loaders/commands.h"
 #include "logs/commands.h"
+#include "maintenance/commands.h"
+#include "maintenance/hand_over.h"
 #include "media/commands.h"
 #include "mods/commands.h"
 #include "mods/modpacks/commands.h"
@@ -47,6 +49,7 @@ void Launcher::register_commands() {
   register_window_commands(commands_, app_.desktop.window);
   register_shell_commands(commands_, app_, pending_link_);
   register_settings_commands(commands_, app_);
+  register_maintenance_commands(commands_, app_, games_);
   register_account_commands(commands_, app_);
   register_download_commands(commands_, downloads_);
   register_mod_commands(commands_, app_, games_);
@@ -67,6 +70,7 @@ void Launcher::register_commands() {
 void Launcher::start() {
   app_.tasks.spawn("Discord presence failed", [this](std::stop_token stop) { presence_task(app_, presence_, stop); });
   remove_leftover_switch_channels(app_);
+  start_shortcut_migration(app_);
   update_jump_list(app_);
   start_tray(app_, pending_link_);
   start_window_watch(app_, games_);
