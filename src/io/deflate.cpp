@@ -9,17 +9,17 @@
 #include "base/error.h"
 #include "base/scope_exit.h"
 #include "base/tasks.h"
-#include "base/text.h"
 
 namespace orvel {
 namespace {
 
-constexpr size_t BLOCK_SIZE = 128 * 1024;
-constexpr size_t MAX_BLOCKS_AT_ONCE = 64;
+constexpr size_t BLOCK_SIZE = 512 * 1024;
+constexpr size_t MAX_BLOCKS_AT_ONCE = 16;
 constexpr size_t WINDOW_SIZE = size_t{1} << MAX_WBITS;
 // A negative window size is how zlib is asked for a stream without a wrapper.
 constexpr int RAW_WINDOW = -MAX_WBITS;
-constexpr int MEMORY_LEVEL = 8;
+// The larger hash table pays off on data that is compressed already, as most of a world is.
+constexpr int MEMORY_LEVEL = MAX_MEM_LEVEL;
 // `deflateBound` does not count the marker that a flush writes.
 constexpr size_t FLUSH_MARGIN = 64;
 
@@ -52,23 +52,32 @@ std::string deflate_block(std::string_view history, std::string_view block, bool
 }  // namespace
 
 std::string FileDeflater::next() {
+  if (ready_.empty() && !ended_) deflate_more();
+  if (ready_.empty()) return "";
+  auto piece = std::move(ready_.front());
+  ready_.pop_front();
+  return piece;
+}
+
+void FileDeflater::deflate_more() {
   std::vector<std::string> blocks;
   while (!ended_ && blocks.size() < MAX_BLOCKS_AT_ONCE) {
-    auto& block = blocks.emplace_back(BLOCK_SIZE, '\0');
+    // Most files are small. One byte more than is left tells whether the file ends there, or has grown.
+    const auto left = std::max(file_.size(), size_) - size_;
+    const auto wanted = std::min<uint64_t>(BLOCK_SIZE, left + 1);
+    auto& block = blocks.emplace_back(wanted, '\0');
     block.resize(file_.read(block));
-    ended_ = block.size() < BLOCK_SIZE;
+    ended_ = block.size() < wanted;
     size_ += block.size();
     checksum_ = crc32(checksum_, zlib_bytes(block), block.size());
   }
-  if (blocks.empty()) return "";
 
-  std::vector<std::string> deflated(blocks.size());
+  ready_.resize(blocks.size());
   parallel_for(blocks.size(), processor_count(), [&](size_t index) {
     const auto history = window_after(index == 0 ? history_ : blocks[index - 1]);
-    deflated[index] = deflate_block(history, blocks[index], ended_ && index + 1 == blocks.size());
+    ready_[index] = deflate_block(history, blocks[index], ended_ && index + 1 == blocks.size());
   });
   history_ = window_after(blocks.back());
-  return join(deflated, "");
 }
 
 }  // namespace orvel

@@ -1,6 +1,7 @@
 // Compressing a file for a zip entry, on all processors and in bounded memory.
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "platform/file.h"
@@ -22,7 +23,10 @@ class FileDeflater {
   uint32_t checksum() const { return checksum_; }
 
  private:
+  void deflate_more();
+
   File file_;
+  std::deque<std::string> ready_;
   // The end of what was read before, which the next piece may refer back to.
   std::string history_;
   uint64_t size_ = 0;
