@@ -13,4 +13,5 @@ export const PAGES: Partial<Record<Route, ComponentType>> = {
   mods: lazy(async () => ({ default: (await import("@/features/mods/ModsPage")).ModsPage })),
   locker: lazy(async () => ({ default: (await import("@/features/locker/LockerPage")).LockerPage })),
   store: lazy(async () => ({ default: (await import("@/features/store/StorePage")).StorePage })),
+  friends: lazy(async () => ({ default: (await import("@/features/friends/FriendsPage")).FriendsPage })),
 };

@@ -8,6 +8,7 @@ export * from "./layout";
 export * from "./Modal";
 export * from "./PageErrorBoundary";
 export * from "./PlayerHead";
+export * from "./players";
 export * from "./Popover";
 export * from "./useDismiss";
 export * from "./useEscape";

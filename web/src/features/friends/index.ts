@@ -1,3 +1,4 @@
+export { FriendsPanel } from "./FriendsPanel";
 export { friendsStore, useFriends } from "./store/friendsStore";
 export { handleSocialMessage } from "./store/socialMessages";
 export { startFriends } from "./store/startFriends";

@@ -1,0 +1,3 @@
+export { ClanList } from "./ClanList";
+export { ClanPanel } from "./ClanPanel";
+export { useClanInviteCount } from "./clanStore";
