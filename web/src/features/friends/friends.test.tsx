@@ -1,0 +1,78 @@
+import { fireEvent, render, screen } from "@testing-library/react";
+import { expect, test, vi } from "vitest";
+import { orvel } from "@/bridge";
+import { MIB, MINUTE } from "@/lib";
+import { appStore } from "@/state";
+import { shownToasts } from "@/state/testing";
+import { ChatThread } from "./chat/ChatThread";
+import { MessageComposer } from "./chat/MessageComposer";
+import { FriendsPage } from "./FriendsPage";
+import { FriendsPanel } from "./FriendsPanel";
+import { localCopy, type MessageState } from "./store/chatMessage";
+import { signInWith, SOCIAL, testFriend } from "./testing";
+
+const texts = (selector: string) => [...document.querySelectorAll(selector)].map((element) => element.textContent);
+const type = (placeholder: string, value: string) =>
+  fireEvent.change(screen.getByPlaceholderText(placeholder), { target: { value } });
+
+test("friends are grouped, and the search finds notes and messages", async () => {
+  const ada = testFriend("Ada", { status: "OFFLINE", favorite: true, note: "Castle builder" });
+  const { host } = signInWith(ada, testFriend("Bo", { status: "IN_GAME" }), testFriend("Cy", { status: undefined }));
+  const hit = { id: "m", with: testFriend("Bo"), mine: true, body: "my castle" };
+  host.serve(`GET ${SOCIAL}/search?q=castle`, { results: [hit] });
+  render(<FriendsPage />);
+  expect(texts("h4")).toEqual(["Favorites — 1", "In game — 1", "Offline — 1"]);
+
+  type("Search friends and messages", "castle");
+  const found = await screen.findByText("my castle", {}, { timeout: 10_000 });
+  expect(texts("h4")).toEqual(["Messages — 1", "Favorites — 1"]);
+  fireEvent.click(found);
+  expect(screen.getByPlaceholderText("Message Bo")).toBeTruthy();
+  expect(texts("h4")).toHaveLength(3);
+});
+
+test("a status is saved when its field is left, unless Escape dropped it", async () => {
+  const { requested } = signInWith();
+  render(<FriendsPage />);
+  const field = screen.getByPlaceholderText("Set a status…");
+  type("Set a status…", "never mind");
+  fireEvent.keyDown(field, { key: "Escape" });
+  fireEvent.blur(field);
+  type("Set a status…", " mining ");
+  fireEvent.blur(field);
+  await expect.poll(() => requested("/settings").map(({ body }) => body)).toEqual([{ statusText: "mining" }]);
+});
+
+test("the thread marks pauses, every failure, and the state of the last own message", () => {
+  const item = (minute: number, state: MessageState) => {
+    const message = { ...localCopy("hi", null), at: minute * MINUTE, state };
+    return { ...message, key: minute, message };
+  };
+  render(<ChatThread emptyText="" items={[item(0, "error"), item(9, "seen"), item(20, "sent")]} />);
+  expect(texts("time")).toHaveLength(2);
+  expect(texts(".chat-state")).toEqual(["Not sent · Retry", "Sent"]);
+});
+
+test.each([
+  ["image/gif", 10, "That isn't an image"],
+  ["image/png", 6 * MIB + 1, "That image is too big"],
+])("a pasted %s of %i bytes is refused", (mime, size, title) => {
+  signInWith();
+  render(<MessageComposer images placeholder="Message" onSend={vi.fn()} />);
+  fireEvent.paste(screen.getByPlaceholderText("Message"), { clipboardData: { files: [{ type: mime, size }] } });
+  expect(shownToasts()[0]?.[0]).toBe(title);
+  expect(screen.getByLabelText<HTMLButtonElement>("Send").disabled).toBe(true);
+});
+
+test.each([
+  ["1.12.2", "1.12.2"],
+  ["24w14a", "1.21.1"],
+])("Home joins a friend who is on %s with %s", async (version, launched) => {
+  signInWith(testFriend("Ada", { status: "IN_GAME", server: "play.example", version }));
+  appStore.setState({ version: "1.21.1" });
+  const launch = vi.spyOn(orvel.game, "launch").mockResolvedValueOnce(true);
+  render(<FriendsPanel />);
+  fireEvent.click(screen.getByTitle("Join Ada on play.example"));
+  expect(launch).toHaveBeenLastCalledWith(launched, "play.example", undefined);
+  await expect.poll(() => appStore.getState().game.phase).toBe("idle");
+});

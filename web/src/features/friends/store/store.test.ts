@@ -1,0 +1,152 @@
+import { afterEach, describe, expect, onTestFinished, test, vi } from "vitest";
+import { deferred } from "@/bridge/testing";
+import { HOUR, MINUTE, SECOND } from "@/lib";
+import { appStore, notifyPreferences } from "@/state";
+import { shownToasts } from "@/state/testing";
+import { relativeLastSeen } from "../lastSeen";
+import { fromAda, signInWith, SOCIAL, testFriend } from "../testing";
+import { openChat, retry, send } from "./chat";
+import { findFriend, friendsStore } from "./friendsStore";
+import { acceptServerInvite } from "./serverInvites";
+import { handleSocialMessage as receive } from "./socialMessages";
+import { startFriends } from "./startFriends";
+import { sendTyping } from "./typing";
+
+const ada = testFriend("Ada");
+const chat = () => friendsStore.getState().conversations.ada?.messages ?? [];
+const states = () => chat().map(({ body, state }) => `${body} ${state}`);
+const ownCopy = (id: string, fields = {}) =>
+  fromAda(id, { from: "me", to: "ada", body: "hi", clientId: chat()[0]?.clientId, ...fields });
+
+afterEach(() => void vi.useRealTimers());
+
+describe("sending", () => {
+  test.each([200, 500])("an echo before an answer of %i leaves one message, whose state stays", async (status) => {
+    const answer = deferred<object>();
+    signInWith(ada).host.serve(`POST ${SOCIAL}/messages/ada`, () => answer.promise, status);
+    const sending = send("ada", " hi ");
+    expect(states()).toEqual(["hi sending"]);
+    receive({ type: "dm", message: ownCopy("m1") });
+    receive({ type: "dmStatus", with: "ada", ids: ["m1"] });
+    answer.resolve({ message: ownCopy("m1") });
+    await sending;
+    expect(states()).toEqual(["hi delivered"]);
+    expect(shownToasts()).toEqual([]);
+  });
+
+  test("a failed message is never seen, and is sent again under the same id", async () => {
+    const { host, requested } = signInWith(ada);
+    const readJustBefore = () => receive({ type: "dmRead", with: "ada", at: chat()[0]!.at - 1500 });
+    await send("ada", "hi");
+    readJustBefore();
+    expect(states()).toEqual(["hi error"]);
+
+    host.serve(`POST ${SOCIAL}/messages/ada`, { message: ownCopy("m1") });
+    await retry("ada", chat()[0]!);
+    readJustBefore();
+    expect(states()).toEqual(["hi seen"]);
+    const [first, second] = requested("/messages/ada");
+    expect(second).toEqual(first);
+  });
+
+  test("a failed history is fetched again, and a late one keeps what was written meanwhile", async () => {
+    const { host } = signInWith(ada);
+    await openChat("ada");
+    await send("ada", "hi");
+    const history = deferred<object>();
+    host.serve(`GET ${SOCIAL}/messages/ada`, () => history.promise);
+    const opening = openChat("ada");
+    receive({ type: "dm", message: fromAda("both") });
+    receive({ type: "dm", message: fromAda("new") });
+    history.resolve({ messages: [fromAda("old"), fromAda("both")] });
+    await opening;
+    expect(chat().map(({ body }) => body)).toEqual(["old", "both", "hi", "new"]);
+  });
+
+  test("typing is repeated every 2.5 seconds at most, and ended once", () => {
+    vi.useFakeTimers();
+    const { sentLive } = signInWith(ada);
+    for (let keys = 0; keys < 60; keys++, vi.advanceTimersByTime(100)) sendTyping("ada", true);
+    sendTyping("ada", false);
+    sendTyping("ada", false);
+    expect(sentLive().map(({ on }) => on)).toEqual([true, true, true, false]);
+  });
+});
+
+describe("receiving", () => {
+  test("in the open chat sends a read receipt and counts nothing", async () => {
+    const { host, requested, sentLive } = signInWith(ada);
+    host.serve(`GET ${SOCIAL}/messages/ada`, { messages: [] });
+    await openChat("ada");
+    receive({ type: "dm", message: fromAda("m1") });
+    await expect.poll(() => requested("/messages/ada/read")).toHaveLength(1);
+    expect(sentLive()).toEqual([{ type: "dmAck", ids: ["m1"] }]);
+    expect([findFriend("ada")?.unread, shownToasts()]).toEqual([0, []]);
+  });
+
+  test("elsewhere counts on the badge, and toasts unless the chat is muted", () => {
+    signInWith(ada);
+    onTestFinished(startFriends());
+    appStore.setState({ route: "home" });
+    receive({ type: "dm", message: fromAda("m1", { body: "" }) });
+    receive({ type: "dm", message: fromAda("m2", { muted: true }) });
+    notifyPreferences.previews.set(false);
+    receive({ type: "dm", message: fromAda("m3") });
+    expect(shownToasts()).toEqual([
+      ["Ada", "Sent an image"],
+      ["Ada", "New message"],
+    ]);
+    expect(appStore.getState().friendsBadge).toBe(3);
+    expect(friendsStore.getState().conversations).toEqual({});
+  });
+});
+
+test("the party chat keeps 150 items and goes with its party; an invite runs out", () => {
+  vi.useFakeTimers();
+  signInWith();
+  const party = (id: string) => receive({ type: "party", party: { id, leader: "me", members: [], invites: [] } });
+  party("one");
+  for (let line = 0; line <= 150; line++) receive({ type: "partyNotice", text: String(line) });
+  party("one");
+  expect(friendsStore.getState().partyChat[0]?.body).toBe("1");
+  party("two");
+  expect(friendsStore.getState().partyChat).toEqual([]);
+
+  const invitesAfter = (ms: number) => vi.advanceTimersByTime(ms) && friendsStore.getState().partyInvites.length;
+  receive({ type: "partyInvite", partyId: "three", from: ada, expiresIn: SECOND });
+  receive({ type: "partyInvite", partyId: "three", from: ada });
+  expect([invitesAfter(30 * SECOND), invitesAfter(30 * SECOND)]).toEqual([1, 0]);
+});
+
+test("a server invite stays while a game is open", async () => {
+  const { host } = signInWith(ada);
+  appStore.setState({ game: { phase: "running", count: 1 } });
+  receive({ type: "serverInvite", invite: { id: "i", from: ada, server: "play.example", expiresAt: "" } });
+  await acceptServerInvite(friendsStore.getState().serverInvites[0]!);
+  expect(shownToasts().at(-1)?.[0]).toBe("Your game is open");
+  expect(friendsStore.getState().serverInvites).toHaveLength(1);
+  expect(host.callsTo("api_request")).toEqual([]);
+});
+
+test("idleness is reported when it changes, and again on a new connection", async () => {
+  vi.useFakeTimers();
+  const { host, sentLive } = signInWith();
+  host.answer({ idle_seconds: 600 }).serve(`GET ${SOCIAL}`, () => deferred().promise);
+  onTestFinished(startFriends());
+  await vi.advanceTimersByTimeAsync(MINUTE);
+  receive({ type: "hello" });
+  friendsStore.setState(({ settings }) => ({ settings: { ...settings, awayAfterMin: 0 } }));
+  await vi.advanceTimersByTimeAsync(MINUTE);
+  expect(sentLive().map(({ on }) => on)).toEqual([true, true, false]);
+});
+
+test.each([
+  [90 * SECOND, "just now"],
+  [119 * MINUTE, "an hour ago"],
+  [47 * HOUR, "yesterday"],
+  [44 * 24 * HOUR, "44 days ago"],
+  [90 * 24 * HOUR, "3 months ago"],
+])("%i ms ago is %s", (elapsed, text) => {
+  vi.useFakeTimers();
+  expect(relativeLastSeen(new Date(Date.now() - elapsed).toISOString())).toBe(text);
+});
