@@ -78,7 +78,7 @@ function ownClan(sandbox: Sandbox, user: User) {
   const clan = clanOf(sandbox, user);
   const invites = sandbox
     .state(clans)
-    .all.filter(({ invited }) => invited.has(user.uuid))
+    .all.filter(({ invited }) => !clan && invited.has(user.uuid))
     .map((other) => ({ ...summaryOf(other), clanId: other.id, from: other.invited.get(user.uuid) }));
   return { clan: clan ? describe(sandbox, clan) : null, role: clan?.roles.get(user.uuid), invites, colors: COLORS };
 }

@@ -2,6 +2,7 @@ import { Play } from "lucide-react";
 import { useState, type FormEvent } from "react";
 import { orvel } from "@/bridge";
 import { isPlayerName, MAX_NAME_LENGTH } from "@/features/accounts";
+import { asPlayerName } from "@/lib";
 import { appStore, startGame, useAction, useLoad } from "@/state";
 import { Button, Modal, TextInput } from "@/ui";
 import { AccountChoices, VersionChoices } from "./AnotherGameChoices";
@@ -54,7 +55,7 @@ export function AnotherGameDialog({ onClose }: { onClose(): void }) {
             placeholder="Nick (3 to 16 letters, numbers or _)"
             maxLength={MAX_NAME_LENGTH}
             value={nick}
-            onChange={(text) => setNick(text.replace(/\W/g, ""))}
+            onChange={(text) => setNick(asPlayerName(text))}
           />
         )}
         <div className="field-label">Version</div>

@@ -75,11 +75,11 @@ export function ChatThread({ items, emptyText, typingName, onRetry }: ChatThread
   const end = [items.length, items.at(-1)?.key, typingName].join();
 
   useLayoutEffect(() => {
-    if (view.current) view.current.scrollTop = view.current.scrollHeight;
+    if (view.current) view.current.scrollTop = 0;
   }, [end]);
 
   return (
-    <div ref={view} role="log" className="chat-thread">
+    <div ref={view} className="chat-view"><div role="log" className="chat-thread">
       {items.length === 0 && !typingName && <p className="chat-nothing">{emptyText}</p>}
       {items.map((item, index) => (
         <Fragment key={item.key}>
@@ -89,6 +89,6 @@ export function ChatThread({ items, emptyText, typingName, onRetry }: ChatThread
         </Fragment>
       ))}
       {typingName && <TypingLine name={typingName} />}
-    </div>
+    </div></div>
   );
 }
