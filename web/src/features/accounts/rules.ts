@@ -1,6 +1,7 @@
+import { PLAYER_NAME_LENGTH } from "@/lib";
 import type { AppState } from "@/state";
 
-export const MAX_NAME_LENGTH = 16;
+export const MAX_NAME_LENGTH = PLAYER_NAME_LENGTH.max;
 export const MIN_PASSWORD_LENGTH = 8;
 export const NAME_RULE = "Names must be 3–16 letters, numbers or underscores";
 

@@ -79,16 +79,18 @@ export function ChatThread({ items, emptyText, typingName, onRetry }: ChatThread
   }, [end]);
 
   return (
-    <div ref={view} className="chat-view"><div role="log" className="chat-thread">
-      {items.length === 0 && !typingName && <p className="chat-nothing">{emptyText}</p>}
-      {items.map((item, index) => (
-        <Fragment key={item.key}>
-          {needsTimeMark(item, items[index - 1]) && <time className="chat-line">{timeOf(item)}</time>}
-          {item.notice ? <p className="chat-line">{item.body}</p> : <Bubble item={item} />}
-          {item.message && <StateLabel message={item.message} isLast={item === lastOwn} onRetry={onRetry} />}
-        </Fragment>
-      ))}
-      {typingName && <TypingLine name={typingName} />}
-    </div></div>
+    <div ref={view} className="chat-view">
+      <div role="log" className="chat-thread">
+        {items.length === 0 && !typingName && <p className="chat-nothing">{emptyText}</p>}
+        {items.map((item, index) => (
+          <Fragment key={item.key}>
+            {needsTimeMark(item, items[index - 1]) && <time className="chat-line">{timeOf(item)}</time>}
+            {item.notice ? <p className="chat-line">{item.body}</p> : <Bubble item={item} />}
+            {item.message && <StateLabel message={item.message} isLast={item === lastOwn} onRetry={onRetry} />}
+          </Fragment>
+        ))}
+        {typingName && <TypingLine name={typingName} />}
+      </div>
+    </div>
   );
 }
