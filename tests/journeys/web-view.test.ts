@@ -6,10 +6,9 @@ import { Program, runProgram } from "../../sandbox/desktop/programs";
 import type {} from "../../web/src/bridge/host";
 import { putFile, waitFor, type LauncherWindow } from "../support";
 import { startProbe } from "./support/probe";
-import { focusWindow, pointAt, pullUntil } from "./support/screen";
+import { dropFiles, focusWindow, pointAt } from "./support/screen";
 
 const ICON = fileURLToPath(new URL("../../packaging/icons/orvel-256.png", import.meta.url));
-const DRAG_SOURCE = fileURLToPath(new URL("support/DragSource.java", import.meta.url));
 
 /** The tests' page scripts report through the document's title. */
 const expectTitle = (app: LauncherWindow, title: string) =>
@@ -54,7 +53,6 @@ test("an allowed file loads, and its neighbour does not", async () => {
 test("files dragged in from another program arrive in an ordinary drop event", async () => {
   const app = await startProbe();
   const files = [putFile(app.home.path("my mod.jar"), "first"), putFile(app.home.path("größer.zip"), "second")];
-  const source = new Program(["java", DRAG_SOURCE, ...files, app.home.root], app.rig.env);
   await app.execute(() => {
     addEventListener("dragover", (event) => (document.title = `over ${event.dataTransfer?.types}`));
     addEventListener("drop", async ({ dataTransfer }) => {
@@ -62,8 +60,7 @@ test("files dragged in from another program arrive in an ordinary drop event", a
       document.title = (await Promise.all(dropped)).join();
     });
   });
-  await app.xdotool("mousemove", "--window", await source.whileRunning(app.windowId("^Files$")), 100, 80);
-  await pullUntil(app, [40, 25], () => app.execute(() => document.title === "over Files"));
+  await dropFiles(app, [...files, app.home.root], () => app.execute(() => document.title === "over Files"));
   await expectTitle(app, "my mod.jar=first,größer.zip=second");
 });
 

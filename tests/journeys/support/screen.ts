@@ -1,5 +1,9 @@
 /** The window as the X server sees it, and the real pointer. */
+import { fileURLToPath } from "node:url";
+import { Program } from "../../../sandbox/desktop/programs";
 import { waitFor, type LauncherWindow } from "../../support";
+
+const DRAG_SOURCE = fileURLToPath(new URL("DragSource.java", import.meta.url));
 
 export async function geometryOf(app: LauncherWindow) {
   const report = await app.xdotool("getwindowgeometry", "--shell", await app.windowId());
@@ -17,6 +21,13 @@ export async function pullUntil(app: LauncherWindow, [x, y]: [number, number], d
   await app.xdotool("mousedown", 1);
   await waitFor("the drag to take effect", () => app.xdotool("mousemove_relative", "--", x, y).then(done));
   await app.xdotool("mouseup", 1);
+}
+
+/** Drags files out of another program, and lets go once `arrived` answers true. */
+export async function dropFiles(app: LauncherWindow, paths: string[], arrived: () => Promise<boolean>) {
+  const source = new Program(["java", DRAG_SOURCE, ...paths], app.rig.env);
+  await app.xdotool("mousemove", "--window", await source.whileRunning(app.windowId("^Files$")), 100, 80);
+  await pullUntil(app, [40, 25], arrived);
 }
 
 /** Waits for the window with that title and gives it the keyboard. */

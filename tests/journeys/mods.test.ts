@@ -1,0 +1,69 @@
+import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { expect, test } from "vitest";
+import { modJar } from "../../sandbox/make/mod-jar";
+import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
+import { dropFiles } from "./support/screen";
+
+const button = (name: string, card?: string) => ({ role: "button", name, within: card && `[aria-label="${card}"]` });
+const openTab = (app: LauncherWindow, text: string) => app.click({ role: "tab", text });
+
+async function openModsPage() {
+  const app = await startWindow();
+  await app.signInAsGuest();
+  await app.click(button("Game"));
+  await openTab(app, "Mods");
+  await app.find("No mods yet");
+  return { app, inProfile: (path: string) => join(app.home.gameDir, "instances/1.8.9", path) };
+}
+
+test("a mod is found, installed with its dependency, switched off and removed; others come from outside", async () => {
+  const { app, inProfile } = await openModsPage();
+  const jars = () => readdirSync(inProfile("mods")).filter((file) => file.includes(".jar"));
+
+  await app.click(button("Browse mods"));
+  await app.type({ role: "textbox" }, "recipe");
+  await app.click(button("Install", "Recipe Almanac"));
+  await app.find("Also added what it needs: Trellis");
+
+  await openTab(app, "Installed");
+  await app.click({ role: "switch", name: "Trellis" });
+  await app.click(button("Turn them all off"));
+  await app.find("0 of 2 on");
+  expect(jars().map((file) => file.endsWith(".disabled"))).toEqual([true, true]);
+  await app.click(button("Remove", "Recipe Almanac"));
+  await app.find("0 of 1 on");
+  expect(jars()).toHaveLength(1);
+
+  putFile(inProfile("mods/copied.jar"), modJar({ id: "copied" }));
+  await app.find("1 of 2 on");
+
+  const dropped = putFile(app.home.path("dropped.jar"), modJar({ id: "dropped" }));
+  await dropFiles(app, [dropped], () => app.has("Drop to add to"));
+  await app.find("2 of 3 on");
+  expect(jars()).toContain("dropped.jar");
+});
+
+test("a world is backed up and restored, and a HUD layout shared, applied and undone", async () => {
+  const { app, inProfile } = await openModsPage();
+  putFile(inProfile("saves/Home/level.dat"), "level");
+  await openTab(app, "Worlds");
+  await app.click(button("Back up"));
+  await app.click(button("Restore"));
+  await app.find("Backup restored");
+  const saves = readdirSync(inProfile("saves"));
+  expect(saves.map((world) => existsSync(inProfile(`saves/${world}/level.dat`)))).toEqual([true, true]);
+
+  const mine = JSON.stringify({ hud: { fps: { enabled: true, x: 0.5, y: 0.2 } } });
+  const config = putFile(inProfile("orvel/config.json"), mine);
+  await openTab(app, "HUD layouts");
+  await app.type({ role: "textbox", name: "Name it" }, "My HUD");
+  await app.press("Enter");
+  await app.find({ role: "heading", name: "My HUD" });
+  await app.type({ role: "textbox", name: "Use a code" }, "duel89");
+  await app.press("Enter");
+  await waitFor("the layout", () => readFileSync(config, "utf8").includes("keystrokes"));
+  await app.click(button("Undo last layout"));
+  await app.find("Your previous HUD is back");
+  expect(readFileSync(config, "utf8")).toBe(mine);
+});

@@ -1,0 +1,129 @@
+import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import user from "@testing-library/user-event";
+import { beforeEach, expect, test } from "vitest";
+import type { ModEntry, ModSearchItem, ModSearchPage } from "@/bridge";
+import { playableHost } from "@/bridge/gameTesting";
+import { deferred, type FakeHost } from "@/bridge/testing";
+import { resetStores, shownToasts } from "@/state/testing";
+import { ModsPage } from "./ModsPage";
+
+const press = async (name: string | RegExp, role = "button") => user.click(await screen.findByRole(role, { name }));
+const expectToasts = (...toasts: unknown[]) => waitFor(() => expect(shownToasts()).toEqual(toasts));
+
+function mod(id: string, fields: Partial<ModEntry> = {}) {
+  return { id, name: id, file: `${id}.jar`, enabled: true, authors: [], size: 1, project: null, ...fields };
+}
+
+function hit(project: string) {
+  return { project, slug: project, title: project, categories: [] as string[], downloads: 1 } as ModSearchItem;
+}
+
+function openPage(answers: Parameters<FakeHost["answer"]>[0]) {
+  const host = playableHost()
+    .answer({ mods_signature: [], mods_profiles: {}, mods_updates: [], ...answers })
+    .serve("GET /api/v1/mods/policy", { blocked: ["xray"], approved: ["legacy-fabric-api"] });
+  render(<ModsPage />);
+  return host;
+}
+
+beforeEach(() => resetStores());
+
+test("rows carry the policy's word, and a blocked mod stays off", async () => {
+  const mods = [mod("legacy-fabric-keys"), mod("XRay", { file: "XRay.jar.disabled", enabled: false })];
+  const host = openPage({ mods_list: mods });
+  await within(await screen.findByRole("group", { name: "legacy-fabric-keys" })).findByText("Approved");
+  await press("XRay", "switch");
+  await expectToasts(["Something went wrong", "XRay isn't allowed on Orvel, so it stays off."]);
+  expect(host.callsTo("mods_toggle")).toEqual([]);
+});
+
+test("two copies are pointed out, and a modpack is active whatever its order", async () => {
+  openPage({
+    mods_list: [mod("zoom"), mod("zoom", { name: "Zoom 2", file: "b.jar" }), mod("off", { enabled: false })],
+    mods_profiles: { Part: ["zoom.jar"], Both: ["b.jar", "zoom.jar"] },
+  });
+  await screen.findByText("Two copies of zoom are on. Turn one off or the game may not start.");
+  await screen.findByRole("button", { name: "Modpack Both" });
+});
+
+test.each([
+  ["Only core", ["core.jar"], []],
+  ["Turn them all off", ["core.jar", "map.jar"], [["2 mods turned off", "core and the mods that need it."]]],
+])("the dependents question answered with %s", async (choice, files, toasts) => {
+  const mods = [mod("core"), mod("map")];
+  const host = openPage({ mods_list: mods, mods_toggle: mods, mods_dependents: [{ file: "map.jar", name: "map" }] });
+  await press("core", "switch");
+  await press(choice);
+  await waitFor(() => expect(host.callsTo("mods_toggle").map(({ file }) => file)).toEqual(files));
+  await expectToasts(...toasts);
+});
+
+test("a mod that is off is updated too, and loses its badge", async () => {
+  const mods = [mod("zoom", { file: "zoom.jar.disabled", enabled: false, project: "P1" })];
+  openPage({
+    mods_list: mods,
+    mods_updates: [{ file: "zoom.jar", project: "P1" }],
+    mods_install: { installed: ["zoom", "core"], mods },
+  });
+  await press("Update");
+  await expectToasts(["zoom installed", "Also added what it needs: core."]);
+  expect(screen.queryByRole("button", { name: "Update" })).toBeNull();
+});
+
+test("a drop goes to the resource packs only while their tab is open", async () => {
+  const host = openPage({
+    mods_add_files: { added: [], rejected: ["a.zip"], mods: [] },
+    packs_list: [],
+    packs_add_files: { added: ["a.ZIP"], rejected: [], packs: [] },
+  });
+  const drop = () => fireEvent.drop(window, { dataTransfer: { types: ["Files"], files: [new File(["x"], "a.zip")] } });
+  drop();
+  await expectToasts(["Some files were skipped", "a.zip isn't a Fabric mod."]);
+  await press("Resource packs", "tab");
+  drop();
+  await waitFor(() => expect(shownToasts().at(-1)?.[0]).toBe("a added"));
+  expect(host.callsTo("mods_add_files")).toHaveLength(1);
+});
+
+test("an overtaken search is dropped, and further pages keep the order and repeat nothing", async () => {
+  const overtaken = deferred<ModSearchPage>();
+  const host = openPage({
+    mods_browse: ({ query, offset }) =>
+      query ? { total: 3, hits: offset ? [hit("one"), hit("two")] : [hit("one")] } : overtaken.promise,
+  });
+  await press("Browse", "tab");
+  await waitFor(() => expect(host.callsTo("mods_browse")).toHaveLength(1));
+  await user.type(screen.getByRole("textbox"), "o");
+  await press("Show more");
+  await screen.findByRole("heading", { name: "two" });
+  await act(async () => overtaken.resolve({ total: 1, hits: [hit("stale")] }));
+
+  expect(screen.getAllByRole("heading", { level: 3 }).map((title) => title.textContent)).toEqual(["one", "two"]);
+  expect(host.callsTo("mods_browse").map(({ sort, offset }) => [sort, offset])).toEqual([
+    ["downloads", 0],
+    ["relevance", 0],
+    ["relevance", 1],
+  ]);
+});
+
+test("an official modpack skips what has no build, and is applied under its stored name", async () => {
+  const host = openPage({
+    mods_install: ({ project }) => (project === "zoom" ? { files: ["zoom.jar"] } : Promise.reject(new Error("None"))),
+    mods_set_profile: ({ name, files }) => ({ [name]: files }),
+    mods_apply_profile: [mod("zoom")],
+  });
+  const pack = { id: "a", description: "", accent: "red", mods: ["legacy-fabric-mod-shelf", "zoom"] };
+  const packs = [
+    { ...pack, name: "Everything for a player and more" },
+    { ...pack, id: "b", name: "Modern", loader: "fabric" },
+  ];
+  host.serve("GET /api/v1/mods/packs", { packs });
+  await press("Modpacks", "tab");
+  await press("Install");
+
+  const name = "Everything for a player";
+  await expectToasts([`${name} installed`, "Skipped what isn't built for 1.8.9: Mod Shelf."]);
+  expect(host.callsTo("mods_apply_profile")).toEqual([{ version: "1.8.9", name }]);
+  await screen.findByRole("button", { name: "Reinstall" });
+  expect(screen.queryByText("Modern")).toBeNull();
+});
