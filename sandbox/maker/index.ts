@@ -16,6 +16,7 @@ export { payments } from "./payments";
 export { players } from "./players";
 export { radioStations } from "./radio-stations";
 export { realtime } from "./realtime";
+export { referrals } from "./referrals";
 export { releaseNotes } from "./release-notes";
 export { screenshots } from "./screenshots";
 export { bots } from "./social/bots";

@@ -14,4 +14,7 @@ export const PAGES: Partial<Record<Route, ComponentType>> = {
   locker: lazy(async () => ({ default: (await import("@/features/locker/LockerPage")).LockerPage })),
   store: lazy(async () => ({ default: (await import("@/features/store/StorePage")).StorePage })),
   friends: lazy(async () => ({ default: (await import("@/features/friends/FriendsPage")).FriendsPage })),
+  shots: lazy(async () => ({ default: (await import("@/features/screenshots/ScreenshotsPage")).ScreenshotsPage })),
+  servers: lazy(async () => ({ default: (await import("@/features/servers/ServersPage")).ServersPage })),
+  settings: lazy(async () => ({ default: (await import("@/features/settings/SettingsPage")).SettingsPage })),
 };

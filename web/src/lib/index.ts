@@ -15,5 +15,6 @@ export * from "./storage";
 export * from "./streamer";
 export * from "./text";
 export * from "./useStableCallback";
+export * from "./useInterval";
 export * from "./useSubscription";
 export * from "./versions";

@@ -5,9 +5,13 @@ import { appStore } from "./appStore";
 /** For when the service has not said where its website is. */
 const DEFAULT_WEBSITE: string = import.meta.env.VITE_WEBSITE_URL ?? "https://orvel.example";
 
+/** The full address of a path of the maker's website. */
+export function websiteUrl(path: string): string {
+  return (appStore.getState().bootstrap?.websiteUrl || DEFAULT_WEBSITE) + path;
+}
+
 /** Opens a web address, or a path of the maker's website, in the player's browser. */
 export function openLink(address: string) {
-  const website = appStore.getState().bootstrap?.websiteUrl || DEFAULT_WEBSITE;
-  const url = address.startsWith("/") ? website + address : address;
+  const url = address.startsWith("/") ? websiteUrl(address) : address;
   orvel.app.openExternal(url).catch(toastError("Couldn't open the website"));
 }

@@ -34,6 +34,10 @@ void apply_settings(WebKitSettings* settings) {
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
   webkit_settings_set_enable_page_cache(settings, FALSE);
+  // The numbers of the stock user agent are frozen, so this is how the pages learn the engine's real version.
+  const auto version =
+      fmt::format("{}.{}.{}", webkit_get_major_version(), webkit_get_minor_version(), webkit_get_micro_version());
+  webkit_settings_set_user_agent_with_application_details(settings, "WebKitGTK", version.c_str());
 }
 
 // What a page has made itself (a blob, a data address) can be saved, but never shown in the page's place.

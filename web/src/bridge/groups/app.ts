@@ -18,7 +18,7 @@ async function systemVersions(): Promise<SystemVersions> {
   return {
     ...hardware,
     electron: "WebKitGTK",
-    chrome: /AppleWebKit\/(\S+)/.exec(navigator.userAgent)?.[1] ?? navigator.userAgent,
+    chrome: /WebKitGTK\/(\S+)/.exec(navigator.userAgent)?.[1] ?? navigator.userAgent,
     node: "",
     os: info.platform,
     arch: info.architecture,

@@ -21,6 +21,8 @@ export interface ListedServer {
   tags: string[];
   description: string;
   official?: boolean;
+  /** Runs the maker's server-side features. */
+  bridge?: boolean;
 }
 
 export interface MaintenanceWindow {

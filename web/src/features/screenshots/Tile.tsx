@@ -1,0 +1,37 @@
+import { Check } from "lucide-react";
+import { memo } from "react";
+import type { Screenshot } from "@/bridge";
+import { Badge } from "@/ui";
+import { takenAt } from "./gallery";
+
+interface TileProps {
+  shot: Screenshot;
+  delayMs: number;
+  /** Undefined outside select mode. */
+  selected?: boolean;
+  onPick(id: string): void;
+}
+
+/** Memoised: a gallery has hundreds, and a click changes one. */
+export const Tile = memo(function Tile({ shot, delayMs, selected, onPick }: TileProps) {
+  return (
+    <button
+      type="button"
+      className="shots-tile"
+      style={{ animationDelay: `${delayMs}ms` }}
+      aria-label={shot.name}
+      aria-pressed={selected}
+      data-no-i18n
+      onClick={() => onPick(shot.id)}
+    >
+      <img loading="lazy" decoding="async" src={shot.url} alt="" draggable={false} />
+      {selected !== undefined && (
+        <span className="shots-check">{selected && <Check size={14} strokeWidth={3.5} />}</span>
+      )}
+      <span className="shots-caption">
+        {takenAt(shot)}
+        <Badge>{shot.version}</Badge>
+      </span>
+    </button>
+  );
+});

@@ -1,0 +1,65 @@
+import { useState } from "react";
+import { orvel, type TaskProgress } from "@/bridge";
+import { percentOf } from "@/features/launch";
+import { useSubscription } from "@/lib";
+import { toast, useAction, useApp, useLoad } from "@/state";
+import { Button, Progress, Row, Select } from "@/ui";
+
+const STARTING: TaskProgress = { stage: "Starting" };
+/** Drawn while the amount of work is unknown. */
+const TOKEN_PERCENT = 8;
+
+async function repair(version: string) {
+  const { repaired } = await orvel.game.repair(version);
+  if (repaired === 0) return toast("Everything looks fine", `Every file of ${version} matches the official one.`);
+  toast(
+    `Repaired ${repaired} ${repaired === 1 ? "file" : "files"}`,
+    `${version} is fixed. Your worlds, settings and mods weren't touched.`,
+  );
+}
+
+function RepairProgress({ progress }: { progress: TaskProgress }) {
+  const percent = percentOf(progress);
+  return (
+    <div className="settings-block">
+      <Progress percent={percent ?? TOKEN_PERCENT} />
+      <span className="muted">
+        {progress.stage}
+        {percent !== null && ` · ${percent}%`}
+      </span>
+    </div>
+  );
+}
+
+export function RepairRow() {
+  const current = useApp((state) => state.version);
+  const gameIdle = useApp((state) => state.game.phase === "idle");
+  const entries = useLoad(orvel.versions.list).data ?? [];
+  const [version, setVersion] = useState(current);
+  const [progress, setProgress] = useState(STARTING);
+  const { run, busy } = useAction();
+  useSubscription(orvel.game.onRepair, setProgress);
+
+  const options = entries.map(({ id, label }) => ({ value: id, label }));
+  if (!options.some(({ value }) => value === version)) options.unshift({ value: version, label: version });
+
+  function start() {
+    setProgress(STARTING);
+    void run("Couldn't repair it", () => repair(version));
+  }
+
+  return (
+    <div className="row settings-group">
+      <Row
+        title="Repair the game"
+        hint="Checks every file of a version against the official ones and downloads again only what's missing or damaged."
+      >
+        <Select label="Version" options={options} value={version} disabled={busy} onChange={setVersion} />
+        <Button busy={busy} disabled={!gameIdle} onClick={start}>
+          {busy ? "Checking" : "Check & repair"}
+        </Button>
+      </Row>
+      {busy && <RepairProgress progress={progress} />}
+    </div>
+  );
+}

@@ -1,0 +1,60 @@
+import {
+  AppWindow,
+  EyeOff,
+  FolderCog,
+  Gauge,
+  Gift,
+  Globe,
+  HardDrive,
+  Info,
+  MonitorSmartphone,
+  Music,
+  SlidersHorizontal,
+  Stethoscope,
+  Wrench,
+  type LucideIcon,
+} from "lucide-react";
+import type { ReactNode } from "react";
+import type { Referrals } from "@/service";
+import type { Loaded } from "@/state";
+import { DeviceRows } from "./account/DeviceRows";
+import { InviteRows } from "./account/InviteRows";
+import { SpotifyRows } from "./account/SpotifyRows";
+import { StreamerRow } from "./account/StreamerRow";
+import { WebsiteRows } from "./account/WebsiteRows";
+import { DiagnosticRows } from "./maintenance/DiagnosticRows";
+import { GameFileRows } from "./maintenance/GameFileRows";
+import { StorageRows } from "./maintenance/StorageRows";
+import { AboutRows } from "./preferences/AboutRows";
+import { AdvancedRows } from "./preferences/AdvancedRows";
+import { JavaRows } from "./preferences/JavaRows";
+import { PerformanceRows } from "./preferences/PerformanceRows";
+import { WindowRows } from "./preferences/WindowRows";
+import type { Facts } from "./rows";
+
+export interface Section {
+  title: string;
+  icon: LucideIcon;
+  /** The search shows or hides each top-level element as a whole. */
+  rows: ReactNode;
+}
+
+/** The cards of the page, in order. */
+export function settingsSections(facts: Facts, { data: referrals, reload }: Loaded<Referrals>): Section[] {
+  const sections: Section[] = [
+    { title: "Game performance", icon: Gauge, rows: <PerformanceRows {...facts} /> },
+    { title: "Window", icon: AppWindow, rows: <WindowRows {...facts} /> },
+    { title: "Java & files", icon: FolderCog, rows: <JavaRows {...facts} /> },
+    { title: "Spotify", icon: Music, rows: <SpotifyRows /> },
+    { title: "Website account", icon: Globe, rows: <WebsiteRows /> },
+    { title: "Invite friends", icon: Gift, rows: referrals && <InviteRows referrals={referrals} onClaimed={reload} /> },
+    { title: "Streamer mode", icon: EyeOff, rows: <StreamerRow {...facts} /> },
+    { title: "Devices", icon: MonitorSmartphone, rows: <DeviceRows /> },
+    { title: "Game files & versions", icon: Wrench, rows: <GameFileRows {...facts} /> },
+    { title: "Storage", icon: HardDrive, rows: <StorageRows /> },
+    { title: "Diagnostics", icon: Stethoscope, rows: <DiagnosticRows /> },
+    { title: "Advanced", icon: SlidersHorizontal, rows: <AdvancedRows {...facts} /> },
+    { title: "About", icon: Info, rows: <AboutRows {...facts} /> },
+  ];
+  return sections.filter(({ rows }) => rows);
+}
