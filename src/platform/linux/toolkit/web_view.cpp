@@ -1,5 +1,7 @@
 #include "platform/linux/toolkit/web_view.h"
 
+#include <fmt/format.h>
+
 #include "base/text.h"
 #include "platform/linux/gobject.h"
 #include "platform/linux/toolkit/downloads.h"

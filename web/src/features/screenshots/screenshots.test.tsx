@@ -1,0 +1,67 @@
+import { render, screen, waitFor } from "@testing-library/react";
+import user from "@testing-library/user-event";
+import { beforeEach, expect, test } from "vitest";
+import { fakeHost } from "@/bridge/testing";
+import { localStore } from "@/lib";
+import { resetStores, shownToasts } from "@/state/testing";
+import { ScreenshotsPage } from "./ScreenshotsPage";
+
+const LINKS_KEY = "orvel.sharedShots";
+const press = async (name: string) => user.click(await screen.findByRole("button", { name }));
+
+/** Shows a folder with these files, newest first. Their names are their ids. */
+function showFolder(...names: string[]) {
+  const named = (name: string) => ({ id: name, name, path: `/${name}` });
+  let files = names.map((name, index) => ({ ...named(name), version: "1.21", date: -index, size: 1 }));
+  const host = fakeHost({
+    screenshots_list: () => files,
+    screenshots_rename: ({ id, name }) =>
+      (files = files.map((file) => (file.id === id ? { ...file, ...named(`${name}.png`) } : file))),
+    screenshots_delete({ id }) {
+      if (id.includes("locked")) throw new Error("It is in use.");
+      files = files.filter((file) => file.id !== id);
+    },
+  });
+  render(<ScreenshotsPage />);
+  return host;
+}
+
+beforeEach(() => resetStores());
+
+test("a shared link follows its picture through a rename and goes with it", async () => {
+  localStore.setJson(LINKS_KEY, { "b.png": "https://shots.example/1" });
+  const host = showFolder("a.png", "b.png");
+  await press("a.png");
+  await user.keyboard("{ArrowRight}{ArrowRight}");
+
+  for (const noChange of ["{Enter}", "other{Escape}"]) {
+    await press("Rename");
+    await user.keyboard(noChange);
+  }
+  await press("Rename");
+  await user.keyboard(" sunset {Enter}");
+  await screen.findByRole("dialog", { name: "sunset.png" });
+  expect(host.callsTo("screenshots_rename")).toEqual([{ id: "b.png", name: "sunset" }]);
+  expect(localStore.getJson(LINKS_KEY)).toEqual({ "sunset.png": "https://shots.example/1" });
+  screen.getByRole("button", { name: "Copy link" });
+
+  await user.keyboard("{Delete}");
+  await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+  expect(localStore.getJson(LINKS_KEY)).toEqual({});
+});
+
+test("select all takes only what is shown, and only what was removed is counted", async () => {
+  showFolder("base 1.png", "base locked.png", "base 2.png", "farm.png");
+  await user.type(await screen.findByPlaceholderText("Search by name"), "BASE");
+  for (let round = 0; round < 2; round++) {
+    await press("Select");
+    await user.keyboard("{Control>}a{/Control}{Delete}");
+    await waitFor(() => expect(screen.getAllByRole("button", { name: /png$/ })).toHaveLength(1));
+  }
+  await waitFor(() =>
+    expect(shownToasts()).toEqual([
+      ["2 screenshots moved to the trash", undefined],
+      ["Couldn't delete it", "It is in use."],
+    ]),
+  );
+});

@@ -1,0 +1,52 @@
+import { render, screen } from "@testing-library/react";
+import user from "@testing-library/user-event";
+import { expect, test } from "vitest";
+import type { OnlineServer } from "@/bridge";
+import { fakeHost } from "@/bridge/testing";
+import { localStore } from "@/lib";
+import { resetStores, shownToasts } from "@/state/testing";
+import { arrangeServers, type Status } from "./listing";
+import { ServersPage } from "./ServersPage";
+
+const server = (name: string, region = "EU") => ({ id: name, name, address: name, region, tags: [], description: "" });
+const online = (players: number | null, ping?: number) => ({ online: true, players, ping }) as OnlineServer;
+
+const SERVERS = [server("down"), server("mute", "NA"), server("busy", "NA · EU"), server("near", "Custom")];
+const STATUSES = new Map<string, Status>([
+  ["down", { online: false }],
+  ["mute", online(null)],
+  ["busy", online(900, 120)],
+  ["near", online(0, 9)],
+]);
+
+test.each([
+  [{ sort: "players" }, "busy near down mute"],
+  [{ sort: "ping" }, "near busy mute down"],
+  [{ sort: "ping", favorites: ["down"] as string[] }, "down near busy mute"],
+  [{ sort: "name", region: "NA" }, "busy mute"],
+  [{ sort: "name", region: "EU" }, "busy down"],
+] as const)("%j lists %s", (choice, names) => {
+  const arranged = arrangeServers(SERVERS, { region: "All", favorites: [], statuses: STATUSES, ...choice });
+  expect(arranged.map(({ name }) => name).join(" ")).toBe(names);
+});
+
+test("an added server is checked, stored in lower case and pinged", async () => {
+  resetStores({ bootstrap: { servers: [server("listed.example")] } });
+  localStore.setJson("orvel.customServers", [null, { name: "half an entry" }]);
+  fakeHost({
+    ping_server: ({ address }) => (address.endsWith(":25570") ? online(1234) : Promise.reject(new Error("No."))),
+  });
+  render(<ServersPage />);
+  await screen.findByText("No response");
+
+  const field = screen.getByRole("textbox");
+  for (const address of ["mine.example:123456", "Listed.example", " MINE.example:25570"]) {
+    await user.clear(field);
+    await user.type(field, `${address}{Enter}`);
+  }
+  await screen.findByText("1,234 playing");
+  expect(shownToasts().map(([title]) => title)).toEqual(["Invalid address", "It's already on the list"]);
+  expect(localStore.getJson("orvel.customServers")).toMatchObject([
+    { name: "mine.example", address: "mine.example:25570" },
+  ]);
+});

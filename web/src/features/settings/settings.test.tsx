@@ -1,0 +1,141 @@
+import { act, render, screen, waitFor, within } from "@testing-library/react";
+import user from "@testing-library/user-event";
+import { beforeEach, expect, test } from "vitest";
+import type { Settings } from "@/bridge";
+import { fakeHost } from "@/bridge/testing";
+import { MIB } from "@/lib";
+import { resetStores, shownToasts } from "@/state/testing";
+import { SettingsPage } from "./SettingsPage";
+
+const press = async (name: string) => user.click(await screen.findByRole("button", { name }));
+const expectToasts = (...titles: string[]) =>
+  waitFor(() => expect(shownToasts().map(([title]) => title)).toEqual(titles));
+
+function hostWith(settings: Partial<Settings> = {}) {
+  const host = fakeHost({ app_info: { version: "2.4.0" }, desktop_hardware: { cpu: "Test CPU", ramGb: 8 } });
+  host.settings = { memoryMb: 2048, width: 1280, height: 720, apiBase: "", ...settings };
+  return host;
+}
+
+/** Shows the page and answers its card of that name. */
+function open(card: string) {
+  render(<SettingsPage />);
+  return screen.findByRole("region", { name: card });
+}
+
+beforeEach(() => resetStores());
+
+test("the search keeps matching rows, whole sections by their heading, and says when nothing is left", async () => {
+  hostWith();
+  const card = await open("Window");
+  const shownSwitches = () =>
+    within(card)
+      .getAllByRole("switch")
+      .map((toggle) => toggle.ariaLabel);
+  const all = shownSwitches();
+  const field = screen.getByPlaceholderText("Search settings");
+
+  await user.type(field, " TRAY");
+  expect(screen.getAllByRole("region")).toEqual([card]);
+  expect(shownSwitches()).toEqual(["Keep Orvel in the tray"]);
+  expect(screen.queryByRole("navigation")).toBeNull();
+
+  await user.clear(field);
+  await user.type(field, "window");
+  expect(shownSwitches()).toEqual(all);
+
+  await user.type(field, "zz");
+  screen.getByText("Nothing matches “windowzz”. Try another word.");
+});
+
+test("preferences are saved as single patches, and the service address only when it is finished", async () => {
+  const host = hostWith({ borderless: true });
+  await open("Window");
+  await user.click(await screen.findByText("Use 3 GB (best for this PC)"));
+  await user.click(screen.getByLabelText("Start in fullscreen"));
+  await user.clear(screen.getByLabelText("Width"));
+  await user.type(screen.getByLabelText("Orvel API"), "https://a.example{Enter}");
+  await user.tab();
+  expect(host.callsTo("settings_set").map(({ patch }) => patch)).toEqual([
+    { memoryMb: 3072 },
+    { fullscreen: true, borderless: false },
+    { width: 854 },
+    { apiBase: "https://a.example" },
+  ]);
+});
+
+test("a device that could not be signed out is not reported as signed out", async () => {
+  const at = new Date().toISOString();
+  const phone = { id: "b", kind: "web", label: "Firefox on Android", current: false, createdAt: at, lastUsedAt: at };
+  hostWith()
+    .serve("GET /api/v1/auth/sessions", { sessions: [{ ...phone, id: "a", current: true }, phone] })
+    .serve("DELETE /api/v1/auth/sessions/b", { message: "Try again later." }, 503);
+  await open("Devices");
+  await user.click(await screen.findByText("Sign out"));
+  await waitFor(() => expect(shownToasts()).toEqual([["Couldn't sign out", "Try again later."]]));
+  expect(screen.queryByText("Sign out everywhere else")).toBeNull();
+});
+
+test("paused updates are not called up to date, and the updater's error is shown", async () => {
+  const host = hostWith({ updatesPaused: true });
+  host.answer({
+    update_check: { state: "idle" },
+    update_resume() {
+      host.settings.updatesPaused = false;
+      return { state: "idle" };
+    },
+  });
+  await open("Advanced");
+  await press("Check now");
+  await press("Resume updates");
+  await expectToasts("Updates are paused", "Updates are back on");
+  await press("Check now");
+  await expectToasts("Updates are paused", "Updates are back on", "You're up to date");
+
+  act(() => host.emit("orvel-updater-state", { state: "error", message: "The feed is unreachable." }));
+  await screen.findByText("The feed is unreachable.");
+});
+
+test("three earlier versions are offered, and again after a failed switch", async () => {
+  const releases = ["2.4.0", "2.3.0", "2.2.0", "2.1.0", "2.0.0"].map((version) => ({
+    version,
+    size: MIB,
+    publishedAt: "2025-03-01",
+  }));
+  hostWith().answer({ update_history: releases }).fail("update_rollback", "The download is damaged.");
+  const card = within(await open("Game files & versions"));
+  await user.click(await card.findByText("Install 2.1.0"));
+  await expectToasts("Couldn't switch version");
+  expect(card.getAllByText(/^Install \d/).map((button) => button.textContent)).toEqual([
+    "Install 2.3.0",
+    "Install 2.2.0",
+    "Install 2.1.0",
+  ]);
+});
+
+test("the storage report is taken again after a clean-up, even one that frees nothing", async () => {
+  const report = { total: 5 * MIB, groups: [], versions: [], cleanable: 2 * MIB };
+  const host = hostWith().answer({ storage_report: report, storage_clean: 0 });
+  await open("Storage");
+  await press("Check");
+  await screen.findByText("5 MB in total");
+  host.answer({ storage_report: { ...report, cleanable: 0 } });
+  await press("Clean up");
+  await screen.findByText("No old logs to clean");
+  await expectToasts("Nothing to clean");
+});
+
+test("the log's filter keeps warnings and stack frames", async () => {
+  const problems = [
+    "[main/WARN]: Slow",
+    "\tat net.minecraft.Main$1.<init>(Main.java:4)",
+    "\tat java.base/java.lang.Thread.run(Thread.java)",
+  ];
+  const text = ["[main/INFO]: Spawned at home (0, 64)", ...problems].join("\n");
+  hostWith().answer({ log_versions: [{ version: "1.21", at: 1 }], tail_log: { text } });
+  await open("Java & files");
+  await press("View live");
+  const log = await screen.findByText(/Spawned at/);
+  await user.click(screen.getByLabelText("Only warnings and errors"));
+  expect(log.textContent).toBe(problems.join("\n"));
+});
