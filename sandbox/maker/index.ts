@@ -9,6 +9,7 @@ export { store } from "./cosmetics/store";
 export { devices } from "./devices";
 export { guests } from "./guests";
 export { layouts } from "./layouts";
+export { launcherReleases } from "./launcher-releases";
 export { microsoftSignIn } from "./microsoft-sign-in";
 export { mods } from "./mods";
 export { news } from "./news";

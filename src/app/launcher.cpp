@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "bridge/window_commands.h"
 #include "content/commands.h"
+#include "diagnostics/commands.h"
 #include "downloads/commands.h"
 #include "game/commands.h"
 #include "launch/commands.h"
@@ -28,6 +29,8 @@
 #include "shell/window_watch.h"
 #include "social/commands.h"
 #include "social/presence_loop.h"
+#include "updates/commands.h"
+#include "updates/update_tasks.h"
 
 namespace orvel {
 namespace {
@@ -61,6 +64,8 @@ void Launcher::register_commands() {
   register_content_commands(commands_, app_, downloads_, games_);
   register_playtime_commands(commands_, app_);
   register_log_commands(commands_, app_, recent_log_);
+  register_update_commands(commands_, app_, updater_, games_);
+  register_diagnostics_commands(commands_, app_);
   register_server_commands(commands_, app_);
   register_social_commands(commands_, app_, presence_, realtime_);
   register_game_commands(commands_, app_, downloads_, games_);
@@ -69,6 +74,7 @@ void Launcher::register_commands() {
 
 void Launcher::start() {
   app_.tasks.spawn("Discord presence failed", [this](std::stop_token stop) { presence_task(app_, presence_, stop); });
+  init_launcher_updater(app_, updater_, games_);
   remove_leftover_switch_channels(app_);
   start_shortcut_migration(app_);
   update_jump_list(app_);
@@ -76,8 +82,9 @@ void Launcher::start() {
   start_window_watch(app_, games_);
 }
 
-void Launcher::exit(int code) {
+void Launcher::exit(int code, const std::function<void()>& last_step) {
   app_.tasks.stop(EXIT_PATIENCE);
+  if (last_step) last_step();
   // No destructors: a task that waits for the player may still be using the managed objects.
   std::fflush(nullptr);
   std::_Exit(code);

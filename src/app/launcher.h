@@ -1,6 +1,7 @@
 // The whole launcher without its window: the managed objects, the commands and the background work.
 #pragma once
 
+#include "app/this_installation.h"
 #include "bridge/dispatcher.h"
 #include "downloads/download_state.h"
 #include "launch/after_launch.h"
@@ -11,6 +12,7 @@
 #include "shell/deep_links.h"
 #include "social/presence.h"
 #include "social/realtime.h"
+#include "updates/updater_state.h"
 
 namespace orvel {
 
@@ -21,17 +23,19 @@ class Launcher {
   AppHandle& app() { return app_; }
   Dispatcher& commands() { return commands_; }
   PendingLink& pending_link() { return pending_link_; }
+  const LauncherUpdater& updater() const { return updater_; }
 
   // Starts the work that runs for as long as the launcher does.
   void start();
 
-  // Gives the background work a moment to stop, then ends the process. Running games go on.
-  [[noreturn]] void exit(int code);
+  // Gives the background work a moment to stop, runs `last_step`, then ends the process. Running games go on.
+  [[noreturn]] void exit(int code, const std::function<void()>& last_step = {});
 
  private:
   void register_commands();
 
   AppHandle app_;
+  LauncherUpdater updater_{.installed = this_installation()};
   PendingLink pending_link_;
   RunningGames games_;
   DownloadState downloads_;

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "config/identity.h"
 #include "config/window.h"
+#include "platform/process.h"
 #include "platform/toolkit.h"
 #include "shell/application_entry.h"
 #include "shell/open_at_login.h"
@@ -44,8 +45,17 @@ PageHandlers page_handlers(Launcher& launcher) {
           .resized = [&] { launcher.app().emit("window-resized", Json()); }};
 }
 
+void restart_if_updated(const LauncherUpdater& updater, std::optional<Listener>& later_starts) {
+  if (updater.restart == Restart::none) return;
+  // Or the new launcher would hand its start over to this one, and end.
+  later_starts.reset();
+  ProcessCommand command{.program = updater.installed.executable};
+  if (updater.restart == Restart::minimized) command.arguments.emplace_back(START_MINIMIZED_OPTION);
+  log_failure("Could not start the updated launcher", [&] { Process::spawn(command); });
+}
+
 [[noreturn]] void run_primary(const KnownFolders& folders, Clock& clock, const Arguments& arguments,
-                              Listener& later_starts) {
+                              std::optional<Listener>& later_starts) {
   const auto toolkit = open_toolkit(window_setup(folders, arguments));
   Launcher launcher(folders, toolkit->desktop(), clock,
                     [&](std::string message) { toolkit->send_to_page(std::move(message)); });
@@ -53,10 +63,10 @@ PageHandlers page_handlers(Launcher& launcher) {
   with_context("Failed to setup app", [&] {
     install_application_icon(folders, embedded_icon_png());
     launcher.start();
-    start_deep_link_server(launcher.app(), launcher.pending_link(), later_starts);
+    start_deep_link_server(launcher.app(), launcher.pending_link(), *later_starts);
   });
   toolkit->run(page_handlers(launcher));
-  launcher.exit(EXIT_SUCCESS);
+  launcher.exit(EXIT_SUCCESS, [&] { restart_if_updated(launcher.updater(), later_starts); });
 }
 
 int register_links(const KnownFolders& folders) {
@@ -65,7 +75,13 @@ int register_links(const KnownFolders& folders) {
   return log_failure("Could not register Orvel links", register_schemes) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int print_version() {
+  fmt::print("{}\n", this_installation().version);
+  return EXIT_SUCCESS;
+}
+
 int run(const Arguments& arguments) {
+  if (arguments == Arguments{std::string(VERSION_OPTION)}) return print_version();
   const auto folders = known_folders(config::IDENTIFIER);
   if (arguments == Arguments{"--register-links"}) return register_links(folders);
 
@@ -75,7 +91,7 @@ int run(const Arguments& arguments) {
   if (!log_failure("Could not connect to the primary Orvel instance", pass_gate)) return EXIT_FAILURE;
   if (!later_starts) return EXIT_SUCCESS;
 
-  log_failure("Could not run the Orvel Client host", [&] { run_primary(folders, clock, arguments, *later_starts); });
+  log_failure("Could not run the Orvel Client host", [&] { run_primary(folders, clock, arguments, later_starts); });
   return EXIT_FATAL;
 }
 

@@ -23,7 +23,7 @@ export class Launcher implements Caller {
 
   private constructor(
     readonly rig: Rig,
-    private readonly args: string[],
+    private readonly command: string[],
   ) {
     this.sandbox = rig.sandbox;
     this.home = rig.home;
@@ -34,7 +34,8 @@ export class Launcher implements Caller {
   /** The caller must `close()` it. Tests use `startLauncher`, which sees to that. */
   static open(options: RigOptions = {}): Promise<Launcher> {
     return Rig.run(options, async (rig) => {
-      const launcher = new Launcher(rig, options.args ?? []);
+      const executable = (await options.install?.(rig)) ?? builtProgram("orvel-drive");
+      const launcher = new Launcher(rig, [executable, ...(options.args ?? [])]);
       await launcher.ready();
       return launcher;
     });
@@ -127,7 +128,7 @@ export class Launcher implements Caller {
   }
 
   private spawn(): Program {
-    const program = new Program([builtProgram("orvel-drive"), ...this.args], this.rig.env);
+    const program = new Program(this.command, this.rig.env);
     const lines: Launcher["lines"] = (this.lines = []);
     createInterface(program.child.stdout).on("line", (text) => {
       const line = JSON.parse(text) as Line;

@@ -12,6 +12,8 @@ export interface RigOptions {
   env?: Env;
   /** The launcher's command-line arguments. */
   args?: string[];
+  /** Puts an executable in place and answers its path, to be run instead of the built one. */
+  install?(rig: Rig): string | Promise<string>;
   /** Runs before the launcher starts: put files in place, script answers. */
   prepare?(rig: Rig): unknown;
 }

@@ -144,7 +144,7 @@ export class LauncherWindow extends Page implements Caller {
   }
 
   private async start() {
-    const binary = builtProgram(this.options.program ?? "orvel");
+    const binary = (await this.options.install?.(this.rig)) ?? builtProgram(this.options.program ?? "orvel");
     const { args = [], firstRun, motion } = this.options;
     if (!existsSync(binary)) throw new Error(`${binary} is not built.`);
     this.driver = await WebDriver.start(this.rig, binary, args);

@@ -42,7 +42,6 @@ export type UpdaterState =
 
 export interface Release {
   version: string;
-  manifest: string;
   size: number;
   file: string;
   url: string;
@@ -62,7 +61,7 @@ export interface GpuSummary {
   vendor: string;
   /** "Unknown" when no adapter is known. */
   name: string;
-  driver: string;
+  driver: string | null;
   basicOnly: boolean;
   remote: boolean;
   hybrid: boolean;

@@ -1,0 +1,42 @@
+#include "updates/installation.h"
+
+#include "base/unicode.h"
+#include "io/files.h"
+#include "io/staging.h"
+#include "platform/process.h"
+
+namespace orvel {
+namespace {
+
+constexpr Duration TRIAL_LIMIT = 30s;
+
+// A release that needs a library which this system lacks would leave the player without a launcher to go back with.
+void try_out(const AppHandle& app, const Path& program, std::string_view version) {
+  const ProcessCommand command{.program = program, .arguments = {std::string(VERSION_OPTION)}};
+  const auto result = attempt([&] { return run_process(command, Deadline(app.clock, TRIAL_LIMIT, app.quitting())); });
+  if (!result || result->exit_code != 0) throw Error("Orvel {} does not start on this system.", version);
+  if (trim(result->output) != version) throw Error("The update's package does not hold Orvel {}.", version);
+}
+
+}  // namespace
+
+bool Installation::has_key() const {
+  return !trim(public_key).empty();
+}
+
+void Installation::require_key() const {
+  if (!has_key()) throw Error("This build has no configured update verification key.");
+}
+
+void swap_executable(const AppHandle& app, const Path& executable, std::string_view package, std::string_view version) {
+  const auto folder = executable.parent_path();
+  const auto cannot_write = fmt::format("Orvel cannot update itself in {}", folder.string());
+  // Beside the executable, so that the last step is one rename on one file system.
+  const auto staging = with_context(cannot_write, [&] { return StagingDir(folder, ".orvel-update-"); });
+  const auto staged = staging.path() / executable.filename();
+  with_context(cannot_write, [&] { replace_file(staged, package, Access::executable); });
+  try_out(app, staged, version);
+  with_context(cannot_write, [&] { move_replacing(staged, executable); });
+}
+
+}  // namespace orvel

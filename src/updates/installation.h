@@ -1,0 +1,27 @@
+// The launcher as it is installed: one executable, which a release's package replaces whole.
+#pragma once
+
+#include <string>
+
+#include "bridge/app_handle.h"
+
+namespace orvel {
+
+// Makes the executable print its version and end.
+inline constexpr std::string_view VERSION_OPTION = "--version";
+
+struct Installation {
+  Path executable;
+  std::string version;
+  // What its updates must be signed with: a minisign public-key file in base64.
+  std::string public_key;
+
+  bool has_key() const;
+  void require_key() const;
+};
+
+// Puts a verified package in the executable's place, in one step, once it has shown that it starts on this system and
+// is that version. A failure leaves the installation as it was.
+void swap_executable(const AppHandle& app, const Path& executable, std::string_view package, std::string_view version);
+
+}  // namespace orvel

@@ -1,0 +1,43 @@
+#include "updates/updater_state.h"
+
+#include "settings/settings.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::string_view PAUSED_KEY = "updatesPaused";
+
+}  // namespace
+
+UpdaterState update_state(LauncherUpdater& updater) {
+  const std::unique_lock lock(updater.mutex, std::try_to_lock);
+  return lock ? updater.last_state : UpdaterState{.state = UpdatePhase::checking};
+}
+
+void send_updater_state(const AppHandle& app, const UpdaterState& state) {
+  app.emit("orvel-updater-state", state);
+}
+
+void set_updater_state(const AppHandle& app, LauncherUpdater& updater, UpdaterState state) {
+  updater.last_state = std::move(state);
+  send_updater_state(app, updater.last_state);
+}
+
+UpdaterState dismiss_startup_update(const AppHandle& app, LauncherUpdater& updater) {
+  updater.startup = false;
+  if (const std::unique_lock lock(updater.mutex, std::try_to_lock); lock && updater.last_state.startup == true) {
+    updater.last_state.startup = false;
+    send_updater_state(app, updater.last_state);
+  }
+  return update_state(updater);
+}
+
+bool updates_paused(const AppHandle& app) {
+  return bool_at(settings_get(app), PAUSED_KEY) == true;
+}
+
+void set_updates_paused(const AppHandle& app, bool paused) {
+  settings_set(app, {{PAUSED_KEY, paused}});
+}
+
+}  // namespace orvel

@@ -1,0 +1,60 @@
+// What the update operations share, and the state that the pages see of them.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "updates/feed.h"
+
+namespace orvel {
+
+enum class UpdatePhase { idle, checking, downloading, ready, error };
+constexpr auto enum_names(UpdatePhase) {
+  return std::array{"idle", "checking", "downloading", "ready", "error"};
+}
+
+struct UpdaterState {
+  UpdatePhase state = UpdatePhase::idle;
+  std::optional<std::string> version;
+  std::optional<uint32_t> percent;
+  std::optional<bool> startup;
+  std::optional<std::string> message;
+
+  void fields(auto& field) {
+    field("state", state);
+    field("version", version, Field::omit_empty);
+    field("percent", percent, Field::omit_empty);
+    field("startup", startup, Field::omit_empty);
+    field("message", message, Field::omit_empty);
+  }
+};
+
+// How the launcher comes back once it has ended.
+enum class Restart { none, shown, minimized };
+
+struct LauncherUpdater {
+  const Installation installed;
+
+  // Held for a whole check, install or rollback, and taken before the lock of `RunningGames`. Guards the next two.
+  std::mutex mutex;
+  UpdaterState last_state;
+  std::optional<VerifiedPackage> package;
+
+  // Set while the update in hand belongs to the start-up pass, which installs it unless the player declines.
+  std::atomic<bool> startup = false;
+  std::atomic<Restart> restart = Restart::none;
+};
+
+// Never waits: a busy updater reads as "checking".
+UpdaterState update_state(LauncherUpdater& updater);
+
+void send_updater_state(const AppHandle& app, const UpdaterState& state);
+// Stores and sends. The caller holds the updater's lock.
+void set_updater_state(const AppHandle& app, LauncherUpdater& updater, UpdaterState state);
+
+UpdaterState dismiss_startup_update(const AppHandle& app, LauncherUpdater& updater);
+
+bool updates_paused(const AppHandle& app);
+void set_updates_paused(const AppHandle& app, bool paused);
+
+}  // namespace orvel

@@ -1,0 +1,54 @@
+import { readdirSync, readlinkSync } from "node:fs";
+import { expect, test } from "vitest";
+import { Program, runProgram } from "../../sandbox/desktop/programs";
+import { makeSigningKey, publishLauncher, type SigningKey } from "../../sandbox/maker/launcher-releases";
+import { startWindow, waitFor } from "../support";
+import { installedPath, installLauncher, stamped } from "../support/releases";
+
+/** The processes that run the very file that is installed now; one that was replaced reads as "(deleted)". */
+function processesOf(executable: string): string[] {
+  return readdirSync("/proc").filter((pid) => {
+    try {
+      return readlinkSync(`/proc/${pid}/exe`) === executable;
+    } catch {
+      return false; // No process, or it has just ended.
+    }
+  });
+}
+
+test("a launcher goes back to an older release, which updates itself at its start and comes back", async () => {
+  let key!: SigningKey;
+  const app = await startWindow({
+    install({ sandbox, home }) {
+      key = makeSigningKey(sandbox);
+      return installLauncher(home, stamped("orvel-stampable", "2.0.0", key));
+    },
+  });
+  const executable = installedPath(app.home);
+  const publish = (version: string) =>
+    publishLauncher(app.sandbox, key, version, stamped("orvel-stampable", version, key));
+
+  async function expectWindowOf(version: string) {
+    await waitFor(
+      `${version} to be installed`,
+      async () => (await runProgram([executable, "--version"], {})) === version,
+    );
+    await waitFor(`the window of ${version}`, async () => {
+      const owner = await app.xdotool("getwindowpid", await app.windowId());
+      return processesOf(executable).includes(owner);
+    });
+  }
+
+  publish("1.0.0");
+  // The launcher may end before its answer arrives.
+  void app.call("update_rollback", { version: "1.0.0" }).catch(() => {});
+  await expectWindowOf("1.0.0");
+  expect(app.home.storedSettings()).toMatchObject({ updatesPaused: true });
+
+  await app.rig.killProcesses("ORVEL_AUTOMATION=1");
+  publish("2.1.0");
+  app.home.seedSettings({ updatesPaused: false });
+  const older = new Program([executable], app.rig.env);
+  await expectWindowOf("2.1.0");
+  expect(await older.ended).toBe(0);
+});
