@@ -10,8 +10,9 @@ import { ModsPage } from "./ModsPage";
 const press = async (name: string | RegExp, role = "button") => user.click(await screen.findByRole(role, { name }));
 const expectToasts = (...toasts: unknown[]) => waitFor(() => expect(shownToasts()).toEqual(toasts));
 
-function mod(id: string, fields: Partial<ModEntry> = {}) {
-  return { id, name: id, file: `${id}.jar`, enabled: true, authors: [], size: 1, project: null, ...fields };
+function mod(id: string, fields: Partial<ModEntry> = {}): ModEntry {
+  const blank = { version: "", description: "", authors: [], icon: null, project: null };
+  return { ...blank, id, name: id, file: `${id}.jar`, enabled: true, size: 1, ...fields };
 }
 
 function hit(project: string) {
