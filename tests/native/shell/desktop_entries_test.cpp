@@ -39,7 +39,8 @@ TEST_F(DesktopEntries, LinksReachAnExecutableWhateverItsPathHolds) {
     validated(entry);
     for (const std::string link : {"orvel://play/1.8.9", "ulmar://join/lobby"}) {
       // The pipe makes it wait for the program, which outlives gio.
-      const ProcessCommand open{"/bin/sh", {"-c", "gio open $0 | cat", link},
+      const ProcessCommand open{"/bin/sh",
+                                {"-c", "gio open $0 | cat", link},
                                 {{"XDG_DATA_HOME", app.folders.data_home},
                                  {"XDG_CONFIG_HOME", app.folders.config_home},
                                  {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}}};

@@ -82,7 +82,7 @@ test.each([
   render(<VersionsPage />);
   await button("Cancel");
   act(() => host.emit("installer:progress", { stage: "Downloading assets", completed: 1, total: 4 }));
-  screen.getByText("1 of 4 files");
+  await screen.findByText("1 of 4 files");
   expect(await button("Install & Play")).toHaveProperty("disabled", true);
 
   await act(async () => download.reject(new Error(error)));
