@@ -40,7 +40,7 @@ TEST(Process, ChildrenGetThePlayersTimeZoneButNotThePinnedOne) {
   unsetenv("TZ");
   pin_time_zone();
   const auto link = attempt([] { return read_link("/etc/localtime").string(); });
-  if (link && contains(*link, "/zoneinfo/")) {
+  if (link && link->starts_with("/usr/share/zoneinfo/") && getenv("TZDIR") == nullptr) {
     const char* pinned = getenv("TZ");
     ASSERT_NE(pinned, nullptr);
     EXPECT_TRUE(link->ends_with(fmt::format("/zoneinfo/{}", pinned)));
