@@ -62,6 +62,10 @@ test("a page runs no inline script, loads no file that was not allowed, and goes
 
 test("the title bar drags and maximizes the window, its buttons do not, and the edges resize it", async () => {
   const app = await startWindow();
+  const opened = await geometryOf(app);
+  await pointAt(app, 400, 15);
+  await pullUntil(app, [10, 0], async () => (await geometryOf(app)).x > opened.x + 20);
+
   await addTitleBar(app);
   const start = await geometryOf(app);
 
