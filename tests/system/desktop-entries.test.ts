@@ -1,5 +1,5 @@
 /** The desktop entries that the launcher writes, read by the desktop's own tools. */
-import { chmodSync, existsSync, readFileSync } from "node:fs";
+import { chmodSync, existsSync, readFileSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import { builtProgram, runProgram } from "../../sandbox/desktop/programs";
@@ -17,14 +17,15 @@ test("every entry passes the checker and starts this copy, wherever it lies", as
     },
   });
   const { env } = launcher.rig;
+  const { XDG_CONFIG_HOME, XDG_DATA_HOME } = launcher.home.env;
   expect(await launcher.call("set_open_at_login", { enabled: true })).toBe(true);
   const started = {
     [await launcher.call<string>("server_shortcut", { name: "Lobby", address: " lobby:25566 " })]:
       "orvel://join/lobby:25566",
     [await launcher.call<string>("launch_shortcut", { version: "1.8.9" })]: "orvel://play/1.8.9",
-    [join(env.XDG_CONFIG_HOME, "autostart/gg.orvel.launcher.desktop")]: "--start-minimized",
+    [join(XDG_CONFIG_HOME, "autostart/gg.orvel.launcher.desktop")]: "--start-minimized",
     // Made at start, for the jump list.
-    [join(env.XDG_DATA_HOME, "applications/gg.orvel.launcher.desktop")]: "",
+    [join(XDG_DATA_HOME, "applications/gg.orvel.launcher.desktop")]: "",
   };
   await launcher.quit();
 
@@ -32,8 +33,10 @@ test("every entry passes the checker and starts this copy, wherever it lies", as
     await expect(runProgram(["desktop-file-validate", entry], env), entry).resolves.toBe("");
   }
 
-  // The same path now holds a program that writes down how it was started.
+  // The same path now holds a program that writes down how it was started. A new file, since the old one may still be
+  // mapped by a process that is ending.
   const log = launcher.home.path("started");
+  rmSync(launcher.home.path(AWKWARD_FOLDER, "orvel"));
   const program = putFile(launcher.home.path(AWKWARD_FOLDER, "orvel"), `#!/bin/sh\necho "$0 $*" >> '${log}'\n`);
   chmodSync(program, 0o755);
   for (const [entry, argument] of Object.entries(started)) {
