@@ -1,6 +1,7 @@
 import type { ComponentType } from "react";
 import { BisectBar } from "@/features/bisect";
 import { CoinsCheckout } from "@/features/coins";
+import { CrashDialog } from "@/features/crash";
 import { DeepLinkHandler, LaunchProgressPanel } from "@/features/launch";
 import { SessionRecapCard, StatsDialog } from "@/features/playtime";
 import { WhatsNewDialog } from "@/features/updates";
@@ -12,6 +13,7 @@ import { DesktopGlue } from "./DesktopGlue";
  */
 // prettier-ignore
 export const OVERLAYS: ComponentType[] = [
+  CrashDialog,
   LaunchProgressPanel,
   BisectBar,
   StatsDialog,
