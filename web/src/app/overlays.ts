@@ -4,6 +4,7 @@ import { CoinsCheckout } from "@/features/coins";
 import { CrashDialog } from "@/features/crash";
 import { DeepLinkHandler, LaunchProgressPanel } from "@/features/launch";
 import { SessionRecapCard, StatsDialog } from "@/features/playtime";
+import { SetupWizard } from "@/features/setup";
 import { WhatsNewDialog } from "@/features/updates";
 import { DesktopGlue } from "./DesktopGlue";
 
@@ -17,6 +18,7 @@ export const OVERLAYS: ComponentType[] = [
   LaunchProgressPanel,
   BisectBar,
   StatsDialog,
+  SetupWizard,
   CoinsCheckout,
   DeepLinkHandler,
   DesktopGlue,

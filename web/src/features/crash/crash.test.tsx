@@ -29,13 +29,38 @@ describe("the reason of a crash", () => {
   test.each([
     ["error remapping game jars\nOutOfMemoryError", nothing, "The first-launch setup got interrupted", undefined],
     [FABRIC_MISSING, nothing, "Recipe Almanac needs trellis", "deps"],
-    [`${NPE}\n\tat sodium.Chunk`, { ...nothing, mods: [{ id: "sodium", name: "Sodium" }] }, "Sodium looks like the cause", "mod"],
-    ["java.lang.OutOfMemoryError: Java heap space\ninvalid LOC header", nothing, "The game ran out of memory", "memory"],
+    [
+      `${NPE}\n\tat sodium.Chunk`,
+      { ...nothing, mods: [{ id: "sodium", name: "Sodium" }] },
+      "Sodium looks like the cause",
+      "mod",
+    ],
+    [
+      "java.lang.OutOfMemoryError: Java heap space\ninvalid LOC header",
+      nothing,
+      "The game ran out of memory",
+      "memory",
+    ],
     ["Error: Could not create the Java Virtual Machine.", nothing, "Java couldn't get the memory it asked for", "java"],
-    ["GLFW error 65543: GLX: Failed to create context: GLXBadFBConfig", nothing, "Your graphics driver couldn't start OpenGL", undefined],
-    ["net.fabricmc.loader.impl.FormattedException: Unfixable conflicts", nothing, "Fabric doesn't work on this Minecraft version", undefined],
+    [
+      "GLFW error 65543: GLX: Failed to create context: GLXBadFBConfig",
+      nothing,
+      "Your graphics driver couldn't start OpenGL",
+      undefined,
+    ],
+    [
+      "net.fabricmc.loader.impl.FormattedException: Unfixable conflicts",
+      nothing,
+      "Fabric doesn't work on this Minecraft version",
+      undefined,
+    ],
     ["UnsupportedClassVersionError: class file version 65.0", nothing, "Wrong Java version", "java"],
-    ["org.spongepowered.asm.mixin.injection.throwables.InvalidInjectionException", nothing, "Another mod is clashing with Orvel", undefined],
+    [
+      "org.spongepowered.asm.mixin.injection.throwables.InvalidInjectionException",
+      nothing,
+      "Another mod is clashing with Orvel",
+      undefined,
+    ],
     ["java.util.zip.ZipException: invalid entry", nothing, "A game file looks corrupted", "repair"],
     ["Stopping!", nothing, undefined, undefined],
   ])("%s", (log, context, title, fix) => {
@@ -45,7 +70,10 @@ describe("the reason of a crash", () => {
 
   test("a mod is not blamed for a short id, nor for being in the list of loaded mods", () => {
     const loaded = "Loading 2 mods:\n\t- zoom 1.0\n\t- ab 2.0\n";
-    const mods = [{ id: "ab", name: "AB" }, { id: "zoom", name: "Zoom" }];
+    const mods = [
+      { id: "ab", name: "AB" },
+      { id: "zoom", name: "Zoom" },
+    ];
     expect(crashReason(`${loaded}${NPE} in ab`, { ...nothing, mods })).toBeNull();
   });
 
@@ -80,7 +108,10 @@ describe("missing dependencies", () => {
       "HARD_DEP_NO_CANDIDATE zoomy 1.0 {depends Cloth-Config @ [>=4]}\nLoaded mod 'Zoomy' (zoomy)",
       { by: "Zoomy", deps: ["cloth-config"] },
     ],
-    ["\t- Install fabric-api, any version.\nFix: add [add:modmenu 1.0, add:fabric-api 2], remove []", { deps: ["fabric-api", "modmenu"] }],
+    [
+      "\t- Install fabric-api, any version.\nFix: add [add:modmenu 1.0, add:fabric-api 2], remove []",
+      { deps: ["fabric-api", "modmenu"] },
+    ],
   ])("in %s", (log, found) => {
     expect(missingDependencies(log)).toEqual(found && { by: undefined, ...found });
   });
@@ -185,7 +216,9 @@ describe("the dialog", () => {
 
   test("a crash during a test moves the search on", async () => {
     const host = crashOn("1.8.9", NPE, { bisect_answer: null });
-    appStore.setState({ bisect: { version: "1.8.9", step: 2, total: 3, testing: ["a"], culprit: null, failed: false } });
+    appStore.setState({
+      bisect: { version: "1.8.9", step: 2, total: 3, left: 2, testing: ["a"], culprit: null, failed: false },
+    });
     await screen.findByText("Test 2 crashed");
     await user.click(screen.getByRole("button", { name: "Next test" }));
     await waitFor(() => expect(appStore.getState().crash).toBeNull());

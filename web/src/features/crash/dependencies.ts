@@ -4,7 +4,10 @@ const ID = String.raw`[\w.-]+`;
 const IGNORED_IDS = new Set(["minecraft", "java", "fabricloader", "fabric-loader"]);
 
 /** Fabric: "Mod 'Name' (id) 1.0 requires any version of dep, which is missing!" */
-const REQUIRES_MISSING = new RegExp(String.raw`Mod '([^'\n]+)' \((${ID})\)[^\n]*?requires[^\n]*? of (${ID}), which is missing`, "g");
+const REQUIRES_MISSING = new RegExp(
+  String.raw`Mod '([^'\n]+)' \((${ID})\)[^\n]*?requires[^\n]*? of (${ID}), which is missing`,
+  "g",
+);
 /** Fabric's suggestion list: "- Install dep, version 2.0 or later." */
 const INSTALL_SUGGESTION = new RegExp(String.raw`- Install (${ID}), (?:any )?version`, "g");
 /** Fabric's resolver: "HARD_DEP_NO_CANDIDATE mod 1.0 {depends dep @ ...". */

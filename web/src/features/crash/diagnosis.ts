@@ -10,9 +10,7 @@ export type CrashFix =
   | { kind: "repair" };
 
 export type CrashAction = { label: string } & (
-  | { route: "mods" | "settings" }
-  | { driver: string }
-  | { gameFolder: true }
+  { route: "mods" | "settings" } | { driver: string } | { gameFolder: true }
 );
 
 export interface CrashReason {
@@ -42,9 +40,11 @@ const SHORTEST_BLAMED_ID = 3;
 // The list of mods that the loader prints at start names every mod; it blames none of them.
 const LOADED_MODS_LIST = /Loading \d+ mods:(?:\r?\n[ \t]*[-|\\][^\n]*)*/g;
 
-const INTERRUPTED_SETUP = /error remapping game jars|remappedJars[^\n]*\.tmp|GameRemap[^\n]*failed on the previous launch/;
+const INTERRUPTED_SETUP =
+  /error remapping game jars|remappedJars[^\n]*\.tmp|GameRemap[^\n]*failed on the previous launch/;
 const OUT_OF_MEMORY = /OutOfMemoryError|GC overhead limit exceeded/;
-const NO_JVM_MEMORY = /Could not reserve enough space|Invalid maximum heap size|Could not create the Java Virtual Machine/;
+const NO_JVM_MEMORY =
+  /Could not reserve enough space|Invalid maximum heap size|Could not create the Java Virtual Machine/;
 const NO_OPENGL =
   /pixel format not accelerated|no opengl context found|glfw error 6554[23]|glxbadfbconfig|opengl[^\n]*not supported|wgl: the driver does not appear to support opengl/i;
 const NO_FABRIC_HERE = /Unfixable conflicts|GameRemap[^\n]*Exception|deobfuscate0/;

@@ -34,7 +34,9 @@ async function installDependencies(version: string, deps: string[]): Promise<str
 
 async function repair(version: string): Promise<string> {
   const { repaired } = await orvel.game.repair(version);
-  return repaired === 1 ? "Repaired 1 file. Press Play to try again." : `Repaired ${repaired} files. Press Play to try again.`;
+  return repaired === 1
+    ? "Repaired 1 file. Press Play to try again."
+    : `Repaired ${repaired} files. Press Play to try again.`;
 }
 
 export function applyFix(fix: CrashFix, version: string): Promise<string> {
@@ -44,7 +46,9 @@ export function applyFix(fix: CrashFix, version: string): Promise<string> {
     case "memory":
       return setMemory();
     case "java":
-      return orvel.settings.set({ javaPath: "" }).then(() => "The launcher uses its own Java now. Press Play to try again.");
+      return orvel.settings
+        .set({ javaPath: "" })
+        .then(() => "The launcher uses its own Java now. Press Play to try again.");
     case "deps":
       return installDependencies(version, fix.deps);
     case "repair":

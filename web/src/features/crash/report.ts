@@ -83,4 +83,3 @@ export function ticketBody(code: number, shownLog: string, reason: CrashReason |
   const head = `${facts.join("\n")}\n\nLast lines of the log (tokens, emails and personal paths removed):\n`;
   return head + lastCharacters(shownLog, MAX_TICKET_BODY - head.length);
 }
-

@@ -85,7 +85,8 @@ export function useCrashDialog(crash: Crash) {
     canBisect,
     close,
     follow,
-    fix: () => fix && run("Couldn't fix it automatically", async () => setFixResult(await applyFix(fix, version)), "fix"),
+    fix: () =>
+      fix && run("Couldn't fix it automatically", async () => setFixResult(await applyFix(fix, version)), "fix"),
     nextTest: () => run("Couldn't continue the test", () => answerBisection(true).then(close), "bisect"),
     startTest: () => run("Couldn't start the test", () => startBisection(version).then(close), "bisect"),
     sendTicket: () => run("Couldn't send it", sendTicket, "ticket"),
