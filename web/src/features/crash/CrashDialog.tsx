@@ -4,7 +4,7 @@ import { useApp, type Crash } from "@/state";
 import { Button, Modal, Notice } from "@/ui";
 import type { CrashReason } from "./diagnosis";
 import type { ReportResult } from "./facts";
-import { LOG_PASTE_SERVICE, useCrashDialog } from "./useCrashDialog";
+import { useCrashDialog } from "./useCrashDialog";
 import "./crash.css";
 
 type Dialog = ReturnType<typeof useCrashDialog>;
@@ -94,7 +94,7 @@ function CrashModal({ crash }: { crash: Crash }) {
   const actions = (
     <>
       <Button
-        title={`Upload the filtered log to ${LOG_PASTE_SERVICE} and copy a public link`}
+        title="Upload the log without personal info and copy a link"
         busy={isBusy("share")}
         onClick={dialog.shareLog}
       >

@@ -13,7 +13,7 @@ import { redactLog } from "./redaction";
 import { logExcerpt, SHOWN_LENGTH, ticketBody } from "./report";
 
 /** Where "Share link" uploads the log. */
-export const LOG_PASTE_SERVICE = "mclo.gs";
+const LOG_PASTE_SERVICE = "mclo.gs";
 
 const SHORTEST_BISECTION = 2;
 const reported = new WeakSet<Crash>();

@@ -33,7 +33,7 @@ function StepRail({ wizard }: { wizard: Wizard }) {
     <nav className="setup-rail" aria-label="Setup steps">
       <div className="setup-brand">
         <Emblem size={34} />
-        <b>Orvel Client</b>
+        <b data-no-i18n>Orvel Client</b>
       </div>
       <ol>
         {STEPS.map(({ id, label }, index) => (

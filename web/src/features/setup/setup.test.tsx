@@ -1,7 +1,7 @@
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import user from "@testing-library/user-event";
 import { beforeEach, describe, expect, test } from "vitest";
-import type { VersionEntry } from "@/bridge";
+import type { SetupScan, VersionEntry } from "@/bridge";
 import { playableHost } from "@/bridge/gameTesting";
 import type { FakeHost } from "@/bridge/testing";
 import { seasonalDecorationsOn } from "@/features/art";
@@ -18,7 +18,7 @@ const PACKS = [
   { id: "b", name: "Looks", description: "Pretty", accent: "#000", mods: ["zoom", "sky"] },
   { id: "c", name: "Modern", description: "New", accent: "#000", mods: ["iris"], loader: "fabric" },
 ];
-const SCAN = {
+const SCAN: SetupScan = {
   found: true,
   path: "/home/robin/.minecraft",
   parts: [
