@@ -121,7 +121,7 @@ function CrashModal({ crash }: { crash: Crash }) {
       {report && <ReportNote report={report} />}
       {shownLog ? (
         <pre className="crash-log sensitive" data-no-i18n>
-          {shownLog}
+          <span>{shownLog}</span>
         </pre>
       ) : (
         <p className="crash-log empty">The game didn't leave any output.</p>

@@ -137,8 +137,9 @@ test("the signature is the first error line with the game's own frame under it",
 });
 
 test("the excerpt starts a little before the first error, and the ticket never grows past its limit", () => {
-  const log = `${"x".repeat(1000)}\nCaused by: it ${"y".repeat(9000)}`;
-  expect(logExcerpt(log, 20_000).indexOf("Caused by")).toBe(300);
+  const log = `${`${"x".repeat(99)}\n`.repeat(10)}${"y".repeat(50)}Caused by: it ${"y".repeat(9000)}`;
+  // From the start of the line that holds the 300th character before the error.
+  expect(logExcerpt(log, 20_000).indexOf("Caused by")).toBe(350);
   const machine = { version: "1.8.9", launcher: "1.0", platform: "linux", gpu: undefined, mods: [] };
   const body = ticketBody(1, logExcerpt(log, 6000), null, machine);
   expect(body).toHaveLength(4900);

@@ -38,13 +38,14 @@ export function crashSignature(log: string): CrashSignature | null {
 }
 
 /**
- * The end of the log from a little before its first error, redacted. Redacted before it is cut, so that no cut can
- * leave half a secret without the word that gave it away.
+ * The end of the log from the line that holds a little before its first error, redacted. Redacted before it is cut,
+ * so that no cut can leave half a secret without the word that gave it away.
  */
 export function logExcerpt(log: string, length: number): string {
   const redacted = redactLog(log);
   const error = redacted.search(FIRST_ERROR);
-  const from = error > 0 ? Math.max(0, error - LEAD_BEFORE_ERROR) : 0;
+  const lead = Math.max(0, error - LEAD_BEFORE_ERROR);
+  const from = error > 0 ? redacted.lastIndexOf("\n", lead - 1) + 1 : 0;
   return lastCharacters(redacted.slice(from), length);
 }
 
