@@ -17,6 +17,15 @@ function Setting({ title, hint, children }: { title: string; hint: string; child
   );
 }
 
+const SWITCHES = [
+  {
+    key: "discordPresence",
+    title: "Show what you play on Discord",
+    hint: "Your server and version in your Discord status",
+  },
+  { key: "seasonal", title: "Seasonal decorations", hint: "Snow, pumpkins and more in the launcher and menus" },
+] as const;
+
 export function PlayStep({ wizard }: { wizard: Wizard }) {
   const { preferences, prefer } = wizard;
   const memory = wizard.memoryChoices.map((value) => ({ value, label: `${value / MB_PER_GB} GB` }));
@@ -50,20 +59,11 @@ export function PlayStep({ wizard }: { wizard: Wizard }) {
           onChange={(afterLaunch) => prefer({ afterLaunch })}
         />
       </Setting>
-      <Setting title="Show what you play on Discord" hint="Your server and version in your Discord status">
-        <Toggle
-          label="Show what you play on Discord"
-          checked={preferences.discordPresence}
-          onChange={(discordPresence) => prefer({ discordPresence })}
-        />
-      </Setting>
-      <Setting title="Seasonal decorations" hint="Snow, pumpkins and more in the launcher and menus">
-        <Toggle
-          label="Seasonal decorations"
-          checked={preferences.seasonal}
-          onChange={(seasonal) => prefer({ seasonal })}
-        />
-      </Setting>
+      {SWITCHES.map(({ key, title, hint }) => (
+        <Setting key={key} title={title} hint={hint}>
+          <Toggle label={title} checked={preferences[key]} onChange={(on) => prefer({ [key]: on })} />
+        </Setting>
+      ))}
     </>
   );
 }
