@@ -1,7 +1,7 @@
 /** The setup wizard's choices, worked out from what the launcher knows. */
 import type { OfficialModpack, SetupCounts, SetupPartId, VersionEntry } from "@/bridge";
 import { fitsLoader } from "@/features/modpacks";
-import { clamp, GIB, KIB, MB_PER_GB, MIB } from "@/lib";
+import { clamp, GIB, KIB, MB_PER_GB, MIB, versionFamily } from "@/lib";
 
 export const STEPS = [
   { id: "welcome", label: "Welcome" },
@@ -81,7 +81,7 @@ export function shortList(entries: VersionEntry[], chosen: string): VersionEntry
   const picks = [
     byId("1.8.9"),
     orvel[0],
-    orvel.find((entry) => entry.mc.startsWith("1.21.")),
+    orvel.find((entry) => versionFamily(entry.mc) === "1.21"),
     ...SHORT_LIST_VERSIONS.map(byId),
     byId(chosen),
   ];
