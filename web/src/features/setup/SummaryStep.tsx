@@ -33,7 +33,7 @@ export function SummaryStep({ wizard }: { wizard: Wizard }) {
       <StepHead title="You're all set" subtitle="Check your setup, then finish." />
       <div className="setup-summary">
         <Line label="Language" value={language} raw={wizard.language !== "auto"} />
-        <Line label="Version" value={wizard.title} />
+        <Line label="Version" value={wizard.title} raw />
         {folder.custom ? (
           <Line label="Game folder" value={folder.custom} sensitive />
         ) : (

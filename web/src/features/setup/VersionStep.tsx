@@ -20,7 +20,7 @@ export function VersionStep({ wizard }: { wizard: Wizard }) {
         {shown.map((entry) => (
           <OptionCard
             key={entry.id}
-            title={entryTitle(entry)}
+            title={<span data-no-i18n>{entryTitle(entry)}</span>}
             hint={versionCaption(entry, all[0])}
             selected={entry.id === wizard.version}
             onClick={() => wizard.chooseVersion(entry.id)}
