@@ -226,6 +226,14 @@ describe("the dialog", () => {
     expect(host.callsTo("bisect_answer")).toEqual([{ crashed: true }]);
   });
 
+  test("Mods opens on the version that crashed", async () => {
+    crashOn("1.8.9", "Mixin apply failed", {
+      mods_list: [{ id: "zoom", name: "Zoom", file: "zoom.jar", enabled: true }],
+    });
+    await user.click(await screen.findByRole("button", { name: "Open Mods" }));
+    expect(appStore.getState()).toMatchObject({ crash: null, route: "mods", version: "1.8.9" });
+  });
+
   test("a ticket carries the version that crashed and opens in Support", async () => {
     const host = crashOn("1.8.9", "");
     host.serve("POST /api/v1/tickets", ({ subject }: { subject: string }) => ({ ticket: { number: 42, subject } }));
