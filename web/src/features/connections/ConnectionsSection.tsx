@@ -27,9 +27,11 @@ export function ConnectionsSection({ discordActivity, hideWhenAway }: Connection
   const { data: connections, reload } = useConnections();
   return (
     <>
-      <p className="cx-intro">
-        Link your accounts to show them on your Orvel profile. Friends see when you go live on Twitch or Kick.
-      </p>
+      <div className="row">
+        <p className="row-hint">
+          Link your accounts to show them on your Orvel profile. Friends see when you go live on Twitch or Kick.
+        </p>
+      </div>
       {connections && (
         <div className="cx-rows">
           <DiscordRow connections={connections} onChanged={reload} />
