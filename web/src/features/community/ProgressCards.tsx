@@ -55,7 +55,7 @@ function MissionRow({ mission, claims }: { mission: Mission; claims: Claims }) {
       <div className="grow">
         <div className="cm-mission-title">
           <span data-no-i18n>{label}</span>
-          <span className="cm-mission-reward">
+          <span className="cm-mission-reward" data-no-i18n>
             {`+${xp} XP`}
             {coins > 0 && (
               <>

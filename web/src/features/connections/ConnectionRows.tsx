@@ -62,7 +62,11 @@ export function DiscordRow({ connections, onChanged }: RowProps) {
   return (
     <Row
       lead={lead}
-      title={<>Discord {reward && <Badge tone="accent">{reward}</Badge>}</>}
+      title={
+        <>
+          <span data-no-i18n>Discord</span> {reward && <Badge tone="accent">{reward}</Badge>}
+        </>
+      }
       hint={code ? "Type this in our Discord. It expires in 10 minutes." : "Get a code and use /link in our Discord"}
     >
       {code ? (
@@ -122,7 +126,7 @@ export function StreamRow({ provider, connections, onChanged }: RowProps & { pro
   return (
     <Row
       lead={<span className={`cx-lead ${provider}`}>{name[0]}</span>}
-      title={name}
+      title={<span data-no-i18n>{name}</span>}
       hint={available === false ? "Coming soon" : "Show your channel and when you're live"}
     >
       {busy && <Spinner />}

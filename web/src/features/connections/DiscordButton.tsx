@@ -38,9 +38,7 @@ export function DiscordButton() {
         onClick={() => setOpen(!open)}
       >
         <DiscordMark size={20} />
-        <span data-no-i18n={online !== undefined || undefined}>
-          {online === undefined ? "Discord" : shortCount(online)}
-        </span>
+        <span data-no-i18n>{online === undefined ? "Discord" : shortCount(online)}</span>
       </button>
       {open && <DiscordPanel community={community} onClose={() => setOpen(false)} />}
     </div>

@@ -15,9 +15,10 @@ interface SupportAssistantProps {
   onBack(): void;
 }
 
-function Bubble({ mine, children }: { mine: boolean; children: string }) {
+/** `ours` is the launcher's own text; the rest is the conversation, which stays as written. */
+function Bubble({ mine, ours = false, children }: { mine: boolean; ours?: boolean; children: string }) {
   return (
-    <div className={classes("sp-bubble", mine ? "mine" : "theirs")} data-no-i18n={mine || undefined}>
+    <div className={classes("sp-bubble", mine ? "mine" : "theirs")} data-no-i18n={!ours || undefined}>
       {children}
     </div>
   );
@@ -49,7 +50,11 @@ export function SupportAssistant({ onCreated, onSkip, onBack }: SupportAssistant
         </div>
       </header>
       <div ref={view} className="sp-conversation">
-        {messages.length === 0 && <Bubble mine={false}>{GREETING}</Bubble>}
+        {messages.length === 0 && (
+          <Bubble mine={false} ours>
+            {GREETING}
+          </Bubble>
+        )}
         {messages.map(({ role, content }, index) => (
           <Bubble key={index} mine={role === "user"}>
             {content}

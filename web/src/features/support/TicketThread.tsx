@@ -1,12 +1,21 @@
 import type { TicketItem } from "@/service";
 import { appStore } from "@/state";
 import { Badge, classes, PlayerHead } from "@/ui";
-import { eventText, ticketAge } from "./ticketText";
+import { closedByService, eventText, ticketAge } from "./ticketText";
 
+/** The author's name stays apart from our words, so that no name is ever taken for a text to translate. */
 function StatusChange({ item }: { item: TicketItem }) {
+  const who = item.author?.username;
+  const line = closedByService(item) ? (
+    <span>Closed automatically after a week without a reply</span>
+  ) : (
+    <>
+      {who ? <b data-no-i18n>{who}</b> : <b>Someone</b>} <span>{eventText(item)}</span>
+    </>
+  );
   return (
     <div className="sp-event">
-      <span>{eventText(item)}</span> · {ticketAge(item.createdAt)}
+      {line} · {ticketAge(item.createdAt)}
     </div>
   );
 }

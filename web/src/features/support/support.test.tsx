@@ -6,7 +6,7 @@ import type { Ticket } from "@/service";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
 import { SupportPage } from "./SupportPage";
-import { eventText, handOverTopic, ticketAge } from "./ticketText";
+import { handOverTopic, ticketAge } from "./ticketText";
 
 const NOW = Date.parse("2026-06-01T12:00:00Z");
 const DAY = 86_400_000;
@@ -55,8 +55,12 @@ describe("texts", () => {
     [{ event: "status:CLOSED", author: wren }, "Wren closed the ticket"],
     [{ event: "status:PENDING", author: wren }, "Wren is waiting for your reply"],
     [{ event: "status:ON_HOLD", author: { uuid: "x", username: "" } }, "Someone set the status to on_hold"],
-  ])("the status change %j reads %s", (item, text) => {
-    expect(eventText({ id: "1", fromStaff: true, createdAt: "", ...item })).toBe(text);
+  ])("the status change %j reads %s", async (item, text) => {
+    const change = { id: "1", fromStaff: true, createdAt: ago(0), ...item };
+    host.serve("GET /api/v1/tickets/1", { ticket: ticket(1, { thread: [change] }) });
+    resetStores({ openTicket: 1 });
+    const { container } = render(<SupportPage />);
+    await waitFor(() => expect(container.querySelector(".sp-event")?.textContent).toBe(`${text} · just now`));
   });
 
   test.each([

@@ -24,11 +24,12 @@ const EVENT_TEXTS: Record<string, string> = {
   "status:PENDING": "is waiting for your reply",
 };
 
-/** The line of a status change, without its age. */
-export function eventText({ event = "", author }: TicketItem): string {
-  if (event === "status:CLOSED" && !author) return "Closed automatically after a week without a reply";
-  const what = EVENT_TEXTS[event] ?? event.replace("status:", "set the status to ").toLowerCase();
-  return `${author?.username || "Someone"} ${what}`;
+/** A ticket that nobody closed was closed by the service, after a week of silence. */
+export const closedByService = ({ event, author }: TicketItem) => event === "status:CLOSED" && !author;
+
+/** What the author of a status change did, to follow their name. */
+export function eventText({ event = "" }: TicketItem): string {
+  return EVENT_TEXTS[event] ?? event.replace("status:", "set the status to ").toLowerCase();
 }
 
 const MAX_SUBJECT = 80;
