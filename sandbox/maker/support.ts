@@ -70,6 +70,7 @@ const ASSISTANT_RULES: { words: RegExp; reply: string; escalate?: { category: st
 ];
 
 const FALLBACK = "I'm not sure I can fix that one myself. Want me to pass it to the team?";
+const OTHER_TOPIC = { category: "OTHER", subject: "Help from the assistant" };
 
 export const support = defineService({
   savedAs: "support",
@@ -232,20 +233,14 @@ function answerLater(sandbox: Sandbox, ticket: Ticket) {
   setTimeout(answer, state.replyMs).unref();
 }
 
+/** Answers the player's newest words; after a second try without a fix, it offers a person. */
 function assistantAnswer({ messages }: Conversation) {
   if (!Array.isArray(messages) || messages.length === 0) throw new Refusal(400, "Say something first.");
-  const said = messages
-    .filter(({ role }) => role === "user")
-    .map(({ content }) => content)
-    .join(" ");
-  const rule = ASSISTANT_RULES.find(({ words }) => words.test(said));
-  const asked = messages.filter(({ role }) => role === "user").length;
-  if (!rule)
-    return {
-      reply: FALLBACK,
-      escalate: asked > 1 ? { category: "OTHER", subject: "Help from the assistant" } : undefined,
-    };
-  return { reply: rule.reply, escalate: rule.escalate };
+  const said = messages.filter(({ role }) => role === "user").map(({ content }) => content);
+  const rule = ASSISTANT_RULES.find(({ words }) => words.test(said.at(-1) ?? ""));
+  const tries = said.length;
+  if (rule) return { reply: rule.reply, escalate: rule.escalate ?? (tries > 2 ? OTHER_TOPIC : undefined) };
+  return { reply: FALLBACK, escalate: tries > 1 ? OTHER_TOPIC : undefined };
 }
 
 function transcript(messages: Conversation["messages"], note: string): string {
