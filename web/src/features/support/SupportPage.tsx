@@ -32,7 +32,15 @@ export function SupportPage() {
     setView(ticket.number);
   };
 
-  useEffect(() => appStore.setState({ ticketBadge: 0, openTicket: null }), []);
+  useEffect(() => {
+    appStore.setState({ ticketBadge: 0, openTicket: null });
+    // Another part of the launcher can ask for a ticket while the page is open, too.
+    return appStore.subscribe(({ openTicket }) => {
+      if (openTicket === null) return;
+      setView(openTicket);
+      appStore.setState({ openTicket: null });
+    });
+  }, []);
 
   return (
     <>

@@ -146,6 +146,15 @@ describe("a ticket", () => {
     expect(screen.queryByText("Reopen ticket") !== null).toBe(reopenable);
   });
 
+  test("a ticket asked for while the page is open opens", async () => {
+    host.serve("GET /api/v1/tickets/8", { ticket: ticket(8) });
+    render(<SupportPage />);
+    await screen.findByText("How can we help?");
+    act(() => appStore.setState({ openTicket: 8 }));
+    await screen.findByText("Ticket 8", { selector: "h2" });
+    expect(appStore.getState().openTicket).toBeNull();
+  });
+
   test("news of another ticket reloads the list but not the open one", async () => {
     host.serve("GET /api/v1/tickets/3", { ticket: ticket(3) });
     resetStores({ openTicket: 3 });
