@@ -53,7 +53,9 @@ function Next({ achievement }: { achievement: Achievement }) {
           <strong>{achievement.name}</strong> <span className="muted">{`· ${achievement.description}`}</span>
         </span>
       </div>
-      <Progress percent={ratioOf(achievement) * 100} label={achievement.name} />
+      <div data-no-i18n>
+        <Progress percent={ratioOf(achievement) * 100} label={achievement.name} />
+      </div>
       <span className="cm-count" data-no-i18n>{`${current}/${target}`}</span>
     </div>
   );

@@ -66,7 +66,9 @@ function MissionRow({ mission, claims }: { mission: Mission; claims: Claims }) {
             )}
           </span>
         </div>
-        <Bar percent={goal > 0 ? Math.min(100, (progress / goal) * 100) : 100} label={label} />
+        <div data-no-i18n>
+          <Bar percent={goal > 0 ? Math.min(100, (progress / goal) * 100) : 100} label={label} />
+        </div>
         <span className="cm-count">{count}</span>
       </div>
       {claimed ? (

@@ -94,7 +94,11 @@ function LinkedStream({ stream, onChanged }: { stream: StreamConnection; onChang
   );
   return (
     <Row
-      lead={<span className={`cx-lead ${provider}`}>{PROVIDER_NAMES[provider][0]}</span>}
+      lead={
+        <span className={`cx-lead ${provider}`} data-no-i18n>
+          {PROVIDER_NAMES[provider][0]}
+        </span>
+      }
       title={<span data-no-i18n>{displayName}</span>}
       hint={hint}
     >
@@ -125,7 +129,11 @@ export function StreamRow({ provider, connections, onChanged }: RowProps & { pro
     });
   return (
     <Row
-      lead={<span className={`cx-lead ${provider}`}>{name[0]}</span>}
+      lead={
+        <span className={`cx-lead ${provider}`} data-no-i18n>
+          {name[0]}
+        </span>
+      }
       title={<span data-no-i18n>{name}</span>}
       hint={available === false ? "Coming soon" : "Show your channel and when you're live"}
     >

@@ -93,7 +93,10 @@ function Head({ ticket, onBack }: { ticket: Ticket; onBack(): void }) {
       <IconButton variant="subtle" size="sm" icon={ArrowLeft} label="Go back" onClick={onBack} />
       <div className="grow">
         <h2 data-no-i18n>{subject}</h2>
-        <p className="muted">{`#${number} · ${categoryOf(category).label} · opened ${ticketAge(createdAt)}`}</p>
+        <p className="muted">
+          <span data-no-i18n>{`#${number}`}</span> · <span>{categoryOf(category).label}</span> ·{" "}
+          <span>{`opened ${ticketAge(createdAt)}`}</span>
+        </p>
       </div>
       <span className={`sp-pill status-${status.toLowerCase()}`}>{statusLabel(status)}</span>
     </header>

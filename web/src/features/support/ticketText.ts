@@ -1,13 +1,12 @@
 /** The small rules of tickets: ages, status changes, the subject of a hand-over. */
-import { cutText } from "@/lib";
+import { cutText, DAY, MINUTE } from "@/lib";
 import type { AssistantMessage, HandOver, TicketItem } from "@/service";
 
-const MINUTE_MS = 60_000;
 /** A closed ticket can be reopened for two weeks. */
-export const REOPEN_MS = 14 * 24 * 60 * MINUTE_MS;
+export const REOPEN_MS = 14 * DAY;
 
 export function ticketAge(date: string, now = Date.now()): string {
-  const minutes = Math.floor((now - Date.parse(date)) / MINUTE_MS);
+  const minutes = Math.floor((now - Date.parse(date)) / MINUTE);
   if (minutes < 1) return "just now";
   if (minutes < 60) return `${minutes}m ago`;
   const hours = Math.floor(minutes / 60);
