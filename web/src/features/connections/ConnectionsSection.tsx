@@ -1,5 +1,6 @@
 import { Row, Toggle } from "@/ui";
-import { DiscordRow, StreamRow } from "./ConnectionRows";
+import { DiscordRow } from "./DiscordRow";
+import { StreamRow } from "./StreamRow";
 import { STREAM_PROVIDERS } from "./providers";
 import { useConnections } from "./useConnections";
 import "./connections.css";
