@@ -1,10 +1,11 @@
-import { ArrowLeft, RotateCcw, Send } from "lucide-react";
-import { useEffect, useRef, useState } from "react";
+import { ArrowLeft, RotateCcw } from "lucide-react";
+import { useEffect, useRef } from "react";
 import { usePageEvent } from "@/lib";
 import { serviceApi, type Ticket } from "@/service";
 import { toast, useAction, useLoad } from "@/state";
-import { Button, IconButton, Skeleton, TextArea } from "@/ui";
+import { Button, IconButton, Skeleton } from "@/ui";
 import { categoryOf, statusLabel } from "./categories";
+import { ReplyBox } from "./ReplyBox";
 import { TicketRating } from "./TicketRating";
 import { TicketThread } from "./TicketThread";
 import { REOPEN_MS, scrollToEnd, ticketAge } from "./ticketText";
@@ -44,44 +45,6 @@ function Closing({ ticket, busy, onReopen }: { ticket: Ticket; busy: boolean; on
       <Button size="sm" icon={RotateCcw} busy={busy} onClick={onReopen}>
         Reopen ticket
       </Button>
-    </div>
-  );
-}
-
-function ReplyBox({
-  busy,
-  onSend,
-  onClose,
-}: {
-  busy: boolean;
-  onSend(text: string): Promise<boolean>;
-  onClose(): void;
-}) {
-  const [text, setText] = useState("");
-  const send = async () => {
-    if (text.trim() && (await onSend(text.trim()))) setText("");
-  };
-  return (
-    <div className="sp-reply">
-      <TextArea
-        rows={3}
-        maxLength={5000}
-        placeholder="Write a reply…"
-        value={text}
-        onChange={setText}
-        onKeyDown={(event) => {
-          if (event.key === "Enter" && (event.ctrlKey || event.metaKey)) void send();
-        }}
-      />
-      <div className="sp-reply-actions">
-        <span className="muted">Ctrl + Enter to send</span>
-        <Button size="sm" disabled={busy} onClick={onClose}>
-          Close ticket
-        </Button>
-        <Button variant="primary" size="sm" icon={Send} disabled={busy || !text.trim()} onClick={() => void send()}>
-          Reply
-        </Button>
-      </div>
     </div>
   );
 }
