@@ -78,6 +78,13 @@ describe("texts", () => {
 });
 
 describe("starting a ticket", () => {
+  // Until the service has said that the assistant is there, "New ticket" opens the form.
+  const openAssistant = () =>
+    waitFor(() => {
+      fireEvent.click(screen.getByRole("button", { name: "New ticket" }));
+      screen.getByText("Orvel Assistant");
+    });
+
   test("without the assistant, New ticket and every category open the form, which wants enough words", async () => {
     host.serve("GET /api/v1/tickets/assistant", { enabled: false });
     render(<SupportPage />);
@@ -94,9 +101,8 @@ describe("starting a ticket", () => {
 
   test("talking to a person before any message opens the form", async () => {
     render(<SupportPage />);
-    await waitFor(() => expect(apiCalls("GET", "/api/v1/tickets/assistant")).toHaveLength(1));
-    fireEvent.click(screen.getByRole("button", { name: "New ticket" }));
-    fireEvent.click(await screen.findByText("Talk to a person"));
+    await openAssistant();
+    fireEvent.click(screen.getByText("Talk to a person"));
     await screen.findByPlaceholderText("One line: what's wrong?");
     expect(apiCalls("POST", "/api/v1/tickets/assistant/escalate")).toEqual([]);
   });
@@ -104,9 +110,8 @@ describe("starting a ticket", () => {
   test("a failed answer gives the words back; a person then gets the whole talk", async () => {
     host.serve("POST /api/v1/tickets/assistant", { message: "The assistant is asleep." }, 503);
     render(<SupportPage />);
-    await waitFor(() => expect(apiCalls("GET", "/api/v1/tickets/assistant")).toHaveLength(1));
-    fireEvent.click(screen.getByRole("button", { name: "New ticket" }));
-    const field = await screen.findByPlaceholderText("Describe the problem");
+    await openAssistant();
+    const field = screen.getByPlaceholderText("Describe the problem");
     fireEvent.change(field, { target: { value: "  my cape is gone  " } });
     fireEvent.keyDown(field, { key: "Enter" });
     await waitFor(() => expect(field).toHaveProperty("value", "my cape is gone"));
