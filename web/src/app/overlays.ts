@@ -1,8 +1,10 @@
 import type { ComponentType } from "react";
 import { BisectBar } from "@/features/bisect";
 import { CoinsCheckout } from "@/features/coins";
+import { CrashDialog } from "@/features/crash";
 import { DeepLinkHandler, LaunchProgressPanel } from "@/features/launch";
 import { SessionRecapCard, StatsDialog } from "@/features/playtime";
+import { SetupWizard } from "@/features/setup";
 import { WhatsNewDialog } from "@/features/updates";
 import { DesktopGlue } from "./DesktopGlue";
 
@@ -12,9 +14,11 @@ import { DesktopGlue } from "./DesktopGlue";
  */
 // prettier-ignore
 export const OVERLAYS: ComponentType[] = [
+  CrashDialog,
   LaunchProgressPanel,
   BisectBar,
   StatsDialog,
+  SetupWizard,
   CoinsCheckout,
   DeepLinkHandler,
   DesktopGlue,

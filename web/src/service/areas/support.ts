@@ -46,6 +46,23 @@ interface TicketAnswer {
   ticket: Ticket;
 }
 
+export interface CrashReport {
+  signature: string;
+  title: string;
+  mc: string;
+  launcher: string;
+  hint: string;
+  sample: string;
+}
+
+export interface CrashReportAnswer {
+  ok?: boolean;
+  /** What the team already knows helps. */
+  fix?: string;
+  /** How many players sent the same crash. */
+  reports?: number;
+}
+
 export const supportApi = {
   tickets: () => http.get<{ tickets: Ticket[] }>("/api/v1/tickets"),
   ticket: (number: number) => http.get<TicketAnswer>(path`/api/v1/tickets/${number}`),
@@ -62,5 +79,5 @@ export const supportApi = {
     http.post<{ reply: string; escalate?: HandOver | null }>("/api/v1/tickets/assistant", { messages }),
   escalate: (category: string, subject: string, note: string, messages: AssistantMessage[]) =>
     http.post<TicketAnswer>("/api/v1/tickets/assistant/escalate", { category, subject, note, messages }),
-  reportCrash: (report: object) => http.post("/api/v1/support/crash", report),
+  reportCrash: (report: CrashReport) => http.post<CrashReportAnswer>("/api/v1/support/crash", report),
 };
