@@ -197,7 +197,10 @@ function openTicket(sandbox: Sandbox, user: User, { category, subject, body }: D
     closedAt: null,
     thread: [],
   };
-  addItem(ticket, { body: checkedText(body, 10, 8000, "Tell us a bit more: at least 10 characters."), author: user });
+  addItem(ticket, {
+    body: checkedText(body, 10, 20_000, "Write 10 to 20,000 characters about the problem."),
+    author: user,
+  });
   state.tickets.push(ticket);
   answerLater(sandbox, ticket);
   return ticket;
