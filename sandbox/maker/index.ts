@@ -1,7 +1,10 @@
 // Every export is a service of the maker's, started with each sandbox. One line each, sorted by file.
+export { achievements } from "./achievements";
 export { attachments } from "./attachments";
 export { bootstrap } from "./bootstrap";
 export { clientBuilds } from "./client-builds";
+export { community } from "./community";
+export { connections } from "./connections";
 export { bundles } from "./cosmetics/bundles";
 export { cosmeticFiles } from "./cosmetics/files";
 export { lockers } from "./cosmetics/locker";
@@ -16,6 +19,7 @@ export { mods } from "./mods";
 export { news } from "./news";
 export { payments } from "./payments";
 export { players } from "./players";
+export { progress } from "./progress";
 export { radioStations } from "./radio-stations";
 export { realtime } from "./realtime";
 export { referrals } from "./referrals";
@@ -28,4 +32,5 @@ export { messages } from "./social/messages";
 export { socialOverview } from "./social/overview";
 export { parties } from "./social/parties";
 export { serverInvites } from "./social/server-invites";
+export { support } from "./support";
 export { users } from "./users";

@@ -1,4 +1,5 @@
 import { Gamepad2, House, Server, Settings, Shirt, Users, type LucideIcon } from "lucide-react";
+import { DiscordButton } from "@/features/connections";
 import { openRailItem, RAIL_ITEMS, railItemOf, useApp, type RailItem, type Route } from "@/state";
 import { classes, CountBadge, Emblem } from "@/ui";
 import "./rail.css";
@@ -43,6 +44,7 @@ export function Rail() {
         <RailButton key={item.id} item={item} position={index + 1} />
       ))}
       <div className="grow" />
+      <DiscordButton />
     </nav>
   );
 }

@@ -17,4 +17,5 @@ export const PAGES: Partial<Record<Route, ComponentType>> = {
   shots: lazy(async () => ({ default: (await import("@/features/screenshots/ScreenshotsPage")).ScreenshotsPage })),
   servers: lazy(async () => ({ default: (await import("@/features/servers/ServersPage")).ServersPage })),
   settings: lazy(async () => ({ default: (await import("@/features/settings/SettingsPage")).SettingsPage })),
+  support: lazy(async () => ({ default: (await import("@/features/support/SupportPage")).SupportPage })),
 };

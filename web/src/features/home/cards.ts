@@ -1,5 +1,6 @@
 /** What Home shows around its hero and news, each list in display order. A card with nothing to say renders nothing. */
 import type { ComponentType } from "react";
+import { AchievementsCard, EventCard, IdeasCard, PollCard, ProgressCards } from "@/features/community";
 import { FriendsPanel } from "@/features/friends";
 import { AnnouncementBanner } from "./AnnouncementBanner";
 import { PremiumPromotion } from "./PremiumPromotion";
@@ -12,7 +13,7 @@ export const BANNERS: ComponentType[] = [AnnouncementBanner];
 export const SIDE_CARDS: ComponentType[] = [QuickPlay, FriendsPanel, PremiumPromotion];
 
 /** The row below the news. */
-export const REWARD_CARDS: ComponentType[] = [];
+export const REWARD_CARDS: ComponentType[] = [ProgressCards];
 
 /** The grid at the bottom. */
-export const COMMUNITY_CARDS: ComponentType[] = [];
+export const COMMUNITY_CARDS: ComponentType[] = [EventCard, PollCard, IdeasCard, AchievementsCard];

@@ -7,6 +7,7 @@ import {
   Globe,
   HardDrive,
   Info,
+  Link2,
   MonitorSmartphone,
   Music,
   SlidersHorizontal,
@@ -17,6 +18,7 @@ import {
 import type { ReactNode } from "react";
 import type { Referrals } from "@/service";
 import type { Loaded } from "@/state";
+import { ConnectionRows } from "./account/ConnectionRows";
 import { DeviceRows } from "./account/DeviceRows";
 import { InviteRows } from "./account/InviteRows";
 import { SpotifyRows } from "./account/SpotifyRows";
@@ -46,6 +48,7 @@ export function settingsSections(facts: Facts, { data: referrals, reload }: Load
     { title: "Window", icon: AppWindow, rows: <WindowRows {...facts} /> },
     { title: "Java & files", icon: FolderCog, rows: <JavaRows {...facts} /> },
     { title: "Spotify", icon: Music, rows: <SpotifyRows /> },
+    { title: "Connections", icon: Link2, rows: <ConnectionRows settings={facts.settings} /> },
     { title: "Website account", icon: Globe, rows: <WebsiteRows /> },
     { title: "Invite friends", icon: Gift, rows: referrals && <InviteRows referrals={referrals} onClaimed={reload} /> },
     { title: "Streamer mode", icon: EyeOff, rows: <StreamerRow {...facts} /> },

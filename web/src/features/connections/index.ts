@@ -1,0 +1,2 @@
+export { ConnectionsSection } from "./ConnectionsSection";
+export { DiscordButton } from "./DiscordButton";

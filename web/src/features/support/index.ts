@@ -1,0 +1,1 @@
+export { CATEGORIES } from "./categories";
