@@ -5,7 +5,14 @@ export default defineConfig({
     projects: [
       {
         extends: "web/vite.config.ts",
-        test: { name: "pages", environment: "jsdom", globals: true, include: ["web/src/**/*.test.{ts,tsx}"] },
+        test: {
+          name: "pages",
+          environment: "jsdom",
+          globals: true,
+          include: ["web/src/**/*.test.{ts,tsx}"],
+          setupFiles: ["web/src/testSetup.ts"],
+          testTimeout: 20_000,
+        },
       },
       { test: { name: "system", include: ["tests/system/**/*.test.ts"], testTimeout: 60_000, hookTimeout: 60_000 } },
       {

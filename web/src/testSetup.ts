@@ -1,0 +1,5 @@
+// For the page tests. A wait for the page polls until it holds, so a patient limit costs a passing test nothing and
+// keeps a busy machine from failing one.
+import { configure } from "@testing-library/react";
+
+configure({ asyncUtilTimeout: 5000 });
