@@ -1,6 +1,8 @@
 /** What Home shows around its hero and news, each list in display order. A card with nothing to say renders nothing. */
 import type { ComponentType } from "react";
 import { FriendsPanel } from "@/features/friends";
+import { RadioCard } from "@/features/radio";
+import { SpotifyCard } from "@/features/spotify";
 import { AnnouncementBanner } from "./AnnouncementBanner";
 import { PremiumPromotion } from "./PremiumPromotion";
 import { QuickPlay } from "./QuickPlay";
@@ -16,3 +18,6 @@ export const REWARD_CARDS: ComponentType[] = [];
 
 /** The grid at the bottom. */
 export const COMMUNITY_CARDS: ComponentType[] = [];
+
+/** The music cards, which end the grid at the bottom. */
+export const MEDIA_CARDS: ComponentType[] = [SpotifyCard, RadioCard];
