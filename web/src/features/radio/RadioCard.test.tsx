@@ -17,7 +17,7 @@ test("the card follows the radio: a station to pick, then a song without a known
   fireEvent.click(screen.getByText("Stations"));
   fireEvent.click(screen.getByTitle("Salad · Chill (SomaFM)"));
   expect(await screen.findByText("Live")).toBeTruthy();
-  expect(screen.getByText("· Salad")).toBeTruthy();
+  expect(screen.getByText("Orvel FM · Salad")).toBeTruthy();
 
   fireEvent.click(screen.getByText("My music"));
   expect(screen.getByText(/^Add songs from your PC or a direct link/)).toBeTruthy();

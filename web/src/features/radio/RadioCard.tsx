@@ -36,12 +36,8 @@ function Text({ text, data }: { text: string; data: boolean }) {
 function Label({ state }: { state: RadioState }) {
   if (playingTrack(state)) return <span>Your music</span>;
   const station = currentStation(state);
-  return (
-    <>
-      <span>Orvel FM</span>
-      {station && <span data-no-i18n>{` · ${station.name}`}</span>}
-    </>
-  );
+  // The station's name is the service's, and the radio's a name of its own.
+  return <span data-no-i18n>{station ? `Orvel FM · ${station.name}` : "Orvel FM"}</span>;
 }
 
 function Timeline({ state, now }: { state: RadioState; now: number }) {

@@ -44,9 +44,13 @@ test.each([
   if (repeat !== "all") expect(state.seekTo).toEqual({ t: 0, at: now });
 });
 
-test("a queue of one on repeat starts its track again from the top", async () => {
+test("the card hears of a track's length once, and a queue of one on repeat starts again from the top", async () => {
   const player = await playerWithQueue(1, "all");
+  const changes = vi.fn();
+  player.onState(changes);
+  await player.progress({ position: 178, duration: 180 });
   await player.progress({ position: 179, duration: 180 });
+  expect(changes.mock.calls.map(([state]) => state.duration)).toEqual([180]);
   now += 1_000;
   const state = await player.command({ cmd: "ended" });
   expect(state).toMatchObject({ playing: true, queueIndex: 0, position: 0, seekTo: { t: 0, at: now } });

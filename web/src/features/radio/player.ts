@@ -164,10 +164,12 @@ export function createRadioPlayer(now: () => number = Date.now) {
     await ready();
     if (state.mode !== "track") return;
     const seconds = Number(position);
-    state.position = Math.max(0, Number.isFinite(seconds) ? seconds : 0);
-    state.duration = typeof duration === "number" && Number.isFinite(duration) && duration !== 0 ? duration : null;
+    const length = typeof duration === "number" && Number.isFinite(duration) && duration !== 0 ? duration : null;
+    // The card learns a track's length only from a change it is told of; the position it works out for itself.
+    const newLength = length !== state.duration;
+    Object.assign(state, { position: Math.max(0, Number.isFinite(seconds) ? seconds : 0), duration: length });
     state.positionAt = now();
-    publish(true);
+    publish(!newLength);
   }
 
   function noGameRunning() {
