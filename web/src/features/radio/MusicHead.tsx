@@ -18,22 +18,26 @@ interface MusicHeadProps {
   /** Shown when there is no art. */
   icon: LucideIcon;
   playing: boolean;
+  /** Without, the bars show only while music plays. */
+  alwaysBars?: boolean;
   label: ReactNode;
   title: ReactNode;
+  /** The title is a sentence about a failure. */
+  problem?: boolean;
   subtitle: ReactNode;
 }
 
 /** The cover, the source, the title and the artist of what plays: the top of a music card. */
-export function MusicHead({ art, icon: Icon, playing, label, title, subtitle }: MusicHeadProps) {
+export function MusicHead({ art, icon: Icon, playing, alwaysBars, label, title, problem, subtitle }: MusicHeadProps) {
   return (
     <div className="music-head">
       <div className="music-art">{art ? <img src={art} alt="" /> : <Icon size={22} />}</div>
       <div className="music-text">
         <div className="music-label eyebrow">
-          <LevelBars moving={playing} />
+          {(playing || alwaysBars) && <LevelBars moving={playing} />}
           {label}
         </div>
-        <div className="music-title">{title}</div>
+        <div className={classes("music-title", problem && "problem")}>{title}</div>
         <div className="music-subtitle">{subtitle}</div>
       </div>
     </div>

@@ -128,6 +128,7 @@ export function RadioCard() {
         playing={state.playing}
         label={<Label state={state} />}
         title={<Text {...shown.title} />}
+        problem={state.problem !== null}
         subtitle={<Text {...shown.subtitle} />}
       />
       {station && state.mode === "station" && state.problem && (

@@ -53,6 +53,7 @@ export function SpotifyCard() {
         art={track.art}
         icon={Music}
         playing={playing}
+        alwaysBars
         label={<span>{playing ? "Playing on Spotify" : "Paused on Spotify"}</span>}
         title={<span data-no-i18n>{track.title}</span>}
         subtitle={<span data-no-i18n>{track.artist}</span>}
