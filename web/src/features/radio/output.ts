@@ -102,8 +102,7 @@ export class RadioOutput {
   dispose() {
     clearTimeout(this.stallTimer);
     clearInterval(this.bandsTimer);
-    release(this.plain);
-    release(this.analysed);
+    for (const element of [this.plain, this.analysed]) if (element.hasAttribute("src")) release(element);
     void this.graph?.context.close();
   }
 
