@@ -48,15 +48,16 @@ export function SpotifyCard() {
   }
   const share = track.duration > 0 ? (progress / track.duration) * 100 : 0;
   return (
-    <Card className="music-card spotify-card" title={`${track.title} · ${track.artist}`}>
+    <Card className="music-card spotify-card">
       <MusicHead
         art={track.art}
         icon={Music}
         playing={playing}
         alwaysBars
         label={<span>{playing ? "Playing on Spotify" : "Paused on Spotify"}</span>}
-        title={<span data-no-i18n>{track.title}</span>}
-        subtitle={<span data-no-i18n>{track.artist}</span>}
+        title={track.title}
+        subtitle={track.artist}
+        tooltip={`${track.title} · ${track.artist}`}
       />
       <div className="spotify-progress">
         <div style={{ width: `${share}%` }} />
