@@ -1,6 +1,7 @@
 import { useEffect } from "react";
 import { AccountPicker, SignInScreen, watchAccounts } from "@/features/accounts";
 import { reportBlockedMods, reportGameExits } from "@/features/launch";
+import { RadioAudio, radioPlayer, RemotePlayers } from "@/features/radio";
 import { Toasts } from "@/features/toasts";
 import { UpdateOverlay } from "@/features/updates";
 import { unsubscribeAll } from "@/lib";
@@ -18,7 +19,11 @@ export function AppRoot() {
   useLiveConnection(booted?.screen === "ready", bootAgain);
   useNavigationInput();
   usePagePresence();
-  useEffect(() => unsubscribeAll(trackGamePhase(), reportGameExits(), reportBlockedMods(), watchAccounts()), []);
+  useEffect(
+    () =>
+      unsubscribeAll(trackGamePhase(), reportGameExits(), reportBlockedMods(), watchAccounts(), radioPlayer.start()),
+    [],
+  );
 
   return (
     <div className="app">
@@ -32,6 +37,8 @@ export function AppRoot() {
       {booted?.screen === "pick" && <AccountPicker />}
       {booted?.screen === "login" && <SignInScreen initialError={booted.error} />}
       {booted?.screen === "ready" && <Launcher />}
+      <RadioAudio />
+      <RemotePlayers />
       <UpdateOverlay />
       <Toasts />
     </div>

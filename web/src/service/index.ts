@@ -5,6 +5,7 @@ import { connectionsApi } from "./areas/connections";
 import { launcherApi } from "./areas/launcher";
 import { layoutsApi } from "./areas/layouts";
 import { lockerApi } from "./areas/locker";
+import { mediaApi } from "./areas/media";
 import { paymentsApi } from "./areas/payments";
 import { storeApi } from "./areas/store";
 import { supportApi } from "./areas/support";
@@ -17,6 +18,7 @@ export * from "./areas/connections";
 export * from "./areas/launcher";
 export * from "./areas/layouts";
 export * from "./areas/locker";
+export * from "./areas/media";
 export * from "./areas/payments";
 export * from "./areas/social";
 export * from "./areas/store";
@@ -33,6 +35,7 @@ export const serviceApi = {
   ...launcherApi,
   ...layoutsApi,
   ...lockerApi,
+  ...mediaApi,
   ...paymentsApi,
   ...storeApi,
   ...supportApi,

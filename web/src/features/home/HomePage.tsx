@@ -1,7 +1,7 @@
 import type { ComponentType } from "react";
 import { useSeason } from "@/features/art";
 import { classes } from "@/ui";
-import { BANNERS, COMMUNITY_CARDS, REWARD_CARDS, SIDE_CARDS } from "./cards";
+import { BANNERS, COMMUNITY_CARDS, MEDIA_CARDS, REWARD_CARDS, SIDE_CARDS } from "./cards";
 import { Hero } from "./Hero";
 import { MaintenanceBanner } from "./MaintenanceBanner";
 import { News } from "./News";
@@ -34,7 +34,7 @@ export function HomePage() {
         <Cards className="lp-side" cards={SIDE_CARDS} />
       </div>
       <Cards className="lp-rewards" cards={REWARD_CARDS} />
-      <Cards className="lp-community" cards={COMMUNITY_CARDS} />
+      <Cards className="lp-community" cards={[...COMMUNITY_CARDS, ...MEDIA_CARDS]} />
     </div>
   );
 }

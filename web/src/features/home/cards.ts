@@ -2,6 +2,8 @@
 import type { ComponentType } from "react";
 import { AchievementsCard, EventCard, IdeasCard, PollCard, ProgressCards } from "@/features/community";
 import { FriendsPanel } from "@/features/friends";
+import { RadioCard } from "@/features/radio";
+import { SpotifyCard } from "@/features/spotify";
 import { AnnouncementBanner } from "./AnnouncementBanner";
 import { PremiumPromotion } from "./PremiumPromotion";
 import { QuickPlay } from "./QuickPlay";
@@ -17,3 +19,6 @@ export const REWARD_CARDS: ComponentType[] = [ProgressCards];
 
 /** The grid at the bottom. */
 export const COMMUNITY_CARDS: ComponentType[] = [EventCard, PollCard, IdeasCard, AchievementsCard];
+
+/** The music cards, which end the grid at the bottom. */
+export const MEDIA_CARDS: ComponentType[] = [SpotifyCard, RadioCard];

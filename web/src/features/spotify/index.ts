@@ -1,0 +1,1 @@
+export { SpotifyCard } from "./SpotifyCard";
