@@ -2,7 +2,9 @@ import type { ComponentType } from "react";
 import { BisectBar } from "@/features/bisect";
 import { CoinsCheckout } from "@/features/coins";
 import { DeepLinkHandler, LaunchProgressPanel } from "@/features/launch";
+import { CommandPalette, ShortcutsSheet } from "@/features/palette";
 import { SessionRecapCard, StatsDialog } from "@/features/playtime";
+import { GuidedTour } from "@/features/tour";
 import { WhatsNewDialog } from "@/features/updates";
 import { DesktopGlue } from "./DesktopGlue";
 
@@ -19,5 +21,8 @@ export const OVERLAYS: ComponentType[] = [
   DeepLinkHandler,
   DesktopGlue,
   WhatsNewDialog,
+  CommandPalette,
+  ShortcutsSheet,
   SessionRecapCard,
+  GuidedTour,
 ];
