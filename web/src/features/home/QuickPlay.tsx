@@ -41,7 +41,7 @@ export function QuickPlay() {
   const servers = [...listed.filter(({ official }) => official), ...listed.filter(({ official }) => !official)];
   if (servers.length === 0) return null;
   return (
-    <Card className="quickplay">
+    <Card className="quickplay" data-tour="quickplay">
       <button type="button" className="quickplay-label eyebrow" title="All servers" onClick={() => go("servers")}>
         <Zap size={12} fill="currentColor" />
         Quick play
