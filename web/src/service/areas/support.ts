@@ -11,7 +11,7 @@ export const supportApi = {
   tickets: () => http.get<{ tickets: TicketSummary[] }>("/api/v1/tickets"),
   ticket: (number: number) => http.get(path`/api/v1/tickets/${number}`),
   newTicket: (category: string, subject: string, body: string) =>
-    http.post("/api/v1/tickets", { category, subject, body }),
+    http.post<{ ticket: TicketSummary }>("/api/v1/tickets", { category, subject, body }),
   replyTicket: (number: number, body: string) => http.post(path`/api/v1/tickets/${number}/messages`, { body }),
   closeTicket: (number: number) => http.post(path`/api/v1/tickets/${number}/close`),
   reopenTicket: (number: number) => http.post(path`/api/v1/tickets/${number}/reopen`),
