@@ -48,7 +48,9 @@ export function useHighlight(step: TourStep | undefined): Box | null | undefined
       measuring = setInterval(measure, MEASURE_EVERY_MS);
     }, FIRST_LOOK_MS);
     const giveUp = setTimeout(() => found || remember(null), GIVE_UP_MS);
+    window.addEventListener("resize", measure);
     return () => {
+      window.removeEventListener("resize", measure);
       clearTimeout(firstLook);
       clearTimeout(giveUp);
       clearInterval(measuring);
