@@ -48,7 +48,7 @@ function demoNotices() {
   for (let copy = 0; copy < 2; copy++) {
     toast(SAMPLE_PLAYER.name, "gg, one more?", "info", { ...fromFriend, cat: "message" });
   }
-  toast("+250 coins", "Thanks for playing with Orvel.", "info", { cat: "coins" });
+  toast("+250 coins", `Thanks to ${SAMPLE_PLAYER.name} for inviting you.`, "info", { cat: "coins" });
 }
 
 async function demoTicket() {
