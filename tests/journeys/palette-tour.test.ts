@@ -57,7 +57,7 @@ test("the palette opens a page and runs an action, and the tour finds its places
   await app.find("Game: versions, mods and screenshots");
   await app.press("Escape");
 
-  await app.execute(() => window.__setLanguage("de"));
+  await app.execute("return window.__setLanguage('de')");
   await app.click({ role: "button", name: "Einstellungen" });
   await app.click({ role: "button", name: "Rundgang zeigen" });
   await app.find("Willkommen bei Orvel Client");
@@ -76,5 +76,6 @@ test("the palette opens a page and runs an action, and the tour finds its places
   await app.waitUntilGone({ css: ".tour-card" });
   expect(await app.execute(() => localStorage.getItem("orvel.tourDone"))).toBe("1");
   // What lacks a translation is shown in English, so none of what the card showed may be missing.
-  expect((await app.execute(() => window.__i18nMissing())).filter((text) => shown.has(text))).toEqual([]);
+  const missing = await app.execute<string[]>("return window.__i18nMissing()");
+  expect(missing.filter((text) => shown.has(text))).toEqual([]);
 });
