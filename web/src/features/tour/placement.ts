@@ -21,23 +21,32 @@ function clamp(value: number, size: number, room: number): number {
   return Math.max(MARGIN, Math.min(value, room - size - MARGIN));
 }
 
-/** Right of the highlight, else below, else above; centred without one; never nearer an edge than the margin. */
+/**
+ * Right of the highlight, else below, else above; centred without one; never nearer an edge than the margin. Where
+ * it fits neither below nor above, it goes left of a highlight that leaves room there, so as not to cover it.
+ */
 export function placeCard(highlight: Box | null, card: Size, view: Size): { left: number; top: number } {
-  const centred = { left: (view.width - card.width) / 2, top: (view.height - card.height) / 2 };
-  let place = centred;
-  if (highlight) {
-    const right = highlight.x + highlight.width;
-    const bottom = highlight.y + highlight.height;
-    const middle = highlight.x + highlight.width / 2 - card.width / 2;
-    if (right + GAP + card.width < view.width - MARGIN && highlight.width < view.width * WIDE_SHARE) {
-      place = { left: right + GAP, top: highlight.y + highlight.height / 2 - card.height / 2 };
-    } else if (bottom + GAP + card.height < view.height - MARGIN) {
-      place = { left: middle, top: bottom + GAP };
-    } else {
-      place = { left: middle, top: highlight.y - GAP - card.height };
-    }
-  }
+  const place = highlight ? besideHighlight(highlight, card, view) : centred(card, view);
   return { left: clamp(place.left, card.width, view.width), top: clamp(place.top, card.height, view.height) };
+}
+
+function centred(card: Size, view: Size) {
+  return { left: (view.width - card.width) / 2, top: (view.height - card.height) / 2 };
+}
+
+function besideHighlight(highlight: Box, card: Size, view: Size) {
+  const right = highlight.x + highlight.width;
+  const bottom = highlight.y + highlight.height;
+  const middleX = highlight.x + highlight.width / 2 - card.width / 2;
+  const middleY = highlight.y + highlight.height / 2 - card.height / 2;
+  const above = highlight.y - GAP - card.height;
+  if (right + GAP + card.width < view.width - MARGIN && highlight.width < view.width * WIDE_SHARE) {
+    return { left: right + GAP, top: middleY };
+  }
+  if (bottom + GAP + card.height < view.height - MARGIN) return { left: middleX, top: bottom + GAP };
+  const left = highlight.x - GAP - card.width;
+  if (above < MARGIN && left >= MARGIN) return { left, top: middleY };
+  return { left: middleX, top: above };
 }
 
 /** The element's box grown by `padding` on every side. */

@@ -17,6 +17,7 @@ test.each([
   ["below a wide one", { x: 100, y: 40, width: 600, height: 60 }, { left: 250, top: 114 }],
   ["above a wide one at the bottom", { x: 100, y: 500, width: 600, height: 60 }, { left: 250, top: 286 }],
   ["kept off the edges", { x: 880, y: 0, width: 110, height: 30 }, { left: 688, top: 44 }],
+  ["left of a tall one at the right", { x: 700, y: 150, width: 60, height: 300 }, { left: 386, top: 200 }],
   ["centred without a highlight", null, { left: 350, top: 200 }],
 ])("the card goes %s", (_, highlight, place) => expect(placeCard(highlight, CARD, VIEW)).toEqual(place));
 
