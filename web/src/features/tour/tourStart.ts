@@ -27,13 +27,14 @@ function isReadyForTour(): boolean {
 export function useAutomaticStart(start: () => void) {
   const begin = useEffectEvent(start);
   useEffect(() => {
-    if (localStore.get(DONE_KEY) === "1") return;
     let checks = 0;
     const timer = setInterval(() => {
       checks++;
-      const ready = !window.__orvelAutomated && isReadyForTour();
+      // Read each time: another window of the same page data may finish the tour meanwhile.
+      const unwanted = window.__orvelAutomated || localStore.get(DONE_KEY) === "1";
+      const ready = !unwanted && isReadyForTour();
       if (ready) begin();
-      if (ready || window.__orvelAutomated || checks >= MAX_CHECKS) clearInterval(timer);
+      if (ready || unwanted || checks >= MAX_CHECKS) clearInterval(timer);
     }, CHECK_EVERY_MS);
     return () => clearInterval(timer);
   }, []);
