@@ -41,6 +41,37 @@ async function runFromPalette(app: LauncherWindow, query: string) {
   await app.waitUntilGone(SEARCH);
 }
 
+const TOUR_TARGETS = [undefined, "launch", "version", "fps", "locker", "friends", "quickplay", "search", undefined];
+
+/**
+ * Walks the German tour, checking each step's highlight and texts on the way: started from the Settings page with the
+ * pointer, or, where the view is zoomed and WebDriver's pointer misses, with its event and the keys.
+ */
+async function walkTour(app: LauncherWindow, { byKeys = false } = {}) {
+  if (byKeys) {
+    await app.execute(() => window.dispatchEvent(new Event("orvel:tour")));
+  } else {
+    await app.click({ role: "button", name: "Einstellungen" });
+    await app.click({ role: "button", name: "Rundgang zeigen" });
+  }
+  await app.find("Willkommen bei Orvel Client");
+  const shown = new Set<string>();
+  for (const [index, target] of TOUR_TARGETS.entries()) {
+    await app.find(`${index + 1} / 9`);
+    for (const text of await app.execute(cardTexts)) shown.add(text);
+    if (target) await waitFor(`the tour to highlight ${target}`, () => app.execute(highlights, target));
+    else expect(await app.has({ css: ".tour-hole" })).toBe(false);
+    const next = index === TOUR_TARGETS.length - 1 ? "Fertig" : index === 0 ? "Starten" : "Weiter";
+    if (byKeys) await app.press("ArrowRight");
+    else await app.click({ role: "button", name: next });
+  }
+  await app.waitUntilGone({ css: ".tour-card" });
+  expect(await app.execute(() => localStorage.getItem("orvel.tourDone"))).toBe("1");
+  // What lacks a translation is shown in English, so none of what the card showed may be missing.
+  const missing = await app.execute<string[]>("return window.__i18nMissing()");
+  expect(missing.filter((text) => shown.has(text))).toEqual([]);
+}
+
 test("the palette opens a page and runs an action, and the tour finds its places in German", async () => {
   const app = await startWindow();
   await app.signInAsGuest();
@@ -58,24 +89,13 @@ test("the palette opens a page and runs an action, and the tour finds its places
   await app.press("Escape");
 
   await app.execute("return window.__setLanguage('de')");
-  await app.click({ role: "button", name: "Einstellungen" });
-  await app.click({ role: "button", name: "Rundgang zeigen" });
-  await app.find("Willkommen bei Orvel Client");
-  const targets = [undefined, "launch", "version", "fps", "locker", "friends", "quickplay", "search", undefined];
-  const shown = new Set<string>();
-  for (const [index, target] of targets.entries()) {
-    await app.find(`${index + 1} / 9`);
-    for (const text of await app.execute(cardTexts)) shown.add(text);
-    if (target) await waitFor(`the tour to highlight ${target}`, () => app.execute(highlights, target));
-    else expect(await app.has({ css: ".tour-hole" })).toBe(false);
-    await app.click({
-      role: "button",
-      name: index === targets.length - 1 ? "Fertig" : index === 0 ? "Starten" : "Weiter",
-    });
-  }
-  await app.waitUntilGone({ css: ".tour-card" });
-  expect(await app.execute(() => localStorage.getItem("orvel.tourDone"))).toBe("1");
-  // What lacks a translation is shown in English, so none of what the card showed may be missing.
-  const missing = await app.execute<string[]>("return window.__i18nMissing()");
-  expect(missing.filter((text) => shown.has(text))).toEqual([]);
+  await walkTour(app);
+  // The largest scale, in a small window: the Home page lays its cards out in one column.
+  await app.resize(1024, 640);
+  await app.execute(() =>
+    localStorage.setItem("orvel.appearance", JSON.stringify({ scale: 1.25, reduceMotion: true })),
+  );
+  await app.reload();
+  await app.find("Spiel starten");
+  await walkTour(app, { byKeys: true });
 });
