@@ -43,7 +43,11 @@ function usePaletteToggle(): [boolean, (open: boolean) => void] {
 function NoMatches({ query }: { query: string }) {
   return (
     <div className="palette-empty">
-      <strong className="ellipsis">{`No matches for “${query.trim()}”`}</strong>
+      {/* The query is the player's, so it stays apart from the translated words. */}
+      <strong className="ellipsis">
+        {"No matches for "}
+        <span data-no-i18n>{`“${query.trim()}”`}</span>
+      </strong>
       <p className="muted">Try a cosmetic name, a server or a page.</p>
     </div>
   );

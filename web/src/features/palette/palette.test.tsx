@@ -134,7 +134,7 @@ describe("the palette", () => {
   test("the list says when nothing matches, and the pointer picks a row", () => {
     openPalette();
     type("zzz");
-    screen.getByText("No matches for “zzz”");
+    expect(screen.getByRole("dialog").textContent).toContain("No matches for “zzz”");
     type("serv");
     const servers = screen.getByText("Servers").closest("[role='option']")!;
     fireEvent.mouseMove(servers);
