@@ -72,7 +72,7 @@ function play(version: string, server: string | null = null) {
 }
 
 function openLogs(version: string) {
-  orvel.app.openLogs(version).catch(() => toast("No logs yet", `Play ${version} once first.`, "error"));
+  orvel.app.openLogs(version).catch(() => toast("No logs yet", `Play ${version} once first.`));
 }
 
 function checkForUpdates() {
