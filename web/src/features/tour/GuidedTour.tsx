@@ -36,6 +36,8 @@ function useCardPlace(highlight: Box | null | undefined, index: number) {
   return { card, place };
 }
 
+const OTHER_DIALOG = "[role='dialog']:not(.tour-card)";
+
 interface Moves {
   back(): void;
   next(): void;
@@ -51,7 +53,9 @@ function useTourKeys(moves: Moves) {
       ArrowLeft: moves.back,
     };
     const action = actions[event.key];
-    if (!action || (event.key !== "Escape" && isTyping(event.target))) return;
+    // A dialog opened over the tour, such as the palette, has these keys to itself.
+    const inOtherDialog = event.target instanceof Element && event.target.closest(OTHER_DIALOG) !== null;
+    if (!action || inOtherDialog || (event.key !== "Escape" && isTyping(event.target))) return;
     // Before the other layers hear it, so that Escape closes only the tour.
     event.preventDefault();
     event.stopPropagation();
