@@ -28,7 +28,7 @@ export function median(values: number[]): number {
 /** Prints one line for figures that are measured already. */
 export function report(what: Omit<Comparison, "ours" | "reference" | "rounds">, ours: number, reference: number) {
   const ratio = ours / reference;
-  const figure = (value: number) => `${value.toFixed(0)} ${what.unit ?? "ms"}`;
+  const figure = (value: number) => `${value.toFixed(value < 10 ? 2 : 0)} ${what.unit ?? "ms"}`;
   const verdict = ratio <= what.goal ? "within" : "OVER";
   console.log(
     `${what.name}: ${ratio.toFixed(2)}× of ${what.referenceName} (${figure(ours)} / ${figure(reference)}), ${verdict} the goal of ${what.goal}×`,

@@ -1,6 +1,7 @@
 /** Opens the real window on the sandbox, runs a few steps and saves pictures of the page. */
 import { parseArgs } from "node:util";
 import type { Locator } from "../tests/support/locator";
+import { bringListedServersOnline } from "../sandbox/public/minecraft-servers";
 import { LauncherWindow } from "../tests/support/window";
 
 const USAGE = `Usage: npx tsx scripts/screenshot.ts [--signed-out] [--first-run] [--settings JSON] PREFIX [STEP...]
@@ -55,7 +56,12 @@ if (!prefix) {
   process.exit(2);
 }
 
-const app = await LauncherWindow.open({ firstRun: values["first-run"], settings: JSON.parse(values.settings ?? "{}") });
+const app = await LauncherWindow.open({
+  firstRun: values["first-run"],
+  settings: JSON.parse(values.settings ?? "{}"),
+  // As under scripts/run, the listed servers answer their pings.
+  prepare: ({ sandbox }) => bringListedServersOnline(sandbox),
+});
 try {
   if (!values["signed-out"]) await app.signInAsGuest();
   for (const step of steps) await runStep(app, prefix, step);

@@ -6,6 +6,7 @@ export { bundles } from "./cosmetics/bundles";
 export { cosmeticFiles } from "./cosmetics/files";
 export { lockers } from "./cosmetics/locker";
 export { store } from "./cosmetics/store";
+export { crashReports } from "./crash-reports";
 export { devices } from "./devices";
 export { guests } from "./guests";
 export { layouts } from "./layouts";

@@ -5,6 +5,7 @@
 #include "config/identity.h"
 #include "config/window.h"
 #include "platform/process.h"
+#include "platform/time_zone.h"
 #include "platform/toolkit.h"
 #include "shell/application_entry.h"
 #include "shell/open_at_login.h"
@@ -99,5 +100,6 @@ int run(const Arguments& arguments) {
 }  // namespace orvel
 
 int main(int count, char** arguments) {
+  orvel::pin_time_zone();
   return orvel::run({arguments + 1, arguments + count});
 }

@@ -31,7 +31,7 @@ std::string drain(z_stream& stream, int (*step)(z_streamp, int), int flush, size
     stream.next_out = reinterpret_cast<Bytef*>(output.data() + filled);
     status = step(&stream, flush);
     if (status != Z_OK && status != Z_STREAM_END) throw Error(stream.msg ? stream.msg : "the data ends early");
-    output.resize(output.size() - stream.avail_out);
+    output.erase(output.size() - stream.avail_out);
   }
   return output;
 }

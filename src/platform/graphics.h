@@ -23,6 +23,9 @@ struct Adapter {
 // `root` is where the system's own folders are.
 std::vector<Adapter> graphics_adapters(const Path& root = "/");
 
+// False when every adapter found draws on the processor; true when one draws 3D, or when none can be found.
+bool draws_in_hardware(const Path& root = "/");
+
 // True when the desktop is shown on another machine.
 bool is_remote_session();
 

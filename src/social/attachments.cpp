@@ -59,11 +59,11 @@ ServiceAnswer social_attachment_request(const AppHandle& app, std::string_view p
 }
 
 std::string image_type(const HttpResponse& head) {
-  const auto value = head.header("Content-Type").value_or("");
-  const auto type = value.substr(0, value.find(';'));
+  const auto value = head.header("Content-Type").value_or(std::string());
+  const auto type = std::string_view(value).substr(0, value.find(';'));
   const bool is_printable = std::ranges::all_of(value, [](char c) { return c == '\t' || (c >= ' ' && c <= '~'); });
   if (!is_printable || !is_one_of(type, SUPPORTED_IMAGE_TYPES)) throw Error("Unsupported attachment type.");
-  return type;
+  return std::string(type);
 }
 
 }  // namespace

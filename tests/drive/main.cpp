@@ -14,6 +14,7 @@
 #include "config/identity.h"
 #include "doubles/scripted_desktop.h"
 #include "doubles/test_clock.h"
+#include "platform/time_zone.h"
 
 namespace orvel {
 namespace {
@@ -54,6 +55,7 @@ class Drive {
 }  // namespace orvel
 
 int main() {
+  orvel::pin_time_zone();
   std::ios::sync_with_stdio(false);
   // Tied, every read would flush the output without holding its lock.
   std::cin.tie(nullptr);

@@ -1,6 +1,6 @@
 import { expect, test } from "vitest";
 import { builtProgram, Program } from "../../sandbox/desktop/programs";
-import { startWindow, type LauncherWindow } from "../support";
+import { startWindow, waitFor, type LauncherWindow } from "../support";
 import { recordMessages } from "./support/messages";
 
 async function expectHandOver(app: LauncherWindow, id: string) {
@@ -21,4 +21,15 @@ test("a second start hands its link over and ends, also after the first launcher
 
   await app.restart();
   await expectHandOver(app, "second");
+});
+
+test("a start at sign-in stays minimized until a later start brings the window back", async () => {
+  const app = await startWindow({ args: ["--start-minimized"] });
+  expect(await app.call("desktop_visible")).toBe(false);
+  await expect(app.xdotool("search", "--onlyvisible", "--name", "^Orvel Client$")).rejects.toThrow();
+
+  const second = new Program([builtProgram("orvel")], app.rig.env);
+  expect(await second.ended, second.errorOutput).toBe(0);
+  await app.windowId();
+  await waitFor("the window to count as visible", () => app.call("desktop_visible"));
 });

@@ -1,6 +1,9 @@
 import { expect, test } from "vitest";
 import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
 import type {} from "../../web/src/bridge/host";
+import { isConnected, pushTo } from "../../sandbox/maker/realtime";
+import { player } from "../../sandbox/maker/social/people";
+import { recordMessages } from "./support/messages";
 import { geometryOf, pointAt, pullUntil } from "./support/screen";
 
 /** Lays a title bar with one button over whatever the page shows. */
@@ -62,6 +65,10 @@ test("a page runs no inline script, loads no file that was not allowed, and goes
 
 test("the title bar drags and maximizes the window, its buttons do not, and the edges resize it", async () => {
   const app = await startWindow();
+  const opened = await geometryOf(app);
+  await pointAt(app, 400, 15);
+  await pullUntil(app, [10, 0], async () => (await geometryOf(app)).x > opened.x + 20);
+
   await addTitleBar(app);
   const start = await geometryOf(app);
 
@@ -84,4 +91,20 @@ test("the title bar drags and maximizes the window, its buttons do not, and the 
   await app.xdotool("click", "--repeat", 2, "--delay", 20, 1);
   await waitFor("the maximized window", () => app.call("plugin:window|is_maximized"));
   await waitFor("the event", () => app.execute(() => window.name === "resized"));
+});
+
+test("the page's own live connection hands it a burst of messages in order", async () => {
+  const app = await startWindow();
+  const { uuid } = player(app.sandbox, (await app.signInAsGuest()).name);
+  await waitFor("the live connection", () => isConnected(app.sandbox, uuid));
+  const heard = await recordMessages(app);
+  const sent = Array.from({ length: 500 }, (_, index) => index);
+  for (const n of sent) pushTo(app.sandbox, uuid, { type: "order-check", n });
+  await heard({ n: sent.length - 1, type: "order-check" });
+  const received = await app.execute(() =>
+    [...(document.documentElement.dataset.heard ?? "").matchAll(/"n":(\d+),"type":"order-check"/g)].map((match) =>
+      Number(match[1]),
+    ),
+  );
+  expect(received).toEqual(sent);
 });

@@ -49,6 +49,8 @@ export async function gameReport(folder: string) {
   };
 }
 
+export type GameReport = Awaited<ReturnType<typeof gameReport>>;
+
 /** Installs what the pages would before such a launch. Only the oldest versions take Legacy Fabric for the client. */
 export async function installGame(launcher: Launcher, { version, loader }: LaunchRequest): Promise<void> {
   await installVanilla(launcher, version);

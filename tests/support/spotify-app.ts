@@ -10,7 +10,9 @@ export const SONG_SECONDS = 120;
 
 /** For a rig without a desktop. Use it as `prepare`. */
 export async function addSessionBus(rig: Rig): Promise<void> {
-  rig.env.DBUS_SESSION_BUS_ADDRESS = (await startSessionBus(rig.home)).address;
+  const { daemon, address } = await startSessionBus(rig.home);
+  rig.onClose(() => daemon.stop());
+  rig.env.DBUS_SESSION_BUS_ADDRESS = address;
 }
 
 function startMpv(rig: Rig, plugin: string, files: string[]): Program {

@@ -3,6 +3,7 @@ import { resolve } from "node:path";
 import { waitFor, type Sandbox } from "../../sandbox";
 import { putFile, type Home } from "../../sandbox/desktop/home";
 import { builtProgram, runProgram } from "../../sandbox/desktop/programs";
+import { captureWindow } from "./window-capture";
 import { addGuest, GUEST_NAME, type Account, type Caller } from "./commands";
 import { startDesktop } from "./desktop";
 import { Page } from "./page";
@@ -16,8 +17,8 @@ export interface WindowOptions extends RigOptions {
   motion?: boolean;
   /** False leaves the desktop without a keyring. */
   keyring?: boolean;
-  /** Another program of the build folder in place of `orvel`. */
-  program?: "toolkit-probe";
+  /** Another program of the build folder in place of `orvel`. The bare window has no bridge and no storage. */
+  program?: "toolkit-probe" | "bare-window";
 }
 
 type Reply = { ok?: unknown; error?: string };
@@ -57,6 +58,8 @@ async function settleInPage(): Promise<void> {
     ...document.getAnimations().flatMap((animation) => (endsSoon(animation) ? [animation.finished] : [])),
   ]);
   await Promise.race([settled, new Promise((giveUp) => setTimeout(giveUp, 3000))]);
+  // Two frames later, what settled has been painted and handed to the X server.
+  await new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted)));
 }
 
 /** Runs inside the page: chooses reduced motion as a player would, unless an appearance is chosen already. */
@@ -130,24 +133,34 @@ export class LauncherWindow extends Page implements Caller {
   /** Saves the page as a PNG once it has come to rest, and answers the file's path. */
   async screenshot(file: string): Promise<string> {
     await this.execute(settleInPage);
-    return putFile(resolve(file), Buffer.from(await this.driver.get<string>("/screenshot"), "base64"));
+    return putFile(resolve(file), await captureWindow(await this.windowId(), this.rig.env));
   }
 
   /** Ends the launcher and starts it again on the same folders, keyring and sandbox. */
   async restart(): Promise<void> {
-    await this.rig.killProcesses("ORVEL_AUTOMATION=1");
+    await this.stop();
     await this.start();
+  }
+
+  /** Ends the launcher's processes, and keeps its folders, keyring and sandbox for `start`. */
+  async stop(): Promise<void> {
+    await this.rig.killProcesses("ORVEL_AUTOMATION=1");
   }
 
   close(): Promise<void> {
     return this.rig.close();
   }
 
-  private async start() {
+  /** Starts the program on the rig, and answers once its page has loaded. */
+  async start(): Promise<void> {
     const binary = (await this.options.install?.(this.rig)) ?? builtProgram(this.options.program ?? "orvel");
     const { args = [], firstRun, motion } = this.options;
     if (!existsSync(binary)) throw new Error(`${binary} is not built.`);
     this.driver = await WebDriver.start(this.rig, binary, args);
+    if (this.options.program === "bare-window") {
+      await waitFor("the page", () => this.execute(() => document.readyState === "complete"));
+      return;
+    }
     await waitFor("the page", () => this.execute(() => "orvelHost" in window && document.readyState === "complete"));
     if (!firstRun) await this.execute(() => localStorage.setItem("orvel.tourDone", "1"));
     if (!motion) await this.execute(reduceMotionInPage);

@@ -20,13 +20,9 @@ test("the client installs, is recorded, and is fetched again only when damaged",
   expect(await launcher.call("orvel_client_installed_versions")).toEqual([]);
 
   const path = inProfile(launcher, "1.8.9/mods/orvel-client.jar");
-  expect(await install(launcher, "1.8.9")).toEqual({
-    version: "3.4.1",
-    build: "412",
-    channel: "stable",
-    path,
-    downloaded: 1,
-  });
+  const installed = await install(launcher, "1.8.9");
+  expect(installed).toEqual({ version: "3.4.1", build: "412", channel: "stable", path, downloaded: 1 });
+  expect(Object.keys(installed as object).at(-1)).toBe("downloaded");
   expect(
     progressOf(launcher)
       .slice(-4)
@@ -89,6 +85,15 @@ test("an expired session is renewed once, however many requests are refused toge
   sandbox.script(MANIFEST, { status: 401 });
   expect(await launcher.failure("orvel_client_versions")).toBe("Orvel client manifest request failed with HTTP 401.");
   expect(signIns()).toBe(before + 2);
+});
+
+test("the session's token goes only to the service that the session belongs to", async () => {
+  const launcher = await startLauncher();
+  await launcher.signInAsGuest();
+  await launcher.call("orvel_client_versions");
+  const [request] = launcher.sandbox.requests(MANIFEST);
+  expect(request?.url.origin).toBe(new URL(launcher.sandbox.apiBase).origin);
+  expect(request?.headers.authorization).toMatch(/^Bearer orvel-/);
 });
 
 test("a bad answer to the manifest request is reported", async () => {

@@ -1,14 +1,18 @@
 import { existsSync, readFileSync, rmSync } from "node:fs";
 import { basename, join } from "node:path";
 import { expect, test } from "vitest";
-import { GUEST_NAME, putFile, startLauncher, waitFor, type Launcher } from "../support";
-import { installGame, launchGame, type LaunchRequest } from "../support/game";
+import { modJar } from "../../sandbox/make/mod-jar";
+import { GUEST_NAME, putFile, startLauncher, waitFor, type Account, type Launcher } from "../support";
+import { installGame, launchGame, type GameReport, type LaunchRequest } from "../support/game";
 
 const VANILLA = { version: "1.20.1", loader: "vanilla" };
 const MEMORY = ["-Xmx2048M", "-Xms1024M", "-XX:+UseG1GC"];
 const MODDED = [...MEMORY, "-Dfabric.skipMcProvider=false"];
 const WINDOW = ["--width", "1280", "--height", "720"];
 const KNOT = "net.fabricmc.loader.impl.launch.knot.KnotClient";
+const COMMON_JARS = ["gson-2.10.jar", "log4j-core-2.19.0.jar"];
+const LWJGL_3 = ["lwjgl-3.3.1.jar", "lwjgl-3.3.1-natives-linux.jar"];
+const FABRIC_JARS = ["asm-9.8.jar", "sponge-mixin-0.16.5+mixin.0.8.7.jar"];
 
 async function readyToPlay(request: LaunchRequest, settings: object = {}) {
   const launcher = await startLauncher({ settings });
@@ -27,44 +31,45 @@ const apiVariables = ({ sandbox }: Launcher) => ({
   ULMAR_ACCOUNT_TYPE: "offline",
 });
 
-test("a vanilla game gets exactly its command line, and nothing in its environment", async () => {
-  const { launcher, account } = await readyToPlay(VANILLA);
-  const { version } = await launcher.call<{ version: string }>("app_info");
-  const { pid, folder, result, report } = await launchGame(launcher, { ...VANILLA, server: "play.example.org" });
-
-  expect(result).toEqual({ pid, version: "1.20.1", loader: "vanilla", logDirectory: join(folder, "logs") });
+/** What every game is told of its player and its files, as the sandbox's versions ask for it. */
+function playerArguments(launcher: Launcher, account: Account, version: string, folder: string, name = version) {
+  const modern = !version.startsWith("1.8.");
   const options = {
     username: GUEST_NAME,
-    version: "1.20.1",
+    version: name,
     gameDir: folder,
     assetsDir: inGameDir(launcher, "assets"),
-    assetIndex: "1.20",
+    assetIndex: version.split(".", 2).join("."),
     uuid: account.id.replaceAll("-", ""),
     accessToken: "0",
     userType: "legacy",
-    versionType: "Orvel",
-    clientId: "",
-    xuid: "",
-    width: "1280",
-    height: "720",
-    quickPlayMultiplayer: "play.example.org:25565",
+    ...(modern ? { versionType: "Orvel", clientId: "", xuid: "" } : { userProperties: "{}" }),
   };
-  expect({ ...report, classpath: report.classpath.map((path) => basename(path)) }).toEqual({
-    jvm: [
-      ...MEMORY,
-      nativesOption(launcher, "1.20.1"),
-      "-Dminecraft.launcher.brand=orvel",
-      `-Dminecraft.launcher.version=${version}`,
-    ],
-    classpath: [
-      "gson-2.10.jar",
-      "log4j-core-2.19.0.jar",
-      "lwjgl-3.3.1.jar",
-      "lwjgl-3.3.1-natives-linux.jar",
-      "1.20.1.jar",
-    ],
+  return Object.entries(options).flatMap(([name, value]) => [`--${name}`, value]);
+}
+
+async function brandOptions(launcher: Launcher) {
+  const { version } = await launcher.call<{ version: string }>("app_info");
+  return ["-Dminecraft.launcher.brand=orvel", `-Dminecraft.launcher.version=${version}`];
+}
+
+const fileNames = (report: GameReport) => ({ ...report, classpath: report.classpath.map((path) => basename(path)) });
+
+test("a vanilla game gets exactly its command line, and nothing in its environment", async () => {
+  const { launcher, account } = await readyToPlay(VANILLA);
+  const { pid, folder, result, report } = await launchGame(launcher, { ...VANILLA, server: "play.example.org" });
+
+  expect(result).toEqual({ pid, version: "1.20.1", loader: "vanilla", logDirectory: join(folder, "logs") });
+  expect(fileNames(report)).toEqual({
+    jvm: [...MEMORY, nativesOption(launcher, "1.20.1"), ...(await brandOptions(launcher))],
+    classpath: [...COMMON_JARS, ...LWJGL_3, "1.20.1.jar"],
     main: "net.minecraft.client.main.Main",
-    game: Object.entries(options).flatMap(([name, value]) => [`--${name}`, value]),
+    game: [
+      ...playerArguments(launcher, account, "1.20.1", folder),
+      ...WINDOW,
+      "--quickPlayMultiplayer",
+      "play.example.org:25565",
+    ],
     env: {},
   });
 
@@ -85,30 +90,57 @@ test("a vanilla game gets exactly its command line, and nothing in its environme
 });
 
 test.each([
-  { version: "1.20.1", loader: "fabric", main: KNOT, lastJvm: /^-DFabricMcEmu=/, lastGame: ["--xuid", ""] },
-  { version: "1.8.9", loader: "legacy-fabric", main: KNOT, lastJvm: /natives$/, lastGame: ["--userProperties", "{}"] },
+  {
+    version: "1.20.1",
+    loader: "fabric",
+    main: KNOT,
+    jvm: ["-DFabricMcEmu= net.minecraft.client.main.Main "],
+    game: [],
+    jars: [...LWJGL_3, ...FABRIC_JARS, "intermediary-1.20.1.jar", "fabric-loader-0.17.3.jar"],
+  },
+  {
+    version: "1.8.9",
+    loader: "legacy-fabric",
+    main: KNOT,
+    jvm: [],
+    game: [],
+    // The loader's own build of a library takes the place of the version's.
+    jars: [...FABRIC_JARS, "intermediary-1.8.9.jar", "fabric-loader-0.17.3.jar", "lwjgl-2.9.4+legacyfabric.9.jar"],
+  },
   {
     version: "1.20.1",
     loader: "forge",
     main: "cpw.mods.bootstraplauncher.BootstrapLauncher",
-    lastJvm: /^-DlibraryDirectory=\/.*\/libraries$/,
-    lastGame: ["--fml.mcVersion", "1.20.1"],
+    jvm: ["-DlibraryDirectory=LIBRARIES"],
+    game: ["--launchTarget", "forgeclient", "--fml.forgeVersion", "47.4.0", "--fml.mcVersion", "1.20.1"],
+    jars: [...LWJGL_3, "forge-1.20.1-47.4.0.jar", "bootstraplauncher-1.1.2.jar"],
   },
   {
     version: "1.8.9",
     loader: "forge",
     main: "net.minecraft.launchwrapper.Launch",
-    lastJvm: /natives$/,
-    lastGame: ["--tweakClass", "net.minecraftforge.fml.common.launcher.FMLTweaker"],
+    jvm: [],
+    game: ["--tweakClass", "net.minecraftforge.fml.common.launcher.FMLTweaker"],
+    jars: [
+      "lwjgl-2.9.4.jar",
+      "forge-1.8.9-11.15.1.2318-1.8.9.jar",
+      "launchwrapper-1.12.jar",
+      "scala-library-2.11.1.jar",
+    ],
   },
-])("$loader starts $version, and learns no token", async ({ version, loader, main, lastJvm, lastGame }) => {
-  const { launcher } = await readyToPlay({ version, loader });
+])("$loader starts $version with exactly its command line, and learns no token", async (expected) => {
+  const { version, loader } = expected;
+  const { launcher, account } = await readyToPlay({ version, loader });
   const { report, folder } = await launchGame(launcher, { version, loader, instanceId: "modded" });
-  expect(report.main).toBe(main);
-  expect(report.jvm.slice(0, 5)).toEqual([...MODDED, nativesOption(launcher, version)]);
-  expect(report.jvm.at(-1)).toMatch(lastJvm);
-  expect(report.game.slice(-6)).toEqual([...lastGame, ...WINDOW]);
-  expect(report.env).toEqual(apiVariables(launcher));
+  const brand = version === "1.20.1" ? await brandOptions(launcher) : [];
+  const own = expected.jvm.map((option) => option.replace("LIBRARIES", inGameDir(launcher, "libraries")));
+  expect(fileNames(report)).toEqual({
+    jvm: [...MODDED, nativesOption(launcher, version), ...brand, ...own],
+    classpath: [...COMMON_JARS, ...expected.jars, `${version}.jar`],
+    main: expected.main,
+    game: [...playerArguments(launcher, account, version, folder), ...expected.game, ...WINDOW],
+    env: apiVariables(launcher),
+  });
   expect(existsSync(join(folder, "options.txt"))).toBe(loader === "legacy-fabric");
 });
 
@@ -116,25 +148,54 @@ test("the Orvel client gets its token, the accounts, the personal bests and the 
   const request = { version: "26.1.2", loader: "orvel" };
   const { launcher, account } = await readyToPlay(request, { borderless: true, batterySaver: false });
   putFile(join(launcher.home.appDataDir, "playtime.json"), { bests: { cps: 12, combo: 4, hits: 300 } });
-  const { report } = await launchGame(launcher, request);
-
-  expect(report.jvm.slice(0, 9)).toEqual([
-    "-Dorvel.bests=cps:12,combo:4,hits:300",
-    "-Dulmar.bests=cps:12,combo:4,hits:300",
-    ...MODDED,
-    "-Dorg.lwjgl.opengl.Window.undecorated=true",
-    "-Dorvel.borderless=true",
-    "-Dulmar.borderless=true",
-  ]);
-  expect(report.game).toContain("Orvel 26.1.2");
-  expect(report.game.slice(-6)).toEqual(["--width", "2560", "--height", "1440", "--graphicsBackend", "opengl"]);
+  const { report, folder } = await launchGame(launcher, request);
 
   const { env } = report;
-  expect(env).toMatchObject({ ...apiVariables(launcher), ORVEL_IPC_KEY: expect.stringMatching(/^[0-9a-f]{32}$/) });
+  const media = (name: string) => join(launcher.home.appDataDir, "game-media", name);
+  expect(fileNames(report)).toEqual({
+    jvm: [
+      "-Dorvel.bests=cps:12,combo:4,hits:300",
+      "-Dulmar.bests=cps:12,combo:4,hits:300",
+      ...MODDED,
+      "-Dorg.lwjgl.opengl.Window.undecorated=true",
+      "-Dorvel.borderless=true",
+      "-Dulmar.borderless=true",
+      nativesOption(launcher, "26.1.2"),
+      ...(await brandOptions(launcher)),
+      "-DFabricMcEmu= net.minecraft.client.main.Main ",
+    ],
+    classpath: [
+      ...COMMON_JARS,
+      ...LWJGL_3,
+      ...FABRIC_JARS,
+      "intermediary-26.1.2.jar",
+      "fabric-loader-0.17.3.jar",
+      "26.1.2.jar",
+    ],
+    main: KNOT,
+    game: [
+      ...playerArguments(launcher, account, "26.1.2", folder, "Orvel 26.1.2"),
+      ...["--width", "2560", "--height", "1440", "--graphicsBackend", "opengl"],
+    ],
+    env: {
+      ...apiVariables(launcher),
+      ORVEL_RADIO_FILE: media("radio.json"),
+      ORVEL_SPOTIFY_NOW: media("spotify-now.json"),
+      ORVEL_TOKEN: expect.stringMatching(/./),
+      ORVEL_IPC_KEY: expect.stringMatching(/^[0-9a-f]{32}$/),
+      ORVEL_SWITCH_DIR: expect.stringContaining(join(launcher.home.appDataDir, "account-switch-")),
+      ORVEL_ACCOUNTS: expect.any(String),
+      ...Object.fromEntries(
+        ["RADIO_FILE", "SPOTIFY_NOW", "TOKEN", "IPC_KEY", "SWITCH_DIR", "ACCOUNTS"].map((name) => [
+          `ULMAR_${name}`,
+          env[`ORVEL_${name}`],
+        ]),
+      ),
+    },
+  });
   expect(JSON.parse(env.ORVEL_ACCOUNTS ?? "")).toEqual([account]);
   const headers = { authorization: `Bearer ${env.ORVEL_TOKEN}` };
   expect((await fetch(`${env.ORVEL_API}/api/v1/auth/me`, { headers })).status).toBe(200);
-  for (const [name, value] of Object.entries(env)) expect(env[name.replace("ORVEL", "ULMAR")]).toBe(value);
 });
 
 test("the first thing that is wrong is the one reported", async () => {
@@ -165,6 +226,22 @@ test("the first thing that is wrong is the one reported", async () => {
   rmSync(versionFile("1.20.1.jar"));
   expect(await refusal({})).toBe("Install the selected Minecraft version before launching it.");
   expect(await launcher.call("running_instances")).toEqual([]);
+});
+
+test("a mod diagnostic starts only the mods that it is testing", async () => {
+  const request = { version: "1.20.1", loader: "fabric" };
+  const { launcher } = await readyToPlay(request);
+  const mod = (id: string) => inGameDir(launcher, "instances/1.20.1/mods", `${id}.jar`);
+  ["birds", "maps", "zoom"].forEach((id) => putFile(mod(id), modJar({ id })));
+  await launcher.call("bisect_start", { version: "1.20.1" });
+
+  putFile(mod("extra"), modJar({ id: "extra" }));
+  expect(await launcher.failure("launch_game", request)).toBe(
+    "The active mods changed during the diagnostic. Stop testing to restore the original configuration.",
+  );
+  expect(await launcher.call("running_instances")).toEqual([]);
+  rmSync(mod("extra"));
+  await (await launchGame(launcher, request)).order("quit");
 });
 
 test("a Java that cannot be run is reported", async () => {

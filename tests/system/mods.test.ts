@@ -1,4 +1,4 @@
-import { readdirSync, readFileSync, symlinkSync } from "node:fs";
+import { readdirSync, readFileSync, rmSync, statSync, symlinkSync } from "node:fs";
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import { modIcon, modJar, type ModJar } from "../../sandbox/make/mod-jar";
@@ -67,10 +67,36 @@ test("the mods folder is created before it is opened", async () => {
   expect(jars()).toEqual([]);
 });
 
+test("a mod's dependents and the folder's fingerprint", async () => {
+  const mods = [
+    { id: "core" },
+    { id: "maps", name: "Tiny Maps", depends: ["core"] },
+    { id: "atlas", depends: ["maps"] },
+  ];
+  const { launcher, modsDir } = await startWithMods(mods);
+  expect(await launcher.call("mods_dependents", { version, file: "core.jar" })).toEqual([
+    { file: "maps.jar", name: "Tiny Maps" },
+    { file: "atlas.jar", name: "atlas" },
+  ]);
+  await launcher.call("mods_toggle", { version, file: "atlas.jar", enabled: false });
+  const fingerprint = (name: string) => {
+    const { size, mtimeNs } = statSync(join(modsDir, name), { bigint: true });
+    return [name, Number(size), Number(mtimeNs)];
+  };
+  const names = ["atlas.jar.disabled", "core.jar", "maps.jar"];
+  expect(await launcher.call("mods_signature", { version })).toEqual(names.map(fingerprint));
+});
+
 test("a diagnostic survives restarts and leaves the culprit off", async () => {
   const culprit = { id: "maps", name: "Tiny Maps", depends: ["core"] };
-  const { launcher, jars } = await startWithMods([{ id: "birds" }, { id: "core" }, culprit, { id: "zoom" }]);
+  const { launcher, jars, modsDir } = await startWithMods([{ id: "birds" }, { id: "core" }, culprit, { id: "zoom" }]);
   let status = await launcher.call<BisectStatus>("bisect_start", { version });
+  // A jar added by hand would make the game's answer say nothing about the set under test.
+  putFile(join(modsDir, "extra.jar"), modJar({ id: "extra" }));
+  expect(await launcher.failure("launch_game", { version, loader: "fabric" })).toMatch(
+    /^The active mods changed during the diagnostic\./,
+  );
+  rmSync(join(modsDir, "extra.jar"));
   while (!status.culprit && !status.failed) {
     await launcher.restart({ kill: true });
     expect(await launcher.call("bisect_status")).toEqual(status);

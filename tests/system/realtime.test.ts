@@ -72,6 +72,23 @@ test("it comes back after a break, a close and an oversized message", async () =
   }
 });
 
+test("it outlasts a restart of the service, and keeps the order of what comes after", async () => {
+  const { sandbox, events, socket } = await online();
+  sandbox.script("/ws", { drop: true, times: 2 });
+  socket().terminate();
+  await events.next(status(false));
+  for (const seconds of [2, 4]) {
+    events.skip(seconds);
+    await events.next(status(false));
+  }
+  events.skip(8);
+  await events.next(...GREETED);
+  expect(sandbox.requests("/ws")).toHaveLength(4);
+  const pushed = Array.from({ length: 30 }, (_, index) => ({ type: "chat", index }));
+  pushed.forEach((payload) => pushTo(sandbox, GUEST, payload));
+  await events.next(...pushed.map(message));
+});
+
 test("it follows the selected account", async () => {
   const { launcher, sandbox, events } = await online();
   await launcher.signInAsGuest("Sasha");

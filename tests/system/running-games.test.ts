@@ -67,6 +67,19 @@ test("a session reaches the play statistics, with its server and a recap", async
   });
 });
 
+test("a game that was played is offered in the jump list once it ends", async () => {
+  const { launcher, game } = await playing(VANILLA);
+  const entry = join(launcher.home.env.XDG_DATA_HOME, "applications/gg.orvel.launcher.desktop");
+  await waitFor("the desktop entry", () => existsSync(entry));
+  expect(readFileSync(entry, "utf8")).not.toContain("Play Minecraft 1.20.1");
+  launcher.send({ advance: MINUTE });
+  await launcher.call("running_instances");
+
+  await game.order("quit");
+  await game.exited();
+  await waitFor("the jump list", () => readFileSync(entry, "utf8").includes("Name=Play Minecraft 1.20.1\n"));
+});
+
 test("the game switches accounts through a private folder that goes with it", async () => {
   const { launcher, game } = await playing(CLIENT);
   const { ORVEL_IPC_KEY: key, ORVEL_SWITCH_DIR: folder = "", ORVEL_TOKEN: token, ORVEL_ACCOUNTS } = game.report.env;

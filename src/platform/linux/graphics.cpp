@@ -106,6 +106,11 @@ std::vector<Adapter> graphics_adapters(const Path& root) {
   return adapters;
 }
 
+bool draws_in_hardware(const Path& root) {
+  const auto adapters = graphics_adapters(root);
+  return adapters.empty() || !std::ranges::all_of(adapters, &Adapter::software);
+}
+
 bool is_remote_session() {
   const bool forwarded_by_ssh = environment_variable("DISPLAY").value_or("").starts_with("localhost:");
   return forwarded_by_ssh || std::ranges::any_of(REMOTE_DESKTOP_VARIABLES,

@@ -61,6 +61,24 @@ TEST_F(Secrets, AKeyFileThatCannotBeReadIsNeverReplaced) {
   }
 }
 
+TEST_F(Secrets, ADamagedKeyInTheKeyringIsNeitherReplacedNorUsed) {
+  constexpr auto ENTRY = "data-protection-key";
+  const auto damaged = testing::EndsWith("the launcher's key in the keyring is damaged");
+  ensure_account_key(app);
+  const auto key_text = read_file(key_file());
+  for (const auto* text : {"", "not hex", "abcd"}) {
+    desktop.keyring.store(ENTRY, Secret(text));
+    EXPECT_FAILS(encrypt_account_secret(app, Secret("token")), damaged);
+    EXPECT_EQ(read_file(key_file()), key_text);
+
+    remove_entry(key_file());
+    EXPECT_FAILS(ensure_account_key(app), damaged);
+    EXPECT_FALSE(path_exists(key_file()));
+    EXPECT_EQ(desktop.keyring.load(ENTRY)->reveal(), text);
+    put_file(key_file(), key_text);
+  }
+}
+
 TEST(RecoveryCode, AcceptsAnySpacingOfExactly64Digits) {
   const std::string half(32, 'a');
   EXPECT_EQ(normalize_recovery_code(" " + ascii_upper(half) + "-\t" + half + "\r\n").reveal(), half + half);

@@ -1,6 +1,8 @@
 #include "downloads/downloads.h"
 
+#include "settings/settings.h"
 #include "support/test_app.h"
+#include "support/test_http_server.h"
 
 namespace orvel {
 namespace {
@@ -48,6 +50,26 @@ TEST(SpeedLimit, PacesAllBytesTogetherAndSavesNothingUpWhileIdle) {
   EXPECT_EQ(limit.rest_after(500'000, start + 60s), 500ms);
   limit.set_megabits_per_second(-1);
   EXPECT_EQ(limit.rest_after(500'000, start + 60s), 0ms);
+}
+
+class PacedDownloads : public AppTest {
+ protected:
+  PacedDownloads() : AppTest(TestClock::Mode::skipping) {}
+};
+
+// The clock moves only by the rests that the limit asks for.
+TEST_F(PacedDownloads, TheChosenLimitPacesEveryByte) {
+  TestHttpServer server;
+  const std::string body(500'000, 'x');
+  server.answer("/file", http_answer(200, body));
+  DownloadState downloads;
+  for (const auto& [megabits, rested] : std::map<int, Duration>{{0, 0ms}, {8, 500ms}}) {
+    settings_set(app, {{"downloadLimitMbps", megabits}});
+    const DownloadItem item{.url = server.url("/file"), .path = home / std::to_string(megabits), .size = body.size()};
+    const auto start = clock.now();
+    EXPECT_EQ(download_batch(app, downloads, "Files", {item}), 1);
+    EXPECT_EQ(clock.now() - start, rested) << megabits;
+  }
 }
 
 TEST(Turns, ACancelEndsTheWaitForATakenPath) {

@@ -30,13 +30,16 @@ class Tar : public testing::Test {
   TempDir folder;
 };
 
-TEST_F(Tar, KeepsExecutablesAndLinks) {
+TEST_F(Tar, KeepsExecutablesAndLinksButNoSpecialModes) {
   make_archive(
-      "mkdir bin lib; echo run > bin/java; chmod +x bin/java; echo text > lïes; ln lïes twin;"
+      "mkdir bin lib; echo run > bin/java; chmod 6755 bin/java; echo text > lïes; ln lïes twin;"
       "ln -s ../bin/java lib/java; pack --format=pax .");
   ASSERT_TRUE(unpack_all());
   EXPECT_TRUE(is_executable_file(folder / "target/bin/java"));
   EXPECT_FALSE(is_executable_file(folder / "target/lïes"));
+  using std::filesystem::perms;
+  const auto special = perms::set_uid | perms::set_gid | perms::sticky_bit;
+  EXPECT_EQ(std::filesystem::status(folder / "target/bin/java").permissions() & special, perms::none);
   EXPECT_EQ(read_link(folder / "target/lib/java"), "../bin/java");
   EXPECT_EQ(read_file(folder / "target/lïes"), "text\n");
   EXPECT_EQ(read_file(folder / "target/twin"), "text\n");

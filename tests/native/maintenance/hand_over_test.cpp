@@ -1,6 +1,7 @@
 #include "maintenance/hand_over.h"
 
 #include "config/identity.h"
+#include "platform/process.h"
 #include "settings/folders.h"
 #include "support/test_app.h"
 
@@ -41,7 +42,7 @@ TEST_F(HandOver, PageStorageIsHandedOverOnce) {
 TEST_F(HandOver, ShortcutsOfTheRemovedBuildAreRepointed) {
   const auto old_program = app.folders.data_home / "Programs/Orvel Client/Orvel Client";
   const auto entry_for = [](const Path& program) {
-    return fmt::format("[Desktop Entry]\nName=Old\nName[de]=Alt\nExec=\"{}\" \"a b\" %U\n", program);
+    return fmt::format("[Desktop Entry]\nType=Application\nName=Old\nName[de]=Alt\nExec=\"{}\" \"a b\" %U\n", program);
   };
   const auto menu = app.folders.data_home / "applications/Orvel Client.desktop";
   const auto copy = app.folders.desktop / "Orvel Client (2).desktop";
@@ -58,8 +59,11 @@ TEST_F(HandOver, ShortcutsOfTheRemovedBuildAreRepointed) {
 
   remove_entry(old_program);
   migrate_old_shortcuts(app.folders, "/new place/orvel");
-  for (const auto& path : {menu, copy})
+  for (const auto& path : {menu, copy}) {
     EXPECT_THAT(read_file(path), AllOf(HasSubstr(entry_for("/new place/orvel")), HasSubstr("Path=/new place\n")));
+    const auto check = run_process({"desktop-file-validate", {path}});
+    EXPECT_EQ(check.exit_code, 0) << check.output;
+  }
   EXPECT_TRUE(is_executable_file(copy));
   for (const auto& path : {renamed, beta})
     EXPECT_THAT(read_file(path), testing::Not(HasSubstr("new place")));

@@ -1,6 +1,10 @@
 #include "platform/process.h"
 
+#include <stdlib.h>
+
 #include "base/text.h"
+#include "platform/file_system.h"
+#include "platform/time_zone.h"
 #include "support/test_app.h"
 
 namespace orvel {
@@ -25,6 +29,23 @@ TEST(Process, ReportsAFailedStartAndADeathBySignal) {
   EXPECT_FAILS(Process::spawn({"true", {std::string("a\0b", 3)}}), "the command holds a NUL byte");
   make_executable(folder / "script");
   EXPECT_EQ(Process::spawn({folder / "script"}).wait(), 128 + 15);
+}
+
+TEST(Process, ChildrenGetThePlayersTimeZoneButNotThePinnedOne) {
+  const auto child_zone = [] { return run_process(shell_command("echo \"${TZ-unset}\"")).output; };
+  setenv("TZ", "Europe/Paris", 1);
+  pin_time_zone();
+  EXPECT_EQ(child_zone(), "Europe/Paris\n");
+
+  unsetenv("TZ");
+  pin_time_zone();
+  const auto link = attempt([] { return read_link("/etc/localtime").string(); });
+  if (link && link->starts_with("/usr/share/zoneinfo/") && getenv("TZDIR") == nullptr) {
+    const char* pinned = getenv("TZ");
+    ASSERT_NE(pinned, nullptr);
+    EXPECT_TRUE(link->ends_with(fmt::format("/zoneinfo/{}", pinned)));
+  }
+  EXPECT_EQ(child_zone(), "unset\n");
 }
 
 TEST(Process, KeepsTheEndOfLongOutputOnBothStreams) {

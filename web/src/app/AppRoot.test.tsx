@@ -1,6 +1,7 @@
 import { act, render, screen } from "@testing-library/react";
-import { beforeEach, describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, onTestFinished, test } from "vitest";
 import { fakeHost, testAccount } from "@/bridge/testing";
+import { friendsStore } from "@/features/friends";
 import { appStore, storedAppearance } from "@/state";
 import { resetStores } from "@/state/testing";
 import { AppRoot } from "./AppRoot";
@@ -62,7 +63,18 @@ test("the launcher follows the desktop's requests and keeps the badges", async (
   act(() => host.emit("orvel-desktop-open", "versions"));
   expect(appStore.getState().route).toBe("home");
 
-  act(() => appStore.setState({ friendsBadge: 8, serverInviteBadge: 2 }));
+  // Through the friends' store, whose every change sets the badges anew.
+  const player = (index: number) => ({ uuid: `${index}`, username: `Player${index}` });
+  const invite = (index: number) => ({
+    id: `${index}`,
+    from: player(index),
+    server: "a.example",
+    version: null,
+    expiresAt: 0,
+  });
+  const incoming = Array.from({ length: 8 }, (_, index) => player(index));
+  onTestFinished(() => friendsStore.setState(friendsStore.getInitialState(), true));
+  act(() => friendsStore.setState({ incoming, serverInvites: [invite(1), invite(2)] }));
   expect(screen.getByRole("button", { name: "Friends" }).textContent).toContain("9+");
   expect(host.callsTo("plugin:window|set_badge_count")).toEqual([{ value: null }, { value: 8 }]);
   expect(host.callsTo("presence_page")).toEqual([{ page: "Getting ready to play" }]);

@@ -1,9 +1,11 @@
 import type { ComponentType } from "react";
 import { BisectBar } from "@/features/bisect";
 import { CoinsCheckout } from "@/features/coins";
+import { CrashDialog } from "@/features/crash";
 import { DeepLinkHandler, LaunchProgressPanel } from "@/features/launch";
 import { CommandPalette, ShortcutsSheet } from "@/features/palette";
 import { SessionRecapCard, StatsDialog } from "@/features/playtime";
+import { SetupWizard } from "@/features/setup";
 import { GuidedTour } from "@/features/tour";
 import { WhatsNewDialog } from "@/features/updates";
 import { DesktopGlue } from "./DesktopGlue";
@@ -14,9 +16,11 @@ import { DesktopGlue } from "./DesktopGlue";
  */
 // prettier-ignore
 export const OVERLAYS: ComponentType[] = [
+  CrashDialog,
   LaunchProgressPanel,
   BisectBar,
   StatsDialog,
+  SetupWizard,
   CoinsCheckout,
   DeepLinkHandler,
   DesktopGlue,

@@ -6,6 +6,7 @@ export * from "./errors";
 export * from "./files";
 export * from "./json";
 export * from "./keyboard";
+export * from "./memory";
 export * from "./messages";
 export * from "./numbers";
 export * from "./pageEvents";

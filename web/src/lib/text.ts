@@ -3,6 +3,13 @@ export function cutText(text: string, length: number): string {
   return [...text].slice(0, length).join("");
 }
 
+/** At most `length` UTF-16 units from the end of `text`, never half of a character. */
+export function lastCharacters(text: string, length: number): string {
+  if (length <= 0) return "";
+  const end = text.slice(-length);
+  return /^[\uDC00-\uDFFF]/.test(end) ? end.slice(1) : end;
+}
+
 /** Whether `text` holds `search`, in any case. */
 export function containsText(text: string, search: string): boolean {
   return text.toLowerCase().includes(search.toLowerCase());

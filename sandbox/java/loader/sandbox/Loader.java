@@ -10,7 +10,9 @@ public final class Loader {
     String[] found = new File("mods").list((folder, file) -> file.endsWith(".jar"));
     String[] mods = found == null ? new String[0] : found;
     Arrays.sort(mods);
-    System.out.printf("[%tT] [main/INFO]: %s is loading %d mods%n", LocalTime.now(), name, mods.length);
+    System.out.printf("[%tT] [main/INFO]: %s is loading the game%n", LocalTime.now(), name);
+    // In the words of a real loader, which crash reports know to read past.
+    System.out.printf("[%tT] [main/INFO]: Loading %d mods:%n", LocalTime.now(), mods.length);
     for (String mod : mods) {
       System.out.println("\t- " + mod);
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
+#include "platform/graphics.h"
 #include "platform/linux/gobject.h"
 #include "platform/linux/toolkit/downloads.h"
 #include "platform/linux/toolkit/page_script.h"
@@ -36,6 +37,10 @@ void apply_settings(WebKitSettings* settings) {
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
   webkit_settings_set_enable_page_cache(settings, FALSE);
+  // Where the processor draws anyway, compositing the page's layers through software GL costs some 200 MB and
+  // more processor time than painting them straight. WebGL keeps working either way.
+  if (!draws_in_hardware())
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   // The numbers of the stock user agent are frozen, so this is how the pages learn the engine's real version.
   const auto version =
       fmt::format("{}.{}.{}", webkit_get_major_version(), webkit_get_minor_version(), webkit_get_micro_version());

@@ -35,6 +35,8 @@ function onDeepLink(listener: (link: DeepLink) => void): Unsubscribe {
 export const app = {
   info: () => invoke("app_info"),
   versions: systemVersions,
+  /** Read afresh each time, unlike `versions`. */
+  hardware: () => invoke("desktop_hardware"),
   openExternal: (url: string) => invoke("open_external", { url }),
   gpu: () => invoke("gpu_report"),
   driverPage: (vendor: string) => invoke("driver_page", { vendor }),

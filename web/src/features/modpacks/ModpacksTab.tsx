@@ -5,6 +5,7 @@ import { useLoad } from "@/state";
 import { Button, Notice, Skeleton } from "@/ui";
 import { OfficialCard, SavedCard } from "./cards";
 import { NewModpackForm } from "./NewModpackForm";
+import { fitsLoader } from "./rules";
 import { IMPORT_ID, type Modpacks } from "./useModpacks";
 import "./modpacks.css";
 
@@ -15,7 +16,7 @@ interface ModpacksTabProps {
 
 function OfficialModpacks({ modpacks, loader }: ModpacksTabProps) {
   const official = useLoad(() => orvel.mods.packs().catch(() => [])).data;
-  const offered = official?.filter((pack) => (pack.loader ?? "legacy-fabric") === loader);
+  const offered = official?.filter((pack) => fitsLoader(pack, loader));
   if (offered?.length === 0) return null;
   return (
     <>

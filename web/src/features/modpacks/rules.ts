@@ -1,4 +1,4 @@
-import type { ModEntry, ModProfiles } from "@/bridge";
+import type { ModEntry, ModProfiles, OfficialModpack } from "@/bridge";
 import { cutText } from "@/lib";
 
 export const MAX_NAME_LENGTH = 24;
@@ -8,6 +8,11 @@ const LOADER_WORDS = ["lf", "legacy", "fabric"];
 /** A name that the native side stores as it stands, so that the modpack is found under it again. */
 export function storedName(name: string): string {
   return cutText(name.trim(), MAX_NAME_LENGTH).trimEnd();
+}
+
+/** Whether an official modpack is built for this loader. The first ones were made before packs named theirs. */
+export function fitsLoader(pack: OfficialModpack, loader: string): boolean {
+  return (pack.loader ?? "legacy-fabric") === loader;
 }
 
 /** The first modpack that holds exactly the mods that are on. */

@@ -7,11 +7,28 @@ export interface TicketSummary {
   status: string;
 }
 
+export interface CrashReport {
+  signature: string;
+  title: string;
+  mc: string;
+  launcher: string;
+  hint: string;
+  sample: string;
+}
+
+export interface CrashReportAnswer {
+  ok?: boolean;
+  /** What the team already knows helps. */
+  fix?: string;
+  /** How many players sent the same crash. */
+  reports?: number;
+}
+
 export const supportApi = {
   tickets: () => http.get<{ tickets: TicketSummary[] }>("/api/v1/tickets"),
   ticket: (number: number) => http.get(path`/api/v1/tickets/${number}`),
   newTicket: (category: string, subject: string, body: string) =>
-    http.post<{ ticket: TicketSummary }>("/api/v1/tickets", { category, subject, body }),
+    http.post<{ ticket: { number: number } }>("/api/v1/tickets", { category, subject, body }),
   replyTicket: (number: number, body: string) => http.post(path`/api/v1/tickets/${number}/messages`, { body }),
   closeTicket: (number: number) => http.post(path`/api/v1/tickets/${number}/close`),
   reopenTicket: (number: number) => http.post(path`/api/v1/tickets/${number}/reopen`),
@@ -21,5 +38,5 @@ export const supportApi = {
   assistant: (messages: object[]) => http.post("/api/v1/tickets/assistant", { messages }),
   escalate: (category: string, subject: string, note: string, messages: object[]) =>
     http.post("/api/v1/tickets/assistant/escalate", { category, subject, note, messages }),
-  reportCrash: (report: object) => http.post("/api/v1/support/crash", report),
+  reportCrash: (report: CrashReport) => http.post<CrashReportAnswer>("/api/v1/support/crash", report),
 };

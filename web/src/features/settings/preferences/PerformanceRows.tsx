@@ -1,3 +1,4 @@
+import { MB_PER_GB, recommendedMemoryMb } from "@/lib";
 import { saveSettings } from "@/state";
 import { Button, Row, Slider } from "@/ui";
 import { ChoiceRow, TextRow, type Facts } from "../rows";
@@ -8,14 +9,8 @@ const GRAPHICS_PROFILES = [
   { value: "quality", label: "Quality" },
 ];
 
-const MB_PER_GB = 1024;
 const MEMORY_RANGE = { min: 1024, max: 16384, step: 512 };
 const STUTTERS_ABOVE_MB = 8192;
-
-function recommendedMemoryMb(ramGb: number): number {
-  if (ramGb <= 6) return 2048;
-  return ramGb <= 12 ? 3072 : 4096;
-}
 
 function MemoryHint({ memoryMb }: { memoryMb: number }) {
   if (memoryMb <= STUTTERS_ABOVE_MB) return "2–4 GB is plenty for PvP. More isn't always better.";

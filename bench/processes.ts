@@ -1,0 +1,33 @@
+// The processes that one window under test consists of.
+import { readdirSync, readFileSync } from "node:fs";
+import type { LauncherWindow } from "../tests/support/window";
+
+function childrenOf(pid: number): number[] {
+  return readdirSync("/proc").flatMap((entry) => {
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+      // The parent's id follows the name in brackets, which may itself hold spaces.
+      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      return parent === pid ? [Number(entry)] : [];
+    } catch {
+      return [];
+    }
+  });
+}
+
+function descendantsOf(pid: number): number[] {
+  return childrenOf(pid).flatMap((child) => [child, ...descendantsOf(child)]);
+}
+
+const isWebDriver = (pid: number) => {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, "utf8").startsWith("WebKitWebDriver");
+  } catch {
+    return false;
+  }
+};
+
+/** The program that WebDriver started, and the web processes that it made. */
+export function processesOf(window: LauncherWindow): number[] {
+  return descendantsOf(window.driver.program.child.pid ?? 0).filter((pid) => !isWebDriver(pid));
+}

@@ -1,0 +1,1 @@
+export { CrashDialog } from "./CrashDialog";
