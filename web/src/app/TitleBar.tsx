@@ -44,6 +44,7 @@ function SearchPill() {
     <button
       type="button"
       className="bar-pill search-pill"
+      data-tour="search"
       title="Search everything (Ctrl + K)"
       onClick={() => emitPageEvent("orvel:palette")}
     >

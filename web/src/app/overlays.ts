@@ -3,8 +3,10 @@ import { BisectBar } from "@/features/bisect";
 import { CoinsCheckout } from "@/features/coins";
 import { CrashDialog } from "@/features/crash";
 import { DeepLinkHandler, LaunchProgressPanel } from "@/features/launch";
+import { CommandPalette, ShortcutsSheet } from "@/features/palette";
 import { SessionRecapCard, StatsDialog } from "@/features/playtime";
 import { SetupWizard } from "@/features/setup";
+import { GuidedTour } from "@/features/tour";
 import { WhatsNewDialog } from "@/features/updates";
 import { DesktopGlue } from "./DesktopGlue";
 
@@ -23,5 +25,8 @@ export const OVERLAYS: ComponentType[] = [
   DeepLinkHandler,
   DesktopGlue,
   WhatsNewDialog,
+  CommandPalette,
+  ShortcutsSheet,
   SessionRecapCard,
+  GuidedTour,
 ];

@@ -4,6 +4,7 @@ import { startLanguage } from "@/i18n";
 import { logFailure, reloadPage } from "@/lib";
 import { applyAppearance, storedAppearance } from "@/state";
 import { AppRoot } from "./AppRoot";
+import { installFixtures } from "./fixtures";
 import { startIdleHandling } from "./idle";
 import { moveLegacyPageData, takeOverPageData } from "./pageData";
 
@@ -15,6 +16,7 @@ async function reportReady() {
 /** Everything from the main script's first line to the first frame. */
 export async function start() {
   installBridge();
+  installFixtures();
   moveLegacyPageData();
   applyAppearance(storedAppearance());
   await startLanguage();

@@ -67,6 +67,7 @@ export function PlayButton() {
         <button
           type="button"
           className="lp-launch-main"
+          data-tour="launch"
           disabled={preparing}
           onClick={game.phase === "running" ? stopGames : launch}
         >

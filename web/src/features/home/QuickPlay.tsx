@@ -1,5 +1,6 @@
 import { Zap } from "lucide-react";
 import { orvel, type ServerStatus } from "@/bridge";
+import { translate } from "@/i18n";
 import type { ListedServer } from "@/service";
 import { appStore, go, startGame, useApp, useLoad } from "@/state";
 import { Card, StatusDot } from "@/ui";
@@ -12,9 +13,10 @@ function play(server: string) {
   if (game.phase !== "preparing") void startGame(version, { server });
 }
 
+/** Translated here: a table row holds no line break, so the document's translator cannot take the whole tooltip. */
 function tooltipOf({ name, address }: ListedServer, status: ServerStatus | undefined): string {
-  const playing = status?.online ? ` · ${status.players ?? 0} playing` : "";
-  return `${name} · ${address}${playing}\nClick to play`;
+  const playing = status?.online ? ` · ${translate(`${status.players ?? 0} playing`)}` : "";
+  return `${name} · ${address}${playing}\n${translate("Click to play")}`;
 }
 
 function ServerButton({ server }: { server: ListedServer }) {
@@ -25,6 +27,7 @@ function ServerButton({ server }: { server: ListedServer }) {
     <button
       type="button"
       className="quickplay-server"
+      data-no-i18n
       aria-label={name}
       title={tooltipOf(server, status)}
       onClick={() => play(address)}
@@ -41,7 +44,7 @@ export function QuickPlay() {
   const servers = [...listed.filter(({ official }) => official), ...listed.filter(({ official }) => !official)];
   if (servers.length === 0) return null;
   return (
-    <Card className="quickplay">
+    <Card className="quickplay" data-tour="quickplay">
       <button type="button" className="quickplay-label eyebrow" title="All servers" onClick={() => go("servers")}>
         <Zap size={12} fill="currentColor" />
         Quick play

@@ -1,5 +1,6 @@
 import type { VersionEntry } from "@/bridge";
 import type { Flavor } from "@/lib";
+import { translate } from "@/i18n";
 import { Field } from "@/ui";
 import type { GameProfile } from "./gameProfile";
 
@@ -15,6 +16,7 @@ interface ProfilePickerProps {
   onChange(id: string): void;
 }
 
+/** An option holds only text, so its caption is translated here and the version beside it left alone. */
 export function ProfilePicker({ entries = [], profile, onChange }: ProfilePickerProps) {
   const groups = GROUPS.map(({ flavor, label }) => ({ label, members: entries.filter((e) => e.flavor === flavor) }));
   return (
@@ -26,7 +28,9 @@ export function ProfilePicker({ entries = [], profile, onChange }: ProfilePicker
           .map(({ label, members }) => (
             <optgroup key={label} label={label}>
               {members.map(({ id, mc, flavor, tag }) => (
-                <option key={id} value={id}>{`${mc} · ${flavor === "forge" ? "Forge" : tag}`}</option>
+                <option key={id} value={id} data-no-i18n>
+                  {`${mc} · ${translate(flavor === "forge" ? "Forge" : tag)}`}
+                </option>
               ))}
             </optgroup>
           ))}

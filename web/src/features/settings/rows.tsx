@@ -38,14 +38,16 @@ export function OptOutRow({ setting, ...texts }: RowTexts & { setting: SettingOf
 }
 
 interface ChoiceRowProps<T> extends RowTexts {
+  /** The row's name for the guided tour. */
+  tour?: string;
   options: Choice<T>[];
   value: T;
   onChange(value: T): void;
 }
 
-export function ChoiceRow<T extends string | number>({ title, hint, ...choice }: ChoiceRowProps<T>) {
+export function ChoiceRow<T extends string | number>({ title, hint, tour, ...choice }: ChoiceRowProps<T>) {
   return (
-    <Row title={title} hint={hint}>
+    <Row title={title} hint={hint} data-tour={tour}>
       <Segmented label={title} {...choice} />
     </Row>
   );

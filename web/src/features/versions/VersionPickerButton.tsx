@@ -12,6 +12,7 @@ export function VersionPickerButton({ disabled }: { disabled: boolean }) {
       <button
         type="button"
         className="play-seg"
+        data-tour="version"
         title="Change version"
         aria-label="Change version"
         disabled={disabled}

@@ -44,6 +44,7 @@ export function PerformanceRows({ settings, system }: Facts) {
     <>
       <ChoiceRow
         title="Graphics profile"
+        tour="fps"
         hint="Applied the next time the game starts. Max FPS is the one we benchmarked: roughly 20× the FPS of stock Minecraft."
         options={GRAPHICS_PROFILES}
         value={settings.graphicsProfile}

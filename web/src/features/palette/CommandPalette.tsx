@@ -1,0 +1,165 @@
+import { Search } from "lucide-react";
+import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { createPortal } from "react-dom";
+import { usePageEvent } from "@/lib";
+import { useApp } from "@/state";
+import { useDismiss } from "@/ui";
+import { paletteEntries, type PaletteEntry } from "./entries";
+import { KeyCaps } from "./KeyCaps";
+import { matchEntries } from "./match";
+import { PaletteRow } from "./PaletteRow";
+import "./palette.css";
+
+const NO_SERVERS: never[] = [];
+
+function usePaletteEntries(): PaletteEntry[] {
+  const catalog = useApp((state) => state.catalog);
+  const servers = useApp((state) => state.bootstrap?.servers) ?? NO_SERVERS;
+  const game = useApp((state) => state.game);
+  const version = useApp((state) => state.version);
+  return useMemo(() => paletteEntries({ catalog, servers, game, version }), [catalog, servers, game, version]);
+}
+
+function isPaletteKey({ key, ctrlKey, metaKey, altKey, shiftKey }: globalThis.KeyboardEvent): boolean {
+  return (ctrlKey || metaKey) && !altKey && !shiftKey && key.toLowerCase() === "k";
+}
+
+/** Ctrl K, anywhere, opens and closes it; so does "orvel:palette" open it. */
+function usePaletteToggle(): [boolean, (open: boolean) => void] {
+  const [open, setOpen] = useState(false);
+  usePageEvent("orvel:palette", () => setOpen(true));
+  useEffect(() => {
+    const onKeyDown = (event: globalThis.KeyboardEvent) => {
+      if (!isPaletteKey(event)) return;
+      event.preventDefault();
+      setOpen((wasOpen) => !wasOpen);
+    };
+    window.addEventListener("keydown", onKeyDown);
+    return () => window.removeEventListener("keydown", onKeyDown);
+  }, []);
+  return [open, setOpen];
+}
+
+function NoMatches({ query }: { query: string }) {
+  return (
+    <div className="palette-empty">
+      {/* The query is the player's, so it stays apart from the translated words. */}
+      <strong className="ellipsis">
+        {"No matches for "}
+        <span data-no-i18n>{`“${query.trim()}”`}</span>
+      </strong>
+      <p className="muted">Try a cosmetic name, a server or a page.</p>
+    </div>
+  );
+}
+
+function Results({
+  matches,
+  selected,
+  onSelect,
+  onRun,
+}: {
+  matches: PaletteEntry[];
+  selected: number;
+  onSelect(index: number): void;
+  onRun(entry: PaletteEntry): void;
+}) {
+  const list = useRef<HTMLUListElement>(null);
+  useEffect(() => {
+    list.current?.querySelector("[aria-selected='true']")?.scrollIntoView({ block: "nearest" });
+  }, [selected, matches]);
+  return (
+    <ul ref={list} className="palette-list" role="listbox" aria-label="Command palette">
+      {matches.map((entry, index) => (
+        <li key={entry.id} role="presentation" className="palette-item">
+          {entry.group !== matches[index - 1]?.group && <div className="palette-group eyebrow">{entry.group}</div>}
+          <PaletteRow
+            entry={entry}
+            selected={index === selected}
+            onSelect={() => onSelect(index)}
+            onRun={() => onRun(entry)}
+          />
+        </li>
+      ))}
+    </ul>
+  );
+}
+
+function Foot() {
+  return (
+    <footer className="palette-foot">
+      <span>
+        <KeyCaps keys={["↑", "↓"]} />
+        {" to move"}
+      </span>
+      <span>
+        <KeyCaps keys={["Enter"]} />
+        {" to open"}
+      </span>
+      <span className="grow" />
+      <span>
+        <KeyCaps keys={["Ctrl", "K"]} />
+        {" anywhere"}
+      </span>
+    </footer>
+  );
+}
+
+function Palette({ onClose }: { onClose(): void }) {
+  const entries = usePaletteEntries();
+  const [query, setQuery] = useState("");
+  const [selected, setSelected] = useState(0);
+  const matches = useMemo(() => matchEntries(entries, query), [entries, query]);
+  const root = useDismiss(onClose);
+
+  const run = (entry: PaletteEntry) => {
+    onClose();
+    entry.run();
+  };
+
+  const onKeyDown = (event: KeyboardEvent) => {
+    const moves: Record<string, () => void> = {
+      ArrowDown: () => setSelected(Math.min(selected + 1, matches.length - 1)),
+      ArrowUp: () => setSelected(Math.max(selected - 1, 0)),
+      Enter: () => matches[selected] && run(matches[selected]),
+    };
+    const move = moves[event.key];
+    if (!move) return;
+    event.preventDefault();
+    move();
+  };
+
+  return createPortal(
+    <div className="palette-layer">
+      <div ref={root} role="dialog" aria-modal aria-label="Command palette" className="palette" onKeyDown={onKeyDown}>
+        <label className="palette-search">
+          <Search size={17} />
+          <input
+            autoFocus
+            className="grow"
+            value={query}
+            placeholder="Search pages, cosmetics, servers or actions"
+            onChange={(event) => {
+              setQuery(event.target.value);
+              setSelected(0);
+            }}
+          />
+          <KeyCaps keys={["Esc"]} />
+        </label>
+        {matches.length > 0 ? (
+          <Results matches={matches} selected={selected} onSelect={setSelected} onRun={run} />
+        ) : (
+          <NoMatches query={query} />
+        )}
+        <Foot />
+      </div>
+    </div>,
+    document.body,
+  );
+}
+
+/** The search-everything box. Each opening starts afresh, with the first row selected. */
+export function CommandPalette() {
+  const [open, setOpen] = usePaletteToggle();
+  return open ? <Palette onClose={() => setOpen(false)} /> : null;
+}

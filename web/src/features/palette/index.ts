@@ -1,0 +1,2 @@
+export { CommandPalette } from "./CommandPalette";
+export { ShortcutsSheet } from "./ShortcutsSheet";

@@ -1,0 +1,185 @@
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
+import { fakeHost, type FakeHost } from "@/bridge/testing";
+import { setLanguage } from "@/i18n";
+import type { Cosmetic, ListedServer } from "@/service";
+import { appStore, trackGamePhase, type GamePhase } from "@/state";
+import { resetStores, shownToasts } from "@/state/testing";
+import { CommandPalette, ShortcutsSheet } from ".";
+import { paletteEntries, type PaletteFacts } from "./entries";
+import { matchEntries } from "./match";
+
+function cosmetic(id: string, fields: Partial<Cosmetic> = {}): Cosmetic {
+  return {
+    id,
+    name: id,
+    category: "hat",
+    rarity: "rare",
+    price: 1200,
+    owned: false,
+    purchasable: true,
+    ...fields,
+  } as Cosmetic;
+}
+
+const HYPIXEL: ListedServer = {
+  id: "hyp",
+  name: "Hypixel",
+  address: "mc.hypixel.example",
+  region: "eu",
+  tags: ["bedwars", "skywars"],
+  description: "",
+};
+
+function facts(fields: Partial<PaletteFacts> = {}): PaletteFacts {
+  return { catalog: [], servers: [HYPIXEL], game: { phase: "idle" }, version: "1.8.9", ...fields };
+}
+
+const labelsFor = (query: string, given = facts()) => matchEntries(paletteEntries(given), query).map((e) => e.label);
+
+describe("matching", () => {
+  test("an empty query lists the actions and the pages, with the play action first", () => {
+    const labels = labelsFor("  ");
+    expect(labels[0]).toBe("Play 1.8.9");
+    expect(labels).toContain("Switch to 1.7.10");
+    expect(labels).toContain("Support");
+    expect(labels).not.toContain("Play on Hypixel");
+  });
+
+  test("with a game running the first action closes it, and the switch goes the other way", () => {
+    const labels = labelsFor("", facts({ game: { phase: "running", count: 1 }, version: "1.7.10" }));
+    expect(labels.slice(0, 2)).toEqual(["Close the game", "Switch to 1.8.9"]);
+    expect(labels).not.toContain("Play 1.7.10");
+  });
+
+  test.each([
+    ["set", "Settings"],
+    ["bug", "Support"],
+    ["bedwars", "Play on Hypixel"],
+    ["hypixel.example", "Play on Hypixel"],
+  ])("%j finds %j first", (query, label) => expect(labelsFor(query)[0]).toBe(label));
+
+  test("a label's prefix ranks above a word's prefix, and that above anywhere", () => {
+    const labels = labelsFor("s", facts({ servers: [] }));
+    // Settings, Servers ... start with "s"; "Open game logs" only has an "s" inside.
+    expect(labels.indexOf("Settings")).toBeLessThan(labels.indexOf("Keyboard shortcuts"));
+    expect(labels.indexOf("Keyboard shortcuts")).toBeLessThan(labels.indexOf("Open game logs"));
+  });
+
+  const capes = (count: number) =>
+    Array.from({ length: count }, (_, index) => cosmetic(`cape-${index}`, { category: "cape" }));
+
+  test("capes lists every cape and the Store, and no more than 40 entries", () => {
+    const labels = labelsFor("capes", facts({ catalog: [cosmetic("top-hat"), ...capes(3)] }));
+    expect(labels).toEqual(["cape-0", "cape-1", "cape-2", "Store"]);
+    expect(labelsFor("capes", facts({ catalog: capes(60) }))).toHaveLength(40);
+  });
+
+  test("a cosmetic says whether it is owned, its price, or that it can't be bought", () => {
+    const catalog = [
+      cosmetic("halo", { owned: true }),
+      cosmetic("wings", { price: 12500 }),
+      cosmetic("founder", { purchasable: false }),
+    ];
+    const hints = matchEntries(paletteEntries(facts({ catalog })), "rare").map(({ hint }) => hint);
+    expect(hints).toEqual(["Owned", "12,500 coins", "Exclusive"]);
+  });
+});
+
+describe("the palette", () => {
+  let host: FakeHost;
+  let stopTracking: () => void;
+
+  beforeEach(() => {
+    localStorage.clear();
+    Element.prototype.scrollIntoView = vi.fn();
+    resetStores({ bootstrap: { servers: [HYPIXEL] }, catalog: [cosmetic("halo", { owned: true })] });
+    host = fakeHost({ minecraft_version_installed: true, bisect_status: null });
+    stopTracking = trackGamePhase();
+    render(
+      <>
+        <CommandPalette />
+        <ShortcutsSheet />
+      </>,
+    );
+  });
+
+  afterEach(async () => {
+    stopTracking();
+    await act(() => setLanguage("en"));
+  });
+
+  const openPalette = () => fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+  const search = () => screen.getByPlaceholderText("Search pages, cosmetics, servers or actions");
+  const type = (text: string) => fireEvent.change(search(), { target: { value: text } });
+  const selected = () => screen.getByRole("option", { selected: true }).textContent;
+
+  test("Ctrl K opens it afresh each time, and the arrows and Enter run the chosen row", () => {
+    openPalette();
+    type("cosm");
+    openPalette();
+    expect(screen.queryByRole("dialog")).toBeNull();
+    openPalette();
+    expect(search()).toHaveProperty("value", "");
+    expect(document.activeElement).toBe(search());
+
+    type("halo");
+    expect(selected()).toContain("halo");
+    fireEvent.keyDown(search(), { key: "ArrowUp" });
+    fireEvent.keyDown(search(), { key: "Enter" });
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(appStore.getState()).toMatchObject({ route: "locker", openCosmetic: "halo" });
+  });
+
+  test("the list says when nothing matches, and the pointer picks a row", () => {
+    openPalette();
+    type("zzz");
+    expect(screen.getByRole("dialog").textContent).toContain("No matches for “zzz”");
+    type("serv");
+    const servers = screen.getByText("Servers").closest("[role='option']")!;
+    fireEvent.mouseMove(servers);
+    expect(selected()).toContain("Servers");
+    fireEvent.click(servers);
+    expect(appStore.getState().route).toBe("servers");
+  });
+
+  test("a refused launch leaves the running game as it is", async () => {
+    host.answer({ running_instances: [[1, "1.8.9"]] });
+    stopTracking();
+    stopTracking = trackGamePhase();
+    await vi.waitFor(() => expect(appStore.getState().game.phase).toBe("running"));
+    openPalette();
+    type("bedwars");
+    await act(async () => fireEvent.keyDown(search(), { key: "Enter" }));
+    await vi.waitFor(() => expect(shownToasts()[0]?.[0]).toBe("Couldn't start the game"));
+    expect(host.callsTo("launch_game")).toEqual([]);
+    expect(appStore.getState().game).toEqual<GamePhase>({ phase: "running", count: 1 });
+  });
+
+  test("a version without logs says to play it first", async () => {
+    host.fail("open_game_logs", "There are no logs.");
+    openPalette();
+    type("logs");
+    fireEvent.keyDown(search(), { key: "Enter" });
+    await vi.waitFor(() => expect(shownToasts()).toEqual([["No logs yet", "Play 1.8.9 once first."]]));
+  });
+
+  test("in German, the player finds a page by the name on screen", async () => {
+    await act(() => setLanguage("de"));
+    openPalette();
+    type("einstell");
+    await vi.waitFor(() => expect(selected()).toContain("Einstellungen"));
+  });
+
+  test("? opens the shortcuts sheet, but not while typing in the search field", () => {
+    openPalette();
+    fireEvent.keyDown(search(), { key: "?" });
+    expect(screen.queryByRole("dialog", { name: "Keyboard shortcuts" })).toBeNull();
+    fireEvent.keyDown(search(), { key: "Escape" });
+    fireEvent.keyDown(document.body, { key: "?" });
+    const sheet = screen.getByRole("dialog", { name: "Keyboard shortcuts" });
+    within(sheet).getByText("Game: versions, mods and screenshots");
+    fireEvent.keyDown(document.body, { key: "?" });
+    expect(screen.queryByRole("dialog", { name: "Keyboard shortcuts" })).toBeNull();
+  });
+});
