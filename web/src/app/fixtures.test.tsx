@@ -2,6 +2,7 @@ import { render, screen } from "@testing-library/react";
 import { beforeEach, expect, test, vi } from "vitest";
 import { fakeHost, type FakeHost } from "@/bridge/testing";
 import { MaintenanceBanner } from "@/features/home";
+import { SupportPage } from "@/features/support/SupportPage";
 import { appStore } from "@/state";
 import { resetStores } from "@/state/testing";
 import { installFixtures } from "./fixtures";
@@ -34,4 +35,12 @@ test.each([
   window.__orvel.demoMaintenance(scheduled);
   render(<MaintenanceBanner placement={placement} />);
   screen.getByText(title);
+});
+
+test("the new-ticket fixture presses the Support page's own button", async () => {
+  host.serve("GET /api/v1/tickets", { tickets: [] }).serve("GET /api/v1/tickets/assistant", { enabled: false });
+  render(<SupportPage />);
+  await screen.findByText("No tickets yet");
+  window.__orvel.newTicket();
+  await screen.findByPlaceholderText("One line: what's wrong?");
 });

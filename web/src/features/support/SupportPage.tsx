@@ -48,7 +48,7 @@ export function SupportPage() {
         title="Support"
         description="Talk to the Orvel team without leaving the launcher. You get a notification here when someone replies."
       >
-        <Button variant="primary" icon={Plus} onClick={startTicket}>
+        <Button variant="primary" icon={Plus} onClick={startTicket} data-action="new-ticket">
           New ticket
         </Button>
       </PageHead>
