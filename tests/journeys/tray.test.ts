@@ -1,8 +1,8 @@
 /** The tray, notifications and links, on a private session bus with a real notification service. */
 import { expect, test } from "vitest";
 import { builtProgram, Program, runProgram } from "../../sandbox/desktop/programs";
-import { waitForBusName } from "../../sandbox/desktop/session-bus";
 import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
+import { startDunst } from "./support/dunst";
 import { recordMessages } from "./support/messages";
 
 const RECENT = { address: "play.example.com", version: "my_pack", at: 1 };
@@ -29,13 +29,6 @@ async function startPanel(app: LauncherWindow) {
       await callMenu("Event", entry?.[1] ?? "", "clicked", "<0>", "0");
     },
   };
-}
-
-async function startDunst(app: LauncherWindow) {
-  const config = putFile(app.home.path("dunstrc"), "[global]\nmarkup = full\n[urgency_normal]\ntimeout = 0\n");
-  const dunst = new Program(["dunst", "-config", config], app.rig.env);
-  await dunst.whileRunning(waitForBusName("org.freedesktop.Notifications", app.rig.env));
-  return (...args: string[]) => runProgram(["dunstctl", ...args], app.rig.env);
 }
 
 const waitUntilVisible = (app: LauncherWindow, visible: boolean) =>
