@@ -1,5 +1,5 @@
 /** What the wizard reads each time it opens. A read that fails leaves its default. */
-import { orvel, type OfficialModpack, type VersionEntry } from "@/bridge";
+import { orvel, type OfficialModpack, type Settings, type VersionEntry } from "@/bridge";
 import { ignore } from "@/lib";
 import type { Preferences } from "./finish";
 
@@ -40,8 +40,10 @@ export async function readSetupFacts(): Promise<SetupFacts> {
   };
 }
 
-/** Whether the wizard opens by itself: only until a setup was finished or skipped, here or in an earlier build. */
+/** Whether a setup was finished or skipped, here or in an earlier build. */
+export const isSetupDone = (settings: Settings) => settings.setupDone === true || settings.tauriSetupDone === true;
+
+/** Whether the wizard opens by itself: only until a setup was finished or skipped. */
 export async function setupPending(): Promise<boolean> {
-  const settings = await orvel.settings.get();
-  return settings.setupDone !== true && settings.tauriSetupDone !== true;
+  return !isSetupDone(await orvel.settings.get());
 }

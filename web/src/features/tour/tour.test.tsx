@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { Rail } from "@/app/Rail";
+import { orvel, type Settings } from "@/bridge";
 import { fakeHost } from "@/bridge/testing";
 import { setLanguage } from "@/i18n";
 import { emitPageEvent } from "@/lib";
@@ -108,6 +109,13 @@ describe("the steps", () => {
 });
 
 describe("the first start", () => {
+  async function loadSettings(settings: Partial<Settings>) {
+    fakeHost().settings = settings;
+    await act(() => orvel.settings.get());
+  }
+
+  beforeEach(() => loadSettings({ tauriSetupDone: true }));
+
   function renderHome() {
     return render(
       <>
@@ -126,6 +134,16 @@ describe("the first start", () => {
     wait(5000);
     expect(card()).toBeNull();
     dialog.remove();
+    wait(1000);
+    screen.getByText("Welcome to Orvel Client");
+  });
+
+  test("waits for the first-run setup to be finished or skipped", async () => {
+    await loadSettings({});
+    renderHome();
+    wait(5000);
+    expect(card()).toBeNull();
+    await loadSettings({ setupDone: true });
     wait(1000);
     screen.getByText("Welcome to Orvel Client");
   });

@@ -1,5 +1,7 @@
 import { useEffect, useEffectEvent } from "react";
+import { isSetupDone } from "@/features/setup";
 import { localStore } from "@/lib";
+import { settingsStore } from "@/state";
 import { tourSelector } from "./steps";
 
 declare global {
@@ -18,9 +20,12 @@ export function finishTour() {
   localStore.set(DONE_KEY, "1");
 }
 
-/** Whether the Home page is up with nothing over it. */
+/** Whether the Home page is up with nothing over it. The first-run setup comes first, however long it takes to open. */
 function isReadyForTour(): boolean {
-  return document.querySelector(tourSelector("launch")) !== null && document.querySelector(IN_THE_WAY) === null;
+  const settings = settingsStore.getState().shown;
+  const homeIsFree =
+    document.querySelector(tourSelector("launch")) !== null && document.querySelector(IN_THE_WAY) === null;
+  return settings !== null && isSetupDone(settings) && homeIsFree;
 }
 
 /** Starts the tour once, for a player who has neither finished nor skipped it, when nothing else is on screen. */
