@@ -59,6 +59,8 @@ struct HttpOptions {
   Duration timeout = 0ms;
   Duration connect_timeout = 30s;
   Duration stall_timeout = 0ms;
+  // Measures the silence; the system's clock when unset.
+  const Clock* clock = nullptr;
   // With none allowed, a redirect is the answer.
   int max_redirects = 10;
   // Asked for each redirect's target, when set. False makes the redirect the answer; it may also throw.

@@ -202,7 +202,8 @@ class Transfer {
   const HttpReceiver& receiver_;
   Line line_ = LinePool::instance().take();
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-  SystemClock clock_;
+  SystemClock system_clock_;
+  const Clock& clock_ = options_.clock ? *options_.clock : system_clock_;
   Instant last_heard_ = clock_.now();
   HttpResponse response_;
   std::exception_ptr failure_;

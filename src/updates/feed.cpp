@@ -74,7 +74,7 @@ std::string fetch_package(const AppHandle& app, const Url& url, const std::funct
     if (std::exchange(reported, percent) != percent) report(percent);
   };
   with_context("Could not download the update", [&] {
-    const HttpClient client({.stall_timeout = STALL_TIMEOUT, .may_redirect = is_download_url});
+    const HttpClient client({.stall_timeout = STALL_TIMEOUT, .clock = &app.clock, .may_redirect = is_download_url});
     client.stream({.url = url.text(), .stop = app.quitting()},
                   {.head = [&](const HttpResponse& response) { head = response; }, .data = take});
   });
