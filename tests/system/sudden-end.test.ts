@@ -56,7 +56,6 @@ test("account writes leave a store whose every account still opens", async () =>
   const name = (round: number) => `Robin${round}`;
   const answered = new Set<string>();
   let step = "";
-  let lostNames = 0;
   const idOf = (accounts: Account[], round: number) => accounts.find((account) => account.name === name(round))?.id;
   const chain = async (round: number) => {
     step = "add";
@@ -77,23 +76,16 @@ test("account writes leave a store whose every account still opens", async () =>
     for (const id of answered) expect(accounts.map((account) => account.id)).toContain(id);
     for (const { id } of accounts) expect(await launcher.call("recovery_code", { id })).toMatchObject({});
     // Again: the key that claimed the name must have been kept, or else the password that replaced it must open it.
-    // A kill between the service's claim of a new name and the store's write still loses the name to a key never
-    // stored, which is counted.
     const again = await launcher
       .call<Account[]>("accounts_add_offline", { username: name(round) })
       .catch((refusal: unknown) => {
-        if (step === "password")
-          return launcher.call<Account[]>("add_with_password", { username: name(round), password });
-        if (step !== "add") throw refusal;
-        lostNames += 1;
-        return null;
+        if (step !== "password") throw refusal;
+        return launcher.call<Account[]>("add_with_password", { username: name(round), password });
       });
-    if (!again) return;
     const id = idOf(again, round) ?? "";
     answered.add(id);
     expect(await launcher.call("set_password", { id, password })).toBe(true);
   });
-  console.info(`accounts: ${lostNames} new names lost to a kill`);
   // The store's own staged files are small, and never read.
   expect(leftovers(launcher.home.sharedDataDir, UNFINISHED).filter((path) => !path.endsWith(".tmp"))).toEqual([]);
 });
