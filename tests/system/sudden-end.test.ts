@@ -14,7 +14,7 @@ import { installedPath, installLauncher, stamped } from "../support/releases";
 import { digests, killRounds, leftovers } from "../support/sudden-end";
 
 // What a write in progress is called: a staged file, a part file, a staging folder.
-const UNFINISHED = /^\..*\.tmp$|\.download-part$|^\.restore-|^\.orvel-update-|^\.import-/;
+const UNFINISHED = /^\..*\.tmp$|^\.tmp|\.download-part$|^\.restore-|^\.orvel-update-|^\.pack-import-/;
 
 /** The player's own files in the game folder, which no action may change. */
 function playersFiles(launcher: Launcher) {
