@@ -38,7 +38,8 @@ std::vector<PendingKey> read_pending(const AppHandle& app) {
 }
 
 void write_pending(const AppHandle& app, const std::vector<PendingKey>& keys) {
-  replace_file(pending_path(app), json_text(keys), Access::owner_only);
+  with_context("Could not save the guest account's key",
+               [&] { replace_file(pending_path(app), json_text(keys), Access::owner_only); });
 }
 
 void drop_name(std::vector<PendingKey>& keys, std::string_view name) {
