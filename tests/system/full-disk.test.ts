@@ -6,7 +6,6 @@ import { furnishProfile } from "../../sandbox/make/content";
 import { zip } from "../../sandbox/make/zip";
 import { buildOf } from "../../sandbox/public/modrinth";
 import { putFile, startLauncher, type Account, type Launcher } from "../support";
-import { installVanilla } from "../support/install";
 import { digests } from "../support/sudden-end";
 
 const SIZE = "24m";
