@@ -1,11 +1,14 @@
 import { execFileSync } from "node:child_process";
-import { mkdirSync, rmSync, statfsSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { mkdirSync, readdirSync, readFileSync, rmSync, statfsSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { expect, test } from "vitest";
 import { furnishProfile } from "../../sandbox/make/content";
 import { zip } from "../../sandbox/make/zip";
+import { makeSigningKey, publishLauncher, type SigningKey } from "../../sandbox/maker/launcher-releases";
 import { buildOf } from "../../sandbox/public/modrinth";
-import { putFile, startLauncher, type Account, type Launcher } from "../support";
+import { putFile, startLauncher, waitFor, type Account, type Launcher } from "../support";
+import { installedPath, installLauncher, stamped } from "../support/releases";
+import type { Rig } from "../support/rig";
 import { digests } from "../support/sudden-end";
 
 const SIZE = "24m";
@@ -28,15 +31,19 @@ function canMount(): boolean {
 const mountable = canMount();
 if (!mountable) console.warn("Skipping the full-disk tests: this user cannot mount a small file system.");
 
+/** Puts a small file system of its own at `folder` for as long as the rig lasts. */
+function mountSmall(rig: Rig, folder: string): void {
+  mkdirSync(folder, { recursive: true });
+  execFileSync("mount", ["-t", "tmpfs", "-o", `size=${SIZE},mode=700`, "tmpfs", folder]);
+  rig.onClose(() => execFileSync("umount", ["-l", folder]));
+}
+
 /** A launcher whose data folders lie on small file systems of their own, with the player's files in them. */
 async function startOnSmallDisk(): Promise<Launcher> {
   return startLauncher({
     prepare(rig) {
       const { home, sandbox } = rig;
-      for (const folder of [home.env.APPDATA, home.env.XDG_DATA_HOME]) {
-        execFileSync("mount", ["-t", "tmpfs", "-o", `size=${SIZE},mode=700`, "tmpfs", folder]);
-        rig.onClose(() => execFileSync("umount", ["-l", folder]));
-      }
+      [home.env.APPDATA, home.env.XDG_DATA_HOME].forEach((folder) => mountSmall(rig, folder));
       home.seedSettings({ apiBase: sandbox.apiBase, fromTheFuture: [1] });
       furnishProfile(home.gameDir, "1.20.1");
       putFile(join(home.gameDir, "options.txt"), "fov:1\n");
@@ -110,5 +117,33 @@ test.skipIf(!mountable)(
     giveBack.forEach((free) => free());
     await launcher.restart();
     for (const action of actions) await run(action, "call");
+  },
+);
+
+test.skipIf(!mountable)(
+  "a self-update on a full disk fails clearly, keeps the launcher, and installs once there is room",
+  async () => {
+    let key!: SigningKey;
+    const launcher = await startLauncher({
+      install(rig) {
+        key = makeSigningKey(rig.sandbox);
+        mountSmall(rig, dirname(installedPath(rig.home)));
+        return installLauncher(rig.home, stamped("orvel-drive", "2.0.0", key));
+      },
+    });
+    const executable = installedPath(launcher.home);
+    const installed = readFileSync(executable);
+    publishLauncher(launcher.sandbox, key, "2.0.1", stamped("orvel-drive", "2.0.1", key));
+    await waitFor("the update", async () => (await launcher.call<{ state: string }>("update_check")).state === "ready");
+
+    const giveBack = fill(dirname(executable));
+    expect(await launcher.failure("update_install")).toMatch(
+      /^Orvel cannot update itself in .*: No space left on device$/,
+    );
+    expect(readFileSync(executable).equals(installed)).toBe(true);
+    expect(readdirSync(dirname(executable))).toEqual(["filler", "orvel"]);
+    giveBack();
+    expect(await launcher.call("update_install")).toBe(true);
+    expect(readFileSync(executable).equals(installed)).toBe(false);
   },
 );
