@@ -8,14 +8,16 @@
 namespace orvel {
 namespace {
 
-// A large file on a slow line may take long; a server that has gone silent has failed, and the next attempt may fare
-// better.
+// A large file on a slow line may take long; a server that has gone silent, or sends next to nothing, has failed, and
+// the next attempt may fare better.
 constexpr Duration STALL_TIMEOUT = 30s;
+constexpr uint64_t STALL_BYTES = 1024;
 
 HttpClient download_client(const Clock& clock) {
   return HttpClient({.timeout = 1800s,
                      .connect_timeout = 20s,
                      .stall_timeout = STALL_TIMEOUT,
+                     .stall_bytes = STALL_BYTES,
                      .clock = &clock,
                      .may_redirect = is_download_url});
 }

@@ -160,7 +160,13 @@ class Transfer {
     throw Error(std::errc::operation_canceled, "the request was cancelled");
   }
 
-  bool is_stalled() const { return options_.stall_timeout > 0ms && clock_.since(last_heard_) > options_.stall_timeout; }
+  bool is_stalled() {
+    if (options_.stall_timeout <= 0ms || clock_.since(window_start_) <= options_.stall_timeout) return false;
+    if (window_bytes_ < options_.stall_bytes) return true;
+    window_start_ = clock_.now();
+    window_bytes_ = 0;
+    return false;
+  }
 
   // An exception must not pass through curl's C frames.
   template <void (Transfer::*Take)(std::string_view)>
@@ -168,7 +174,7 @@ class Transfer {
     auto& self = *static_cast<Transfer*>(transfer);
     try {
       (self.*Take)({bytes, count});
-      self.last_heard_ = self.clock_.now();
+      self.window_bytes_ += count;
       return count;
     } catch (...) {
       self.failure_ = std::current_exception();
@@ -204,7 +210,9 @@ class Transfer {
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
   SystemClock system_clock_;
   const Clock& clock_ = options_.clock ? *options_.clock : system_clock_;
-  Instant last_heard_ = clock_.now();
+  // What arrived since the stall's measure began.
+  Instant window_start_ = clock_.now();
+  uint64_t window_bytes_ = 0;
   HttpResponse response_;
   std::exception_ptr failure_;
 };

@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import type { Script } from "../../sandbox";
+import { Answer, type Script } from "../../sandbox";
 import { MANIFEST_URL } from "../../sandbox/public/mojang";
 import { RESOURCES } from "../../sandbox/public/mojang/store";
 import { MODRINTH_API } from "../../sandbox/public/modrinth";
@@ -73,6 +73,14 @@ test("a download whose server falls silent fails, and the next attempt installs"
   expect(await launcher.call("install_vanilla", { version: "1.20.1" })).toMatchObject({ installed: true });
 });
 
+/** A byte now and then, as from a server that is all but gone: never enough to fill the mod. */
+async function* drip(): AsyncIterable<string> {
+  for (let count = 0; count < 1000; count++) {
+    yield "x";
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 test("a Modrinth search and a mod install give a clear error for every broken answer", async () => {
   const { call, failure, files, launcher, sandbox } = await startWithProfile();
   for (const [fault, script] of FAULTS) {
@@ -85,10 +93,12 @@ test("a Modrinth search and a mod install give a clear error for every broken an
     expect(files()).toEqual([]);
     mend();
   }
-  const mend = sandbox.script(MOD_FILES, { stallAfter: 0 });
-  const install = failure("mods_install", { project: "catnap" });
-  await sandbox.waitForRequest(MOD_FILES);
-  expect(await waitOutStall(launcher, install)).toMatch(/timed out/);
-  mend();
+  for (const script of [{ stallAfter: 0 }, { handle: () => new Answer(200, drip()) }]) {
+    const mend = sandbox.script(MOD_FILES, script);
+    const install = failure("mods_install", { project: "catnap" });
+    await sandbox.waitForRequest(MOD_FILES);
+    expect(await waitOutStall(launcher, install)).toMatch(/timed out/);
+    mend();
+  }
   expect((await call<{ installed: string[] }>("mods_install", { project: "catnap" })).installed).toEqual(["Catnap"]);
 });
