@@ -3,10 +3,9 @@ import { mkdirSync, readdirSync, readFileSync, rmSync, statfsSync, writeFileSync
 import { dirname, join } from "node:path";
 import { expect, test } from "vitest";
 import { furnishProfile } from "../../sandbox/make/content";
-import { zip } from "../../sandbox/make/zip";
 import { makeSigningKey, publishLauncher, type SigningKey } from "../../sandbox/maker/launcher-releases";
-import { buildOf } from "../../sandbox/public/modrinth";
 import { putFile, startLauncher, waitFor, type Account, type Launcher } from "../support";
+import { modpack } from "../support/mods";
 import { installedPath, installLauncher, stamped } from "../support/releases";
 import type { Rig } from "../support/rig";
 import { digests } from "../support/sudden-end";
@@ -69,22 +68,9 @@ test.skipIf(!mountable)(
       version: "1.20.1",
       folder: "Redstone Lab",
     });
-    const mod = buildOf(sandbox, "catnap");
     const packFile = putFile(
       home.path("pack.mrpack"),
-      zip({
-        "modrinth.index.json": {
-          formatVersion: 1,
-          game: "minecraft",
-          versionId: "1",
-          name: "Cosy",
-          dependencies: { minecraft: "1.20.1" },
-          files: [
-            { path: "mods/catnap.jar", hashes: mod.hashes(), downloads: [mod.url], fileSize: mod.bytes().length },
-          ],
-        },
-        "overrides/config/big.txt": Buffer.alloc(1 << 20, "x"),
-      }),
+      modpack(sandbox, ["catnap"], { "overrides/config/big.txt": Buffer.alloc(1 << 20, "x") }),
     );
     const actions = [
       { command: "settings_set", args: { patch: { notes: "n".repeat(1 << 20) } } },

@@ -6,10 +6,9 @@ import { furnishProfile, putFiles, worldFiles } from "../../sandbox/make/content
 import { makeSigningKey, publishLauncher } from "../../sandbox/maker/launcher-releases";
 import { RELEASES } from "../../sandbox/public/mojang/releases";
 import { modJar } from "../../sandbox/make/mod-jar";
-import { zip } from "../../sandbox/make/zip";
 import { putFile, startLauncher, waitFor, type Account, type Launcher } from "../support";
 import { installVanilla, isInstalled } from "../support/install";
-import { startWithProfile } from "../support/mods";
+import { modpack, startWithProfile } from "../support/mods";
 import { installedPath, installLauncher, stamped } from "../support/releases";
 import { digests, killRounds, leftovers } from "../support/sudden-end";
 
@@ -111,25 +110,17 @@ test("an install that is killed does not count, and installing again completes i
 });
 
 test("a modpack import that is killed keeps the player's files, and imports again", async () => {
-  const { launcher, call, build, profileDir, put } = await startWithProfile();
+  const { launcher, call, profileDir, put } = await startWithProfile();
   put("config/mine.txt", "mine");
   put("mods/mine.jar", modJar({ id: "mine" }));
   const player = playersFiles(launcher);
+  const overrides = Object.fromEntries(
+    Array.from({ length: 200 }, (_, index) => [`overrides/config/${index}.txt`, `${index}`]),
+  );
   const packFile = putFile(
     launcher.home.path("packs/pack.mrpack"),
-    zip({
-      "modrinth.index.json": {
-        formatVersion: 1,
-        game: "minecraft",
-        versionId: "1",
-        name: "Cosy",
-        dependencies: { minecraft: "1.20.1" },
-        files: ["catnap", "brass-works", "inkwell", "trellis"].map((slug) => {
-          const mod = build(slug);
-          return { path: `mods/${slug}.jar`, hashes: mod.hashes(), downloads: [mod.url], fileSize: mod.bytes().length };
-        }),
-      },
-      ...Object.fromEntries(Array.from({ length: 200 }, (_, index) => [`overrides/config/${index}.txt`, `${index}`])),
+    modpack(launcher.sandbox, ["catnap", "brass-works", "inkwell", "trellis"], {
+      ...overrides,
       "overrides/config/mine.txt": "theirs",
     }),
   );
