@@ -62,7 +62,7 @@ struct HttpOptions {
   // falls silent, or sends a byte now and then, cannot hold it up. Zero is no limit.
   Duration stall_timeout = 0ms;
   uint64_t stall_bytes = 1;
-  // Measures the stall; the system's clock when unset.
+  // Measures the stall and, besides the system's clock, the whole exchange.
   const Clock* clock = nullptr;
   // With none allowed, a redirect is the answer.
   int max_redirects = 10;

@@ -154,10 +154,15 @@ class Transfer {
       int count = 0;
       if (const auto code = curl_multi_perform(multi, &count); code != CURLM_OK) throw Error(curl_multi_strerror(code));
       if (const auto* done = curl_multi_info_read(multi, &count)) return done->data.result;
-      if (is_stalled()) return CURLE_OPERATION_TIMEDOUT;
+      if (is_stalled() || is_overdue()) return CURLE_OPERATION_TIMEDOUT;
       curl_multi_poll(multi, nullptr, 0, POLL_MS, nullptr);
     }
     throw Error(std::errc::operation_canceled, "the request was cancelled");
+  }
+
+  // curl measures the whole exchange on the system's clock; a clock of the caller's is asked as well.
+  bool is_overdue() const {
+    return options_.clock && options_.timeout > 0ms && clock_.since(started_) > options_.timeout;
   }
 
   bool is_stalled() {
@@ -210,8 +215,9 @@ class Transfer {
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
   SystemClock system_clock_;
   const Clock& clock_ = options_.clock ? *options_.clock : system_clock_;
+  const Instant started_ = clock_.now();
   // What arrived since the stall's measure began.
-  Instant window_start_ = clock_.now();
+  Instant window_start_ = started_;
   uint64_t window_bytes_ = 0;
   HttpResponse response_;
   std::exception_ptr failure_;

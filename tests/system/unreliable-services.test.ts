@@ -93,6 +93,10 @@ test("a Modrinth search and a mod install give a clear error for every broken an
     expect(files()).toEqual([]);
     mend();
   }
+  sandbox.script(`${MODRINTH_API}/search`, { stallAfter: 0, times: 1 });
+  const search = failure("mods_browse", { query: "zoom", category: "", sort: "relevance", offset: 0 });
+  await sandbox.waitForRequest(`${MODRINTH_API}/search`);
+  expect(await waitOutStall(launcher, search)).toBe("Could not reach Modrinth: the request timed out");
   for (const script of [{ stallAfter: 0 }, { handle: () => new Answer(200, drip()) }]) {
     const mend = sandbox.script(MOD_FILES, script);
     const install = failure("mods_install", { project: "catnap" });
