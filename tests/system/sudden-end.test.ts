@@ -73,7 +73,11 @@ test("account writes leave a store whose every account still opens", async () =>
   await killRounds(launcher, { seed: "accounts", rounds: 10, windowMs: 40 }, chain, async (round) => {
     const accounts = await launcher.call<Account[]>("accounts_list");
     for (const id of answered) expect(accounts.map((account) => account.id)).toContain(id);
-    for (const { id } of accounts) expect(await launcher.call("recovery_code", { id })).toMatchObject({});
+    for (const { id } of accounts) {
+      expect(await launcher.call("recovery_code", { id })).toMatchObject({
+        code: expect.stringMatching(/^[0-9a-f-]{71}$/),
+      });
+    }
     // Again: the key that claimed the name must have been kept, or else the password that replaced it must open it.
     const again = await launcher
       .call<Account[]>("accounts_add_offline", { username: name(round) })
