@@ -51,17 +51,31 @@ function encode(body: Body | undefined): { bytes: Uint8Array; type?: string } {
   return { bytes: Buffer.from(JSON.stringify(body)), type: "application/json" };
 }
 
-/** Writes the answer. With `cutAfter`, the connection breaks after that many bytes of the announced body. */
-export async function send(response: ServerResponse, answer: Answer, cutAfter?: number): Promise<void> {
+/** How a script spoils an answer: see `Script`. */
+export interface Damage {
+  cutAfter?: number;
+  stallAfter?: number;
+  corrupt?: boolean;
+}
+
+const corrupted = (bytes: Uint8Array) => Buffer.from(bytes).map((byte) => byte ^ 0x5a);
+
+/** Writes the answer, spoilt as `damage` says. */
+export async function send(response: ServerResponse, answer: Answer, damage: Damage = {}): Promise<void> {
   if (isStream(answer.body)) {
     response.writeHead(answer.status, answer.headers).flushHeaders();
+    if (damage.stallAfter !== undefined) return;
     // A client that leaves in the middle of a stream is no fault of the service.
     return pipeline(answer.body, response).catch(() => {});
   }
-  const { bytes, type } = encode(answer.body);
+  const { bytes: plain, type } = encode(answer.body);
+  const bytes = damage.corrupt ? corrupted(plain) : plain;
   if (type) response.setHeader("content-type", type);
   if (answer.status !== 204) response.setHeader("content-length", bytes.length);
   response.writeHead(answer.status, answer.headers);
-  if (cutAfter === undefined) response.end(bytes);
+  const { cutAfter, stallAfter } = damage;
+  if (stallAfter !== undefined) response.flushHeaders();
+  if (stallAfter !== undefined) response.write(bytes.subarray(0, stallAfter));
+  else if (cutAfter === undefined) response.end(bytes);
   else response.write(bytes.subarray(0, cutAfter), () => response.destroy());
 }

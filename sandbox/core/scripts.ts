@@ -22,6 +22,10 @@ export interface Script {
   drop?: boolean;
   /** Breaks the connection after this many bytes of the body. */
   cutAfter?: number;
+  /** Sends the headers and this many bytes of the body, then nothing, until the client gives up. */
+  stallAfter?: number;
+  /** Sends other bytes than the body's, of the same length. */
+  corrupt?: boolean;
 }
 
 /** The scripts in force. Those with `times` queue up in order; of the lasting ones, the newest holds. */

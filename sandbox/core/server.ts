@@ -69,7 +69,7 @@ export class Server {
     const handler = scriptedHandler(script) ?? this.parts.router.handle;
     const answer = await Promise.resolve(request).then(handler).then(Answer.of, failureAnswer);
     this.parts.onHandled(request);
-    await send(response, answer, script.cutAfter);
+    await send(response, answer, script);
   }
 
   private async tunnel(message: IncomingMessage, socket: Duplex) {

@@ -3,6 +3,7 @@
 #include "accounts/api_address.h"
 #include "accounts/api_client.h"
 #include "accounts/guest_keys.h"
+#include "accounts/pending_guest_keys.h"
 #include "accounts/secrets.h"
 #include "accounts/store.h"
 #include "accounts/store_changes.h"
@@ -38,8 +39,9 @@ struct PasswordLogin {
 Secret choose_key(const AppHandle& app, std::string_view name, const std::optional<Secret>& recovery_code) {
   const auto store = read_accounts_text(app);
   if (recovery_code) return normalize_recovery_code(recovery_code->reveal());
-  auto stored = find_offline_account_by_name(app, store, name);
-  return stored ? *std::move(stored) : generate_offline_key();
+  if (auto stored = find_offline_account_by_name(app, store, name)) return *std::move(stored);
+  if (auto pending = pending_guest_key(app, name)) return *std::move(pending);
+  return generate_offline_key();
 }
 
 OrvelGuestLoginResponse sign_in_guest(const AppHandle& app, std::string_view name, const Secret& key) {
@@ -59,13 +61,16 @@ AccountList add_guest_account(const AppHandle& app, std::string_view name, const
   const auto key = choose_key(app, name, recovery_code);
   // First, because a name that is claimed with a key that cannot be stored is lost to the player.
   ensure_account_key(app);
+  keep_pending_guest_key(app, name, key);
   const auto login = sign_in_guest(app, name, key);
-  return upsert_account_entry(
+  auto accounts = upsert_account_entry(
       app, {.id = login.user.uuid, .name = login.user.username, .type = std::string(OFFLINE_ACCOUNT)},
       {.access_token = Secret(GUEST_ACCESS_TOKEN),
        .orvel_token = login.token,
        .expires_at = NEVER_EXPIRES,
        .guest_key = key});
+  attempt([&] { forget_pending_guest_key(app, name); });
+  return accounts;
 }
 
 PasswordLogin sign_in_with_password(const AppHandle& app, std::string_view name, const Secret& password) {

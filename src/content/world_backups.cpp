@@ -29,6 +29,8 @@ void zip_world_folder(ZipWriter& archive, const Path& folder, const std::string&
 }
 
 void write_backup(const Path& world, const std::string& prefix, const Path& target) {
+  // Backups take turns, and one that the launcher's end cut short would keep a world's worth of space.
+  remove_unfinished_files(target.parent_path());
   auto staged = with_context("Could not create world backup", [&] { return StagedFile(target); });
   ZipWriter archive(staged);
   size_t entry_count = 0;

@@ -11,6 +11,7 @@ namespace {
 
 // One level inside the staging folder, so that a half-unpacked world can never be taken for a save.
 constexpr std::string_view UNPACKED_FOLDER = "unpacked";
+constexpr std::string_view RESTORE_PREFIX = ".restore-";
 
 ZipReader open_backup(const Path& path) {
   auto file = with_context("Could not open world backup", [&] { return File::open(path); });
@@ -67,8 +68,11 @@ std::string move_to_free_name(const Path& unpacked, const Path& saves, std::stri
 }
 
 std::string restore_world(ZipReader& archive, const Path& saves, std::string_view world) {
+  // Restores take turns, so any other restore folder was left by a sudden end, and holds a world's worth of space.
+  remove_unfinished_folders(saves, RESTORE_PREFIX);
   // Among the saves, so that the last step is one rename on one file system.
-  const auto staging = with_context("Could not prepare restore folder", [&] { return StagingDir(saves, ".restore-"); });
+  const auto staging =
+      with_context("Could not prepare restore folder", [&] { return StagingDir(saves, RESTORE_PREFIX); });
   const auto clean_up = [&] { remove_tree(staging.path()); };
   std::string name;
   try {

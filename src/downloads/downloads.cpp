@@ -68,7 +68,8 @@ class Batch {
     create_destination_folder(item.path);
     for (int attempt = 1;; ++attempt) {
       try {
-        return transfer_file(item, stop_.token(), [&](size_t bytes) { count_and_pace(bytes); });
+        return transfer_file(
+            item, stop_.token(), [&](size_t bytes) { count_and_pace(bytes); }, app_.clock);
       } catch (const Error& cause) {
         check_not_cancelled(stop_.token());
         if (attempt == DOWNLOAD_ATTEMPTS) throw Error("Couldn't download {}: {}", item.path.filename(), cause.what());

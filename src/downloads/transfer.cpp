@@ -8,8 +8,18 @@
 namespace orvel {
 namespace {
 
-HttpClient download_client() {
-  return HttpClient({.timeout = 1800s, .connect_timeout = 20s, .may_redirect = is_download_url});
+// A large file on a slow line may take long; a server that has gone silent, or sends next to nothing, has failed, and
+// the next attempt may fare better.
+constexpr Duration STALL_TIMEOUT = 30s;
+constexpr uint64_t STALL_BYTES = 1024;
+
+HttpClient download_client(const Clock& clock) {
+  return HttpClient({.timeout = 1800s,
+                     .connect_timeout = 20s,
+                     .stall_timeout = STALL_TIMEOUT,
+                     .stall_bytes = STALL_BYTES,
+                     .clock = &clock,
+                     .may_redirect = is_download_url});
 }
 
 // A digest that is computed only when there is a value to compare it with.
@@ -74,7 +84,8 @@ Path part_file_path(const Path& destination) {
   return Path(destination).replace_extension("download-part");
 }
 
-void transfer_file(const DownloadItem& item, std::stop_token stop, const std::function<void(size_t)>& on_bytes) {
+void transfer_file(const DownloadItem& item, std::stop_token stop, const std::function<void(size_t)>& on_bytes,
+                   const Clock& clock) {
   std::optional<PartFile> part;
   // Our own failures are whole sentences; the network's are bare causes.
   bool is_our_step = false;
@@ -92,7 +103,7 @@ void transfer_file(const DownloadItem& item, std::stop_token stop, const std::fu
   };
 
   try {
-    download_client().stream({.url = item.url, .stop = stop}, {on_head, on_data});
+    download_client(clock).stream({.url = item.url, .stop = stop}, {on_head, on_data});
   } catch (const Error& cause) {
     if (is_our_step) throw;
     if (part) throw Error("Download stream failed: {}", cause.what());

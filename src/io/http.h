@@ -55,10 +55,15 @@ struct HttpResponse {
 
 struct HttpOptions {
   std::string user_agent;
-  // Of each exchange as a whole, of connecting, and of a silence while receiving. Zero is no limit.
+  // Of each exchange as a whole, and of connecting. Zero is no limit.
   Duration timeout = 0ms;
   Duration connect_timeout = 30s;
+  // An exchange fails once fewer than `stall_bytes` have arrived within a `stall_timeout`, so that a server which
+  // falls silent, or sends a byte now and then, cannot hold it up. Zero is no limit.
   Duration stall_timeout = 0ms;
+  uint64_t stall_bytes = 1;
+  // Measures the stall and, besides the system's clock, the whole exchange.
+  const Clock* clock = nullptr;
   // With none allowed, a redirect is the answer.
   int max_redirects = 10;
   // Asked for each redirect's target, when set. False makes the redirect the answer; it may also throw.

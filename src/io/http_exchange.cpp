@@ -154,13 +154,24 @@ class Transfer {
       int count = 0;
       if (const auto code = curl_multi_perform(multi, &count); code != CURLM_OK) throw Error(curl_multi_strerror(code));
       if (const auto* done = curl_multi_info_read(multi, &count)) return done->data.result;
-      if (is_stalled()) return CURLE_OPERATION_TIMEDOUT;
+      if (is_stalled() || is_overdue()) return CURLE_OPERATION_TIMEDOUT;
       curl_multi_poll(multi, nullptr, 0, POLL_MS, nullptr);
     }
     throw Error(std::errc::operation_canceled, "the request was cancelled");
   }
 
-  bool is_stalled() const { return options_.stall_timeout > 0ms && clock_.since(last_heard_) > options_.stall_timeout; }
+  // curl measures the whole exchange on the system's clock; a clock of the caller's is asked as well.
+  bool is_overdue() const {
+    return options_.clock && options_.timeout > 0ms && clock_.since(started_) > options_.timeout;
+  }
+
+  bool is_stalled() {
+    if (options_.stall_timeout <= 0ms || clock_.since(window_start_) <= options_.stall_timeout) return false;
+    if (window_bytes_ < options_.stall_bytes) return true;
+    window_start_ = clock_.now();
+    window_bytes_ = 0;
+    return false;
+  }
 
   // An exception must not pass through curl's C frames.
   template <void (Transfer::*Take)(std::string_view)>
@@ -168,7 +179,7 @@ class Transfer {
     auto& self = *static_cast<Transfer*>(transfer);
     try {
       (self.*Take)({bytes, count});
-      self.last_heard_ = self.clock_.now();
+      self.window_bytes_ += count;
       return count;
     } catch (...) {
       self.failure_ = std::current_exception();
@@ -202,8 +213,12 @@ class Transfer {
   const HttpReceiver& receiver_;
   Line line_ = LinePool::instance().take();
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-  SystemClock clock_;
-  Instant last_heard_ = clock_.now();
+  SystemClock system_clock_;
+  const Clock& clock_ = options_.clock ? *options_.clock : system_clock_;
+  const Instant started_ = clock_.now();
+  // What arrived since the stall's measure began.
+  Instant window_start_ = started_;
+  uint64_t window_bytes_ = 0;
   HttpResponse response_;
   std::exception_ptr failure_;
 };

@@ -1,15 +1,28 @@
 #include "io/staging.h"
 
+#include <functional>
 #include <utility>
 
 #include "base/digest.h"
 #include "base/error.h"
+#include "base/text.h"
+#include "io/files.h"
 #include "platform/file_system.h"
 
 namespace orvel {
 namespace {
 
 constexpr size_t RANDOM_NAME_BYTES = 6;
+constexpr std::string_view STAGED_SUFFIX = ".tmp";
+
+std::string staged_file_name() {
+  return fmt::format(".{}{}", random_hex(RANDOM_NAME_BYTES), STAGED_SUFFIX);
+}
+
+bool is_staged_file_name(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(STAGED_SUFFIX)) return false;
+  return is_hex(name.substr(1, name.size() - 1 - STAGED_SUFFIX.size()), RANDOM_NAME_BYTES * 2);
+}
 
 // A new file, so that it gets the access asked for and a leftover link is not followed.
 File create_afresh(const Path& path, Access access) {
@@ -17,11 +30,17 @@ File create_afresh(const Path& path, Access access) {
   return File::create_new(path, access);
 }
 
+void remove_entries_where(const Path& folder, const std::function<bool(const FolderEntry&)>& is_unfinished) {
+  for (const auto& entry : list_folder_sorted(folder)) {
+    if (is_unfinished(entry)) attempt([&] { remove_tree(entry.path); });
+  }
+}
+
 }  // namespace
 
 StagedFile::StagedFile(Path target, Access access)
     : target_(std::move(target)),
-      path_(target_.parent_path() / fmt::format(".{}.tmp", random_hex(RANDOM_NAME_BYTES))),
+      path_(target_.parent_path() / staged_file_name()),
       file_(File::create_new(path_, access)) {}
 
 StagedFile::StagedFile(Path target, Path temporary, Access access)
@@ -60,6 +79,16 @@ StagingDir::StagingDir(StagingDir&& other) noexcept : path_(std::exchange(other.
 
 StagingDir::~StagingDir() {
   if (!path_.empty()) attempt([&] { remove_tree(path_); });
+}
+
+void remove_unfinished_files(const Path& folder) {
+  remove_entries_where(
+      folder, [](const FolderEntry& entry) { return entry.info.is_file() && is_staged_file_name(entry.name); });
+}
+
+void remove_unfinished_folders(const Path& folder, std::string_view prefix) {
+  remove_entries_where(
+      folder, [&](const FolderEntry& entry) { return entry.info.is_folder() && entry.name.starts_with(prefix); });
 }
 
 }  // namespace orvel

@@ -49,4 +49,10 @@ class StagingDir {
   Path path_;
 };
 
+// Remove what writes into `folder` left unfinished when the launcher ended in their midst: the files of `StagedFile`,
+// or the folders of `StagingDir` with that prefix. Only for folders whose writes of that kind take turns, so that a
+// write still going on keeps its file.
+void remove_unfinished_files(const Path& folder);
+void remove_unfinished_folders(const Path& folder, std::string_view prefix);
+
 }  // namespace orvel

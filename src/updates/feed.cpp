@@ -10,7 +10,9 @@ namespace orvel {
 namespace {
 
 constexpr Duration FEED_TIMEOUT = 30s;
+// A package that arrives slower than a kilobyte a minute will not arrive.
 constexpr Duration STALL_TIMEOUT = 60s;
+constexpr uint64_t STALL_BYTES = 1024;
 constexpr uint64_t MAX_FEED_BYTES = 1 << 20;
 constexpr uint64_t MAX_PACKAGE_BYTES = 512 << 20;
 // The last percent is the signature check.
@@ -74,7 +76,10 @@ std::string fetch_package(const AppHandle& app, const Url& url, const std::funct
     if (std::exchange(reported, percent) != percent) report(percent);
   };
   with_context("Could not download the update", [&] {
-    const HttpClient client({.stall_timeout = STALL_TIMEOUT, .may_redirect = is_download_url});
+    const HttpClient client({.stall_timeout = STALL_TIMEOUT,
+                             .stall_bytes = STALL_BYTES,
+                             .clock = &app.clock,
+                             .may_redirect = is_download_url});
     client.stream({.url = url.text(), .stop = app.quitting()},
                   {.head = [&](const HttpResponse& response) { head = response; }, .data = take});
   });

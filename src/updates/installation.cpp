@@ -9,6 +9,7 @@ namespace orvel {
 namespace {
 
 constexpr Duration TRIAL_LIMIT = 30s;
+constexpr std::string_view UPDATE_PREFIX = ".orvel-update-";
 
 // A release that needs a library which this system lacks would leave the player without a launcher to go back with.
 void try_out(const AppHandle& app, const Path& program, std::string_view version) {
@@ -31,8 +32,10 @@ void Installation::require_key() const {
 void swap_executable(const AppHandle& app, const Path& executable, std::string_view package, std::string_view version) {
   const auto folder = executable.parent_path();
   const auto cannot_write = fmt::format("Orvel cannot update itself in {}", folder.string());
+  // Updates take turns, so another update folder was left by a sudden end.
+  remove_unfinished_folders(folder, UPDATE_PREFIX);
   // Beside the executable, so that the last step is one rename on one file system.
-  const auto staging = with_context(cannot_write, [&] { return StagingDir(folder, ".orvel-update-"); });
+  const auto staging = with_context(cannot_write, [&] { return StagingDir(folder, UPDATE_PREFIX); });
   const auto staged = staging.path() / executable.filename();
   with_context(cannot_write, [&] { replace_file(staged, package, Access::executable); });
   try_out(app, staged, version);

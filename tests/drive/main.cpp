@@ -5,16 +5,20 @@
 //   in   {"signIn":"https://..."} where the next sign-in window ends; null closes it
 //   in   {"keyring":false}        whether the desktop has a keyring
 //   in   {"advance":60000}        moves the clock ahead by that many milliseconds
+//   --version                prints the stamped version, as an update's trial run asks of the real launcher
+//
 //   out  {"id":1,"ok":...}   {"id":1,"error":"..."}   {"event":...}   {"channel":...}   {"desktop":"open_url",...}
 //
 // It ends once its input has ended and all calls are answered.
 #include <iostream>
 
 #include "app/launcher.h"
+#include "app/this_installation.h"
 #include "config/identity.h"
 #include "doubles/scripted_desktop.h"
 #include "doubles/test_clock.h"
 #include "platform/time_zone.h"
+#include "updates/installation.h"
 
 namespace orvel {
 namespace {
@@ -54,7 +58,11 @@ class Drive {
 }  // namespace
 }  // namespace orvel
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 2 && argv[1] == orvel::VERSION_OPTION) {
+    std::cout << orvel::this_installation().version << '\n';
+    return EXIT_SUCCESS;
+  }
   orvel::pin_time_zone();
   std::ios::sync_with_stdio(false);
   // Tied, every read would flush the output without holding its lock.

@@ -1,5 +1,7 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { join, relative } from "node:path";
+import type { Sandbox } from "../../sandbox";
+import { zip, type ZipEntries } from "../../sandbox/make/zip";
 import { buildOf, MODRINTH_API } from "../../sandbox/public/modrinth";
 import { putFile, startLauncher } from "./index";
 
@@ -30,4 +32,14 @@ export async function startWithProfile(version = "1.20.1") {
         .map((entry) => relative(profileDir, join(entry.parentPath, entry.name)))
         .toSorted(),
   };
+}
+
+/** A Modrinth pack for 1.20.1 that lists the current builds of these projects, with `entries` beside its index. */
+export function modpack(sandbox: Sandbox, slugs: string[], entries: ZipEntries = {}): Buffer {
+  const files = slugs.map((slug) => {
+    const mod = buildOf(sandbox, slug);
+    return { path: `mods/${slug}.jar`, hashes: mod.hashes(), downloads: [mod.url], fileSize: mod.bytes().length };
+  });
+  const index = { formatVersion: 1, game: "minecraft", versionId: "1", name: "Cosy", files };
+  return zip({ "modrinth.index.json": { ...index, dependencies: { minecraft: "1.20.1" } }, ...entries });
 }

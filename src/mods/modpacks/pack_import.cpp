@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "base/unicode.h"
+#include "io/staging.h"
 #include "mods/bisect/session.h"
 #include "mods/mod_policy.h"
 #include "mods/modpacks/pack_download.h"
@@ -17,6 +18,7 @@ constexpr size_t PACK_MAX_ENTRIES = 2000;
 constexpr uint64_t PACK_STAGING_BUDGET = uint64_t{2} << 30;
 constexpr size_t PACK_MAX_STAGED_FILES = 1000;
 constexpr size_t PACK_NAME_MAX_CHARS = 80;
+constexpr std::string_view IMPORT_PREFIX = ".pack-import-";
 // The later one wins.
 constexpr std::array<std::string_view, 2> OVERRIDE_FOLDERS{PACK_OVERRIDES, "client-overrides/"};
 
@@ -32,16 +34,27 @@ void extract_override(ZipReader& archive, const ZipEntry& entry, File& target) {
   try {
     if (archive.extract(entry, target, entry.size) == entry.size) return;
   } catch (const Error& failure) {
-    if (!failure.is(std::errc::file_too_large)) throw;
+    if (!failure.is(std::errc::file_too_large)) {
+      throw Error(failure.code(), fmt::format("Could not unpack an override: {}", failure.what()));
+    }
   }
   throw Error("An override failed size verification.");
+}
+
+// Imports take turns, so another import folder was left by a sudden end, and holds a pack's worth of space.
+StagingDir staging_folder(const Path& profile_dir) {
+  remove_unfinished_folders(profile_dir, IMPORT_PREFIX);
+  return with_context("Could not prepare the import folder", [&] { return StagingDir(profile_dir, IMPORT_PREFIX); });
 }
 
 // Gathers and checks a pack's files in a temporary folder of the profile, under numbers in place of their names.
 class PackStaging {
  public:
   PackStaging(const Path& profile_dir, std::string_view profile, BlockedMods blocked)
-      : profile_dir_(profile_dir), profile_(profile), blocked_(std::move(blocked)), folder_(profile_dir, ".tmp") {}
+      : profile_dir_(profile_dir),
+        profile_(profile),
+        blocked_(std::move(blocked)),
+        folder_(staging_folder(profile_dir)) {}
 
   void add_override(ZipReader& archive, const ZipEntry& entry, std::string_view path) {
     const auto relative = pack_relative_path(path);
@@ -73,9 +86,9 @@ class PackStaging {
     if (size > budget_ || count_ == PACK_MAX_STAGED_FILES) return skip();
     budget_ -= size;
     file.staged = folder_.path() / std::to_string(++count_);
-    auto target = File::create_new(file.staged);
+    auto target = with_context("Could not stage a pack file", [&] { return File::create_new(file.staged); });
     fill(target);
-    target.flush();
+    with_context("Could not stage a pack file", [&] { target.flush(); });
     if (keep_pack_file(file, profile_, blocked_, result_)) files_[pack_path_key(file.relative.string())] = file;
   }
 

@@ -65,7 +65,9 @@ HttpOptions modrinth_http_options(Duration timeout) {
 }
 
 ModrinthClient modrinth_client(const AppHandle& app, Duration timeout) {
-  return {modrinth_http_options(timeout), app.quitting()};
+  auto options = modrinth_http_options(timeout);
+  options.clock = &app.clock;
+  return {std::move(options), app.quitting()};
 }
 
 bool is_valid_project_name(std::string_view project) {
