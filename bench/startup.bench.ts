@@ -1,12 +1,10 @@
 // From process start to a Home that a player can use, against a bare WebKitGTK window showing an empty page. Both are
 // started through WebDriver, which each pays alike, each on a private desktop of its own.
-import { readdirSync, readFileSync } from "node:fs";
 import { waitFor } from "../sandbox";
 import { LauncherWindow } from "../tests/support/window";
 import { compare, median, report, timed } from "./measure";
+import { totalPssMb } from "./memory";
 
-const KB = 1024;
-const MB = 1_000_000;
 const SETTLE_MS = 3000;
 
 /** Runs inside the page: whether the Home's launch button is there and may be pressed. */
@@ -21,36 +19,6 @@ async function startUntil(window: LauncherWindow, ready: () => Promise<unknown>)
     await window.start();
     await ready();
   });
-}
-
-function childrenOf(pid: number): number[] {
-  return readdirSync("/proc").flatMap((entry) => {
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-      // The parent's id follows the name in brackets, which may itself hold spaces.
-      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-      return parent === pid ? [Number(entry)] : [];
-    } catch {
-      return [];
-    }
-  });
-}
-
-function descendantsOf(pid: number): number[] {
-  return childrenOf(pid).flatMap((child) => [child, ...descendantsOf(child)]);
-}
-
-/** The proportional memory of everything WebDriver started: the program and the web processes it made. */
-function totalPssMb(window: LauncherWindow): number {
-  const pids = descendantsOf(window.driver.program.child.pid ?? 0);
-  const pss = pids.map((pid) => {
-    try {
-      return Number(/^Pss:\s*(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"))?.[1] ?? 0);
-    } catch {
-      return 0;
-    }
-  });
-  return (pss.reduce((sum, kb) => sum + kb, 0) * KB) / MB;
 }
 
 async function settledPssMb(window: LauncherWindow, ready: () => Promise<unknown>): Promise<number> {
