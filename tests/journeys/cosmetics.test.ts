@@ -39,6 +39,23 @@ async function payInBrowser(link: string) {
   expect(await response.text()).toContain("Paid.");
 }
 
+/** Types the path into the file chooser, again while the chooser has not read its folder and ignores keys. */
+async function chooseFile(app: LauncherWindow, title: string, path: string) {
+  const isOpen = () =>
+    app.xdotool("search", "--onlyvisible", "--name", title).then(
+      () => true,
+      () => false,
+    );
+  await focusWindow(app, title);
+  await waitFor("the file to be chosen", async () => {
+    await app.xdotool("key", "ctrl+l", "ctrl+a");
+    await app.xdotool("type", "--delay", 10, path);
+    await app.xdotool("key", "Return");
+    await new Promise((settle) => setTimeout(settle, 500));
+    return !(await isOpen());
+  });
+}
+
 function pngSize(file: Buffer) {
   expect(file.subarray(1, 4).toString()).toBe("PNG");
   return { width: file.readUInt32BE(16), height: file.readUInt32BE(20) };
@@ -95,9 +112,7 @@ test("a skin is uploaded and a painted cape is saved as a PNG file", async () =>
   const skin = putFile(app.home.path("mine.png"), drawSkin("mine").png());
   await app.click(button("Change skin"));
   await app.click(button("Choose file and upload"));
-  await focusWindow(app, "^Choose a skin$");
-  await app.xdotool("type", "--delay", 20, skin);
-  await app.xdotool("key", "Return");
+  await chooseFile(app, "^Choose a skin$", skin);
   await app.find("Everyone using Orvel sees it in game.");
 
   await app.click(button("Cape editor"));
