@@ -123,3 +123,20 @@ test("a skin is uploaded and a painted cape is saved as a PNG file", async () =>
   const file = findFile(app.home.root, /^orvel-cape-256x128\.png$/) ?? "";
   expect(pngSize(readFileSync(file))).toEqual({ width: 256, height: 128 });
 });
+
+test("without WebGL the stages say why there is no preview, and the pages still work", async () => {
+  // Mesa then offers no OpenGL ES version that WebGL can run on.
+  const app = await startWindow({ env: { MESA_GLES_VERSION_OVERRIDE: "1.1", MESA_GL_VERSION_OVERRIDE: "1.1" } });
+  await app.signInAsGuest();
+  await openCosmetics(app, "Locker");
+  await app.find("It needs WebGL, which isn't available on this computer.");
+  await app.click({ css: ".cos-card", text: "Rainbow" });
+  await app.find({ css: `.locker-slot.filled[title="Capes: Rainbow"]` });
+
+  await openCosmetics(app, "Store");
+  await app.click({ css: ".cos-card", text: ITEM });
+  await app.find({ css: ".item-stage", text: "No 3D preview" });
+  await app.click(button("Buy"));
+  await app.click(button("Confirm"));
+  await app.find(`${ITEM} is yours!`);
+});
