@@ -50,12 +50,13 @@ test("without WebGL the stage says why, and a refused equip puts the worn cape b
 test("stored outfits move to the service, and only those the service could not take in stay for another try", async () => {
   const stored = ["saved", "broken", "away", "refused"].map((name) => ({ name, slots: { cape: "dusk" } }));
   localStore.setJson("orvel.outfits.me", stored);
-  const status = { saved: 200, broken: 503, refused: 400 };
+  const status: Record<string, number> = { saved: 200, broken: 503, refused: 400 };
   const host = fakeHost();
   host.answer({
-    api_request: ({ body }: { body: { name: keyof typeof status | "away" } }) => {
-      if (body.name === "away") return Promise.reject(new Error("Can't reach the Orvel servers"));
-      return { status: status[body.name], body: {} };
+    api_request: ({ body }) => {
+      const { name } = body as { name: string };
+      if (name === "away") return Promise.reject(new Error("Can't reach the Orvel servers"));
+      return { status: status[name], body: {} };
     },
   });
   await adoptStoredOutfits("me");
