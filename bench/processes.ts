@@ -19,15 +19,16 @@ function descendantsOf(pid: number): number[] {
   return childrenOf(pid).flatMap((child) => [child, ...descendantsOf(child)]);
 }
 
-const isWebDriver = (pid: number) => {
+export function processName(pid: number): string {
   try {
-    return readFileSync(`/proc/${pid}/comm`, "utf8").startsWith("WebKitWebDriver");
+    return readFileSync(`/proc/${pid}/comm`, "utf8").trim();
   } catch {
-    return false;
+    return "";
   }
-};
+}
 
-/** The program that WebDriver started, and the web processes that it made. */
+/** The program that WebDriver started, and the web processes that it made; not WebDriver itself. */
 export function processesOf(window: LauncherWindow): number[] {
-  return descendantsOf(window.driver.program.child.pid ?? 0).filter((pid) => !isWebDriver(pid));
+  const pids = descendantsOf(window.driver.program.child.pid ?? 0);
+  return pids.filter((pid) => !processName(pid).startsWith("WebKitWebDriver"));
 }

@@ -1,13 +1,10 @@
 // From process start to a Home that a player can use, against a bare WebKitGTK window showing an empty page. Both are
 // started through WebDriver, which each pays alike, each on a private desktop of its own.
-import { readFileSync } from "node:fs";
 import { waitFor } from "../sandbox";
 import { LauncherWindow } from "../tests/support/window";
 import { compare, median, report, timed } from "./measure";
-import { processesOf } from "./processes";
+import { totalPssMb } from "./memory";
 
-const KB = 1024;
-const MB = 1_000_000;
 const SETTLE_MS = 3000;
 
 /** Runs inside the page: whether the Home's launch button is there and may be pressed. */
@@ -22,18 +19,6 @@ async function startUntil(window: LauncherWindow, ready: () => Promise<unknown>)
     await window.start();
     await ready();
   });
-}
-
-/** The proportional memory of the program and the web processes it made. */
-function totalPssMb(window: LauncherWindow): number {
-  const pss = processesOf(window).map((pid) => {
-    try {
-      return Number(/^Pss:\s*(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"))?.[1] ?? 0);
-    } catch {
-      return 0;
-    }
-  });
-  return (pss.reduce((sum, kb) => sum + kb, 0) * KB) / MB;
 }
 
 async function settledPssMb(window: LauncherWindow, ready: () => Promise<unknown>): Promise<number> {

@@ -5,7 +5,7 @@ import { beforeEach, expect, it, vi } from "vitest";
 import { emitPageEvent } from "@/lib";
 import { loadImage } from "./loadImage";
 import { SkinStage } from "./SkinStage";
-import { createViewer, disposeViewer } from "./viewer";
+import { createViewer, releaseViewer } from "./viewer";
 
 vi.mock("./viewer");
 vi.mock("./loadImage");
@@ -61,7 +61,7 @@ it("draws only while the page is active, and lets go of the viewer when it leave
   };
   expect([pausedWhen(false), pausedWhen(true)]).toEqual([false, true]);
   unmount();
-  expect(disposeViewer).toHaveBeenCalledWith(viewer);
+  expect(releaseViewer).toHaveBeenCalledWith(viewer);
   expect(pausedWhen(false)).toBe(true);
 });
 

@@ -5,7 +5,7 @@ import { applyRestPose } from "./emotes/applyPose";
 import { EmoteAnimation } from "./emotes/EmoteAnimation";
 import { loadImage } from "./loadImage";
 import { radians } from "./units";
-import { disposeViewer } from "./viewer";
+import { releaseViewer } from "./viewer";
 
 const MIN_SIDE = 50;
 const SPIN_PER_RADIAN_A_SECOND = 30;
@@ -18,6 +18,10 @@ export class Stage {
   private frame = 0;
   private dragged = false;
   private wantedSkin?: string;
+  private readonly onDragStart = () => {
+    this.dragged = true;
+    this.viewer.autoRotate = false;
+  };
 
   constructor(
     private readonly viewer: SkinViewer,
@@ -25,10 +29,7 @@ export class Stage {
   ) {
     this.outfit = new Outfit(viewer);
     container.append(viewer.canvas);
-    viewer.controls.addEventListener("start", () => {
-      this.dragged = true;
-      viewer.autoRotate = false;
-    });
+    viewer.controls.addEventListener("start", this.onDragStart);
     this.sizeWatcher = new ResizeObserver(() => this.fit(container));
     this.sizeWatcher.observe(container);
     this.followActivity();
@@ -74,7 +75,8 @@ export class Stage {
     this.stopFollowingActivity();
     this.wantedSkin = undefined;
     this.outfit.dispose();
-    disposeViewer(this.viewer);
+    this.viewer.controls.removeEventListener("start", this.onDragStart);
+    releaseViewer(this.viewer);
   }
 
   private fit({ clientWidth, clientHeight }: HTMLElement): void {

@@ -1,0 +1,142 @@
+import { chmodSync, existsSync, readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { expect, test } from "vitest";
+import { drawSkin } from "../../sandbox/make/skin";
+import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
+import { focusWindow } from "./support/screen";
+
+const ITEM = "Little Ghost";
+const button = (name: string, within?: string) => ({ role: "button", name, within });
+
+/** The launcher hands links to the desktop's browser; this one only notes them. */
+function noteOpenedLinks(home: LauncherWindow["home"]) {
+  const log = home.path("opened");
+  chmodSync(putFile(home.path("open"), `#!/bin/sh\necho "$1" >> ${log}\n`), 0o755);
+  putFile(
+    home.path(".local/share/applications/open.desktop"),
+    `[Desktop Entry]\nType=Application\nName=Open\nExec=${home.path("open")} %u\n`,
+  );
+  putFile(home.path(".config/mimeapps.list"), "[Default Applications]\nx-scheme-handler/http=open.desktop\n");
+  return log;
+}
+
+async function openCosmetics(app: LauncherWindow, tab: "Locker" | "Store") {
+  await app.click(button("Cosmetics"));
+  await app.click({ role: "tab", text: tab });
+}
+
+/** Runs inside the page: whether every stage shown has a canvas of its own and none had to do without WebGL. */
+function stagesDraw(): boolean {
+  const stages = [...document.querySelectorAll(".skin-stage")];
+  return (
+    stages.length > 0 && stages.every((stage) => stage.querySelector("canvas") && !stage.matches(".stage-unavailable"))
+  );
+}
+
+/** Pays on the test payment page, as the player would in the browser. */
+async function payInBrowser(link: string) {
+  const response = await fetch(link, { method: "POST", body: new URLSearchParams({ choice: "pay" }) });
+  expect(await response.text()).toContain("Paid.");
+}
+
+/** Types the path into the file chooser, again while the chooser has not read its folder and ignores keys. */
+async function chooseFile(app: LauncherWindow, title: string, path: string) {
+  const isOpen = () =>
+    app.xdotool("search", "--onlyvisible", "--name", title).then(
+      () => true,
+      () => false,
+    );
+  await focusWindow(app, title);
+  await waitFor("the file to be chosen", async () => {
+    await app.xdotool("key", "ctrl+l", "ctrl+a");
+    await app.xdotool("type", "--delay", 10, path);
+    await app.xdotool("key", "Return");
+    await new Promise((settle) => setTimeout(settle, 500));
+    return !(await isOpen());
+  });
+}
+
+function pngSize(file: Buffer) {
+  expect(file.subarray(1, 4).toString()).toBe("PNG");
+  return { width: file.readUInt32BE(16), height: file.readUInt32BE(20) };
+}
+
+function findFile(folder: string, name: RegExp): string | undefined {
+  for (const entry of readdirSync(folder, { withFileTypes: true })) {
+    const path = join(folder, entry.name);
+    if (entry.isFile() && name.test(entry.name)) return path;
+    const inside = entry.isDirectory() && findFile(path, name);
+    if (inside) return inside;
+  }
+  return undefined;
+}
+
+test("an item is tried on, bought, worn and kept in an outfit, and coins are topped up", async () => {
+  let opened = "";
+  const app = await startWindow({ prepare: ({ home }) => void (opened = noteOpenedLinks(home)) });
+  await app.signInAsGuest();
+  await openCosmetics(app, "Store");
+  await app.click({ css: ".cos-card", text: ITEM });
+  await app.find("Drag to rotate · shown with what you already have on");
+  await waitFor("the player on the item's stage", () => app.execute(stagesDraw));
+
+  await app.click(button("Buy"));
+  await app.find("You'll have 1,750 left.");
+  await app.click(button("Confirm"));
+  await app.find(`${ITEM} is yours!`);
+
+  await openCosmetics(app, "Locker");
+  await app.click({ css: ".cos-card", text: ITEM });
+  await app.find({ css: `.locker-slot.filled[title="Pets: ${ITEM}"]` });
+  await app.click(button("Outfits"));
+  await app.type({ role: "textbox", name: "Name this outfit" }, "Ghostly");
+  await app.click(button("Save current"));
+  await app.find("“Ghostly” is ready to wear any time, here and in game.");
+  await app.find("Wearing now");
+
+  await app.click(button("Your coins · buy more"));
+  await app.click({ role: "button", text: "Pay " });
+  await app.find("Finish paying in your browser");
+  await waitFor("the payment page to open", () => existsSync(opened));
+  await payInBrowser(readFileSync(opened, "utf8").trim());
+  await app.find("1,100 coins were added to your account.");
+  await app.find({ css: ".bar-pill", text: "2,850" });
+});
+
+test("a skin is uploaded and a painted cape is saved as a PNG file", async () => {
+  const app = await startWindow();
+  await app.signInAsGuest();
+  await openCosmetics(app, "Locker");
+  await waitFor("the player on the stage", () => app.execute(stagesDraw));
+
+  const skin = putFile(app.home.path("mine.png"), drawSkin("mine").png());
+  await app.click(button("Change skin"));
+  await app.click(button("Choose file and upload"));
+  await chooseFile(app, "^Choose a skin$", skin);
+  await app.find("Everyone using Orvel sees it in game.");
+
+  await app.click(button("Cape editor"));
+  await app.click({ css: ".cape-easel canvas" });
+  await app.click(button("Export PNG"));
+  await app.find("256 x 128 PNG, ready for any cape mod or resource pack.");
+  await waitFor("the cape file", () => findFile(app.home.root, /^orvel-cape-256x128\.png$/) !== undefined);
+  const file = findFile(app.home.root, /^orvel-cape-256x128\.png$/) ?? "";
+  expect(pngSize(readFileSync(file))).toEqual({ width: 256, height: 128 });
+});
+
+test("without WebGL the stages say why there is no preview, and the pages still work", async () => {
+  // Mesa then offers no OpenGL ES version that WebGL can run on.
+  const app = await startWindow({ env: { MESA_GLES_VERSION_OVERRIDE: "1.1", MESA_GL_VERSION_OVERRIDE: "1.1" } });
+  await app.signInAsGuest();
+  await openCosmetics(app, "Locker");
+  await app.find("It needs WebGL, which isn't available on this computer.");
+  await app.click({ css: ".cos-card", text: "Rainbow" });
+  await app.find({ css: `.locker-slot.filled[title="Capes: Rainbow"]` });
+
+  await openCosmetics(app, "Store");
+  await app.click({ css: ".cos-card", text: ITEM });
+  await app.find({ css: ".item-stage", text: "No 3D preview" });
+  await app.click(button("Buy"));
+  await app.click(button("Confirm"));
+  await app.find(`${ITEM} is yours!`);
+});
