@@ -1,8 +1,15 @@
-// Checks that a room includes only the rooms that CMakeLists.txt says it uses, and that the headers of the operating
-// system and of the toolkit stay inside the platform layer.
+// Checks that a room includes only the rooms that CMakeLists.txt says it uses, that the headers of the operating
+// system stay inside the platform layer and those of the toolkit inside its own library, and that config/ stands
+// on nothing of ours.
 import { readdirSync, readFileSync } from "node:fs";
 
-const SYSTEM_HEADER = /^(sys\/|gtk|gdk|glib|gio\/|webkit|libsoup|libsecret|X11\/|unistd|fcntl|dirent|spawn|poll)/;
+const SYSTEM_HEADER =
+  /^(sys\/|gtk|gdk|glib|gio\/|webkit|libsoup|libsecret|X11\/|unistd|fcntl|dirent|spawn|poll|signal|pwd|grp|dlfcn|netdb|netinet\/|arpa\/|linux\/|termios|sched|malloc)/;
+/** What only the toolkit links, so that orvel-drive and the rooms need no display. */
+const TOOLKIT_HEADER = /^(gtk|gdk|webkit|libsecret|X11\/)/;
+const TOOLKIT = "platform/linux/toolkit/";
+
+const includes = (path: string) => readFileSync(path, "utf8").matchAll(/^#include ([<"])(.+)[>"]/gm);
 
 /** Each room with every room it may include. Rooms are declared from the ground up. */
 function readRooms(): Map<string, Set<string>> {
@@ -18,10 +25,13 @@ function readRooms(): Map<string, Set<string>> {
 function faultsIn(file: string, rooms: Map<string, Set<string>>): string[] {
   const room = file.split("/")[0] ?? "";
   const faults: string[] = [];
-  for (const [, bracket, header = ""] of readFileSync(`src/${file}`, "utf8").matchAll(/^#include ([<"])(.+)[>"]/gm)) {
+  for (const [, bracket, header = ""] of includes(`src/${file}`)) {
     const isLinuxOnly = bracket === "<" ? SYSTEM_HEADER.test(header) : header.startsWith("platform/linux/");
+    const isToolkitOnly = bracket === "<" ? TOOLKIT_HEADER.test(header) : header.startsWith(TOOLKIT);
     if (isLinuxOnly && !file.startsWith("platform/linux/")) {
       faults.push(`src/${file}: ${header} belongs inside platform/linux`);
+    } else if (isToolkitOnly && !file.startsWith(TOOLKIT)) {
+      faults.push(`src/${file}: ${header} belongs inside ${TOOLKIT}`);
     } else if (bracket === '"' && !rooms.get(room)?.has(header.split("/")[0] ?? "")) {
       faults.push(`src/${file}: ${room} may not include ${header}`);
     }
@@ -29,8 +39,18 @@ function faultsIn(file: string, rooms: Map<string, Set<string>>): string[] {
   return faults;
 }
 
+/** What is compiled in is plain values: it includes the standard library only. */
+function configFaults(): string[] {
+  const headers = readdirSync("config").filter((file) => file.endsWith(".h"));
+  return headers.flatMap((file) =>
+    [...includes(`config/${file}`)]
+      .filter(([, bracket, header = ""]) => bracket === '"' || header.includes("/") || header.endsWith(".h"))
+      .map(([, , header]) => `config/${file}: config may not include ${header}`),
+  );
+}
+
 const rooms = readRooms();
 const sources = readdirSync("src", { recursive: true, encoding: "utf8" }).filter((file) => /\.(h|cpp)$/.test(file));
-const faults = sources.flatMap((file) => faultsIn(file, rooms));
+const faults = [...sources.flatMap((file) => faultsIn(file, rooms)), ...configFaults()];
 faults.forEach((fault) => console.error(fault));
 process.exitCode = faults.length > 0 ? 1 : 0;

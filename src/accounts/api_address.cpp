@@ -42,18 +42,19 @@ std::string_view first_resource(std::string_view path) {
   return path.substr(0, path.find('/'));
 }
 
-}  // namespace
-
-std::string api_base(const AppHandle& app) {
-  auto own = text_at(settings_get(app), "apiBase").value_or("");
-  return own.empty() ? read_api_base(previous_settings_path(app)) : own;
-}
-
+// Judges the text as it stands, without decoding it.
 bool is_api_v1_path(std::string_view path) {
   if (!path.starts_with(API_PREFIX) || path.find_first_of("#\\") != path.npos) return false;
   if (contains(path, "://") || contains(ascii_lower(path), "%2e")) return false;
   return std::ranges::none_of(split(path.substr(0, path.find('?')), '/'),
                               [](std::string_view segment) { return segment == "." || segment == ".."; });
+}
+
+}  // namespace
+
+std::string api_base(const AppHandle& app) {
+  auto own = text_at(settings_get(app), "apiBase").value_or("");
+  return own.empty() ? read_api_base(previous_settings_path(app)) : own;
 }
 
 void require_api_v1_path(std::string_view path) {

@@ -10,8 +10,6 @@ namespace orvel {
 // take their base from here, so that what one server handed out is not sent to another.
 std::string api_base(const AppHandle& app);
 
-// Judges the text as it stands, without decoding it.
-bool is_api_v1_path(std::string_view path);
 void require_api_v1_path(std::string_view path);
 // False for the sign-in paths that only the account commands may use, however they are spelt. Takes a parsed path.
 bool is_proxy_path_allowed(std::string_view path);

@@ -48,8 +48,7 @@ HttpRequest microsoft_upload(const LaunchCredentials& player, std::string_view v
   return request;
 }
 
-}  // namespace
-
+// The file's bytes, unchanged, once they have decoded as a still PNG image of a skin's size.
 std::string validate_skin_png(const Path& path) {
   auto bytes = read_skin_file(path);
   const auto header = or_fail("Choose a valid PNG image.", [&] { return read_png_header(bytes); });
@@ -57,6 +56,8 @@ std::string validate_skin_png(const Path& path) {
   or_fail("The PNG image is damaged.", [&] { decode_png(bytes, DECODER_MEMORY_LIMIT); });
   return bytes;
 }
+
+}  // namespace
 
 std::optional<SkinUploadResult> upload_skin(const AppHandle& app, std::string_view variant,
                                             const std::optional<std::string>& account_id) {

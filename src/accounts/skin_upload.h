@@ -5,9 +5,6 @@
 
 namespace orvel {
 
-// The file's bytes, unchanged, once they have decoded as a still PNG image of a skin's size.
-std::string validate_skin_png(const Path& path);
-
 struct SkinUploadResult {
   std::string data_url;
 

@@ -70,14 +70,4 @@ std::string random_hex(size_t count) {
   return hex_encode(random_bytes(count));
 }
 
-std::string random_uuid() {
-  auto bytes = random_bytes(16);
-  bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);
-  bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
-  auto text = hex_encode(bytes);
-  for (const size_t at : {8, 13, 18, 23})
-    text.insert(at, 1, '-');
-  return text;
-}
-
 }  // namespace orvel

@@ -35,7 +35,5 @@ std::string digest_hex(Algorithm algorithm, std::string_view bytes);
 std::string random_bytes(size_t count);
 // `count` random bytes as twice as many hex digits.
 std::string random_hex(size_t count);
-// A version 4 UUID with hyphens.
-std::string random_uuid();
 
 }  // namespace orvel

@@ -80,10 +80,6 @@ std::string base64url_encode(std::string_view bytes) {
   return to_digits(bytes, BASE64URL, 6);
 }
 
-std::optional<std::string> base64url_decode(std::string_view text) {
-  return from_digits(text, BASE64URL, 6);
-}
-
 std::string percent_encode(std::string_view bytes, std::string_view keep) {
   std::string text;
   for (const char& byte : bytes) {

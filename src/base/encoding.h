@@ -16,7 +16,6 @@ std::string base64_encode(std::string_view bytes);
 std::optional<std::string> base64_decode(std::string_view text);
 // The URL-safe alphabet, unpadded.
 std::string base64url_encode(std::string_view bytes);
-std::optional<std::string> base64url_decode(std::string_view text);
 
 // Escapes every byte but ASCII letters, digits and those in `keep`.
 std::string percent_encode(std::string_view bytes, std::string_view keep = "-._~");

@@ -41,6 +41,25 @@ class JsonReader {
     integer_mismatch(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
   }
 
+  template <typename T>
+  T read_record() const;
+
+  template <typename T>
+  T read_map() const {
+    T items;
+    for (const auto& [key, item] : object())
+      items.emplace(key, inner(item).template read<typename T::mapped_type>());
+    return items;
+  }
+
+  template <typename T>
+  T read_list() const {
+    T items;
+    for (const auto& item : array())
+      items.insert(items.end(), inner(item).template read<typename T::value_type>());
+    return items;
+  }
+
   template <typename T, size_t... Index>
   T read_tuple(std::index_sequence<Index...>) const {
     expect_length(sizeof...(Index));
@@ -71,15 +90,20 @@ class JsonReader::Fields {
 };
 
 template <typename T>
+T JsonReader::read_record() const {
+  T record{};
+  Fields fields(*this);
+  record.fields(fields);
+  fields.finish();
+  return record;
+}
+
+template <typename T>
 T JsonReader::read() const {
   if constexpr (requires { T::read_json(*this); }) {
     return T::read_json(*this);
   } else if constexpr (requires(T & record, Fields & fields) { record.fields(fields); }) {
-    T record{};
-    Fields fields(*this);
-    record.fields(fields);
-    fields.finish();
-    return record;
+    return read_record<T>();
   } else if constexpr (std::same_as<T, Json>) {
     return value_;
   } else if constexpr (std::same_as<T, bool>) {
@@ -99,18 +123,12 @@ T JsonReader::read() const {
     if (value_.is_null()) return std::nullopt;
     return T(std::in_place, read<typename T::value_type>());
   } else if constexpr (json_traits::Map<T>) {
-    T items;
-    for (const auto& [key, item] : object())
-      items.emplace(key, inner(item).template read<typename T::mapped_type>());
-    return items;
+    return read_map<T>();
   } else if constexpr (json_traits::Tuple<T>) {
     return read_tuple<T>(std::make_index_sequence<std::tuple_size_v<T>>());
   } else {
     static_assert(std::ranges::range<T>, "Give the type a `fields` member; see json_record.h.");
-    T items;
-    for (const auto& item : array())
-      items.insert(items.end(), inner(item).template read<typename T::value_type>());
-    return items;
+    return read_list<T>();
   }
 }
 

@@ -52,6 +52,32 @@ class JsonWriter {
     write(value);
   }
 
+  template <typename T>
+  void write_record(const T& value) {
+    // `fields` also serves the reader and so cannot be const; the writer only looks.
+    object([&] { const_cast<T&>(value).fields(*this); });
+  }
+
+  void write_map(const auto& value) {
+    object([&] {
+      for (const auto& [key, item] : value)
+        (*this)(key, item);
+    });
+  }
+
+  void write_array(const auto& value) {
+    open('[');
+    for (const auto& item : value)
+      write_element(item);
+    close(']');
+  }
+
+  void write_tuple(const auto& value) {
+    open('[');
+    std::apply([&](const auto&... items) { (write_element(items), ...); }, value);
+    close(']');
+  }
+
   void write_document(const Json& value);
   void write_text(std::string_view text);
   void write_float(double value);
@@ -72,8 +98,7 @@ void JsonWriter::write(const T& value) {
   if constexpr (requires { value.write_json(*this); }) {
     value.write_json(*this);
   } else if constexpr (requires(T & record) { record.fields(*this); }) {
-    // `fields` also serves the reader and so cannot be const; the writer only looks.
-    object([&] { const_cast<T&>(value).fields(*this); });
+    write_record(value);
   } else if constexpr (std::same_as<T, Json>) {
     write_document(value);
   } else if constexpr (std::same_as<T, std::nullptr_t> || std::same_as<T, std::monostate>) {
@@ -97,20 +122,12 @@ void JsonWriter::write(const T& value) {
   } else if constexpr (requires { value.valueless_by_exception(); }) {
     std::visit([&](const auto& held) { write(held); }, value);
   } else if constexpr (json_traits::Map<T>) {
-    object([&] {
-      for (const auto& [key, item] : value)
-        (*this)(key, item);
-    });
+    write_map(value);
   } else if constexpr (std::ranges::range<T>) {
-    open('[');
-    for (const auto& item : value)
-      write_element(item);
-    close(']');
+    write_array(value);
   } else {
     static_assert(json_traits::Tuple<T>, "Give the type a `fields` member; see json_record.h.");
-    open('[');
-    std::apply([&](const auto&... items) { (write_element(items), ...); }, value);
-    close(']');
+    write_tuple(value);
   }
 }
 

@@ -107,10 +107,6 @@ bool is_alphanumeric(char32_t character) {
   return u_isUAlphabetic(character) || (U_GET_GC_MASK(character) & U_GC_N_MASK) != 0;
 }
 
-bool has_control_chars(std::string_view text) {
-  return span_of(text, [](Character character) { return !is_control(character.value); }) != text.size();
-}
-
 std::string without_control_chars(std::string_view text) {
   auto characters = decode_utf8(text);
   std::erase_if(characters, is_control);

@@ -25,7 +25,6 @@ bool is_white_space(char32_t character);
 bool is_control(char32_t character);
 bool is_alphanumeric(char32_t character);
 
-bool has_control_chars(std::string_view text);
 std::string without_control_chars(std::string_view text);
 
 std::string_view trim(std::string_view text);

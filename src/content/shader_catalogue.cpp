@@ -17,24 +17,17 @@ constexpr std::array<std::string_view, 10> SHADER_TAGS = {"potato",     "low",  
                                                           "screenshot", "vanilla-like", "semi-realistic", "cartoon",
                                                           "fantasy",    "realistic"};
 
-// Modrinth's form of a search item, with all its categories in `tags`.
-struct SearchHit : ShaderSearchItem {
-  void fields(auto& field) {
-    field("slug", slug);
-    field("title", title);
-    field("description", description);
-    field("author", author);
-    field("downloads", downloads);
-    field("icon_url", icon);
-    field("categories", tags, Field::defaulted);
-  }
-};
-
-struct SearchResponse {
-  std::vector<SearchHit> hits;
-
-  void fields(auto& field) { field("hits", hits); }
-};
+ShaderSearchItem search_item(const ModrinthSearchHit& hit) {
+  auto tags = hit.categories;
+  std::erase_if(tags, [](const std::string& tag) { return !is_one_of(tag, SHADER_TAGS); });
+  return {.slug = hit.slug,
+          .title = hit.title,
+          .description = hit.description,
+          .author = hit.author,
+          .downloads = hit.downloads,
+          .icon = hit.icon_url,
+          .tags = std::move(tags)};
+}
 
 // Of a shader pack's version, nothing but the files is required.
 struct ShaderVersion : ModrinthVersion {
@@ -65,15 +58,12 @@ std::vector<ShaderSearchItem> shaders_browse(const AppHandle& app, std::string_v
                               .limit = PAGE_SIZE,
                               .index = "downloads",
                               .facets = {"project_type:shader", "categories:iris"}};
-  const auto answer =
-      with_context("Could not reach Modrinth", [&] { return modrinth_client(app, SEARCH_TIMEOUT).search(search); });
+  const auto answer = reach_modrinth([&] { return modrinth_client(app, SEARCH_TIMEOUT).search(search); });
   with_context("Modrinth shader search failed", [&] { answer.require_ok(); });
   const auto response = with_context("Modrinth returned invalid shader results",
-                                     [&] { return parse_record<SearchResponse>(answer.body); });
-
-  std::vector<ShaderSearchItem> items(response.hits.begin(), response.hits.end());
-  for (auto& item : items)
-    std::erase_if(item.tags, [](const std::string& tag) { return !is_one_of(tag, SHADER_TAGS); });
+                                     [&] { return parse_record<ModrinthSearchResponse>(answer.body); });
+  std::vector<ShaderSearchItem> items;
+  std::ranges::transform(response.hits, std::back_inserter(items), search_item);
   return items;
 }
 

@@ -157,10 +157,6 @@ void replace_file(const Path& path, std::string_view content, Access access) {
   staged_content(path, content, access).commit();
 }
 
-void copy_replacing(const Path& from, const Path& to) {
-  staged_copy(from, to).commit();
-}
-
 bool create_file_once(const Path& path, std::string_view content, Access access) {
   return staged_content(path, content, access).commit_without_replacing();
 }

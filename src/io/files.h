@@ -60,7 +60,6 @@ std::string file_digest_hex(Algorithm algorithm, const Path& path);
 
 // Each writes a temporary file beside the target, flushes it and moves it into place. The folder must exist.
 void replace_file(const Path& path, std::string_view content, Access access = Access::normal);
-void copy_replacing(const Path& from, const Path& to);
 // These two answer false, and leave the target alone, when it exists.
 bool create_file_once(const Path& path, std::string_view content, Access access = Access::normal);
 bool copy_without_replacing(const Path& from, const Path& to);

@@ -72,8 +72,8 @@ bool takes_graphics_profile(std::string_view version, std::string_view loader) {
   return loader == LEGACY_FABRIC_LOADER || (loader == ORVEL_LOADER && is_one_of(version, SEEDED_CLIENT_VERSIONS));
 }
 
-}  // namespace
-
+// A new file always gets the graphics profile; an existing one only while its version is in `pendingProfile`.
+// Answers whether it wrote the file.
 bool write_game_options(const Path& options_path, std::string_view version, const Settings& settings) {
   const auto text = starting_text(options_path, is_one_of(Json(version), elements(member(settings, PENDING_KEY))));
   if (!text) return false;
@@ -81,6 +81,8 @@ bool write_game_options(const Path& options_path, std::string_view version, cons
   replace_file(options_path, merge_options(*text, graphics_options(version), profile));
   return true;
 }
+
+}  // namespace
 
 void apply_graphics_profile(const AppHandle& app, const Path& profile_dir, std::string_view version,
                             std::string_view loader, const Settings& settings) {

@@ -5,10 +5,6 @@
 
 namespace orvel {
 
-// A new file always gets the graphics profile; an existing one only while its version is in `pendingProfile`.
-// Answers whether it wrote the file.
-bool write_game_options(const Path& options_path, std::string_view version, const Settings& settings);
-
 // Does that for the loaders and versions that take graphics profiles, and then strikes the version off the list.
 void apply_graphics_profile(const AppHandle& app, const Path& profile_dir, std::string_view version,
                             std::string_view loader, const Settings& settings);

@@ -84,6 +84,34 @@ std::string choose_java(const LaunchContext& context, const LaunchTarget& target
   return java_for_game(context.app, context.downloads, major);
 }
 
+LaunchInputs launch_inputs(const AppHandle& app, const LaunchTarget& target, const LaunchCredentials& player,
+                           const LaunchSettings& settings, std::vector<Path> libraries, LaunchAssets assets) {
+  return {.host = game_host(),
+          .game_dir = target.game_dir,
+          .profile_dir = target.profile_dir,
+          .version = target.version,
+          .loader = target.loader,
+          .documents = target.documents,
+          .credentials = player,
+          .settings = settings,
+          .libraries = std::move(libraries),
+          .assets = std::move(assets),
+          .server = target.server,
+          .display = settings.borderless ? app.desktop.window.primary_display() : std::nullopt,
+          .on_battery = target.has_client() && is_on_battery(),
+          .bests = target.has_client() ? bests_jvm_value(app) : std::nullopt};
+}
+
+ProcessCommand java_command(std::string java, const LaunchArguments& arguments, const LaunchTarget& target,
+                            const LaunchCredentials& player) {
+  ProcessCommand command{.program = std::move(java),
+                         .arguments = arguments.jvm,
+                         .environment = game_environment(target.loader, player),
+                         .folder = target.profile_dir};
+  append(command.arguments, arguments.game);
+  return command;
+}
+
 PreparedLaunch prepare_launch(const LaunchContext& context, const LaunchTarget& target, const LaunchCredentials& player,
                               const Path& log_dir) {
   auto& app = context.app;
@@ -93,33 +121,14 @@ PreparedLaunch prepare_launch(const LaunchContext& context, const LaunchTarget& 
   }
   auto assets = resolve_assets(target.game_dir, target.documents.metadata);
   const auto stored_settings = settings_get(app);
-  const auto settings = apply_launch_profile(stored_settings, target.profile_id);
+  auto settings = apply_launch_profile(stored_settings, target.profile_id);
   apply_graphics_profile(app, target.profile_dir, target.version.id(), target.loader, stored_settings);
 
-  const LaunchInputs inputs{.host = game_host(),
-                            .game_dir = target.game_dir,
-                            .profile_dir = target.profile_dir,
-                            .version = target.version,
-                            .loader = target.loader,
-                            .documents = target.documents,
-                            .credentials = player,
-                            .settings = settings,
-                            .libraries = std::move(libraries),
-                            .assets = std::move(assets),
-                            .server = target.server,
-                            .display = settings.borderless ? app.desktop.window.primary_display() : std::nullopt,
-                            .on_battery = target.has_client() && is_on_battery(),
-                            .bests = target.has_client() ? bests_jvm_value(app) : std::nullopt};
+  const auto inputs = launch_inputs(app, target, player, settings, std::move(libraries), std::move(assets));
   const auto arguments = build_launch_arguments(inputs);
-  const auto java = choose_java(context, target, stored_settings);
+  auto java = choose_java(context, target, stored_settings);
   write_launch_plan(log_dir, java, inputs, arguments);
-
-  ProcessCommand command{.program = java,
-                         .arguments = arguments.jvm,
-                         .environment = game_environment(target.loader, player),
-                         .folder = target.profile_dir};
-  append(command.arguments, arguments.game);
-  return {.command = std::move(command), .settings = settings};
+  return {.command = java_command(std::move(java), arguments, target, player), .settings = std::move(settings)};
 }
 
 void run_pre_launch_command(const AppHandle& app, const std::string& command, const Path& profile_dir) {

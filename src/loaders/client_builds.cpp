@@ -8,6 +8,14 @@
 namespace orvel {
 namespace {
 
+// True when the build is for that Minecraft version, and can be downloaded and verified.
+bool is_valid_client_build(std::string_view version, const ClientBuild& build) {
+  if (build.version != version || build.size == 0 || !is_hex(build.sha1, SHA1_HEX_DIGITS)) return false;
+  if (build.sha256 && !is_hex(*build.sha256, SHA256_HEX_DIGITS)) return false;
+  const auto url = Url::try_parse(build.url);
+  return url && is_download_url(*url);
+}
+
 std::optional<ClientBuild> first_valid_build(const ClientBuilds& builds, std::string_view version,
                                              std::string_view channel) {
   for (const auto& build : builds) {
@@ -25,13 +33,6 @@ std::string client_channel(const Settings& settings) {
   if (channel == stable || channel == "beta") return channel;
   if (channel != "dev") throw Error("The configured Orvel client channel is invalid.");
   return bool_at(settings, "devChannel") == true ? channel : stable;
-}
-
-bool is_valid_client_build(std::string_view version, const ClientBuild& build) {
-  if (build.version != version || build.size == 0 || !is_hex(build.sha1, SHA1_HEX_DIGITS)) return false;
-  if (build.sha256 && !is_hex(*build.sha256, SHA256_HEX_DIGITS)) return false;
-  const auto url = Url::try_parse(build.url);
-  return url && is_download_url(*url);
 }
 
 std::optional<ClientBuild> select_client_build(const ClientBuilds& builds, std::string_view version,

@@ -42,9 +42,6 @@ using ClientBuilds = std::vector<ClientBuild>;
 // "stable", "beta" or "dev"; the last counts as stable unless development builds are switched on.
 std::string client_channel(const Settings& settings);
 
-// True when the build is for that Minecraft version, and can be downloaded and verified.
-bool is_valid_client_build(std::string_view version, const ClientBuild& build);
-
 // The first valid build of the channel, else the first valid stable one.
 std::optional<ClientBuild> select_client_build(const ClientBuilds& builds, std::string_view version,
                                                std::string_view channel);

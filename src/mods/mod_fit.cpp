@@ -3,10 +3,14 @@
 #include "base/text.h"
 
 namespace orvel {
+namespace {
 
+// True for the in-game client, under its present or its former name.
 bool is_client_mod_id(std::string_view id) {
   return equals_ignore_case(id, "orvel") || equals_ignore_case(id, "ulmar");
 }
+
+}  // namespace
 
 bool mod_fits_profile(const ModMeta& meta, std::string_view profile, const BlockedMods& blocked) {
   return meta.loader == mod_profile_loader(profile) && !is_client_mod_id(meta.id) &&

@@ -13,9 +13,6 @@ inline constexpr uint64_t MAX_MOD_FILE_BYTES = 64 * 1024 * 1024;
 // Mod ids in ASCII lower case.
 using BlockedMods = std::set<std::string>;
 
-// True for the in-game client, under its present or its former name.
-bool is_client_mod_id(std::string_view id);
-
 // Made for the profile's loader, not the in-game client, and not blocked.
 bool mod_fits_profile(const ModMeta& meta, std::string_view profile, const BlockedMods& blocked);
 

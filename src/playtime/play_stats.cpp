@@ -8,18 +8,19 @@ namespace {
 
 constexpr std::string_view FILE_NAME = "playtime.json";
 
-}  // namespace
-
-Path playtime_file_path(const AppHandle& app) {
-  return app_data_dir(app) / FILE_NAME;
-}
-
+// The first of the two files that exists. A damaged one is an error, never a reason to start afresh.
 PlayStats read_play_stats(const Path& primary, const Path& fallback) {
   for (const auto& path : {primary, fallback}) {
     const auto text = with_context("Could not read playtime history", [&] { return read_file_if_exists(path); });
     if (text) return with_context("Could not parse playtime history", [&] { return parse_record<PlayStats>(*text); });
   }
   return {};
+}
+
+}  // namespace
+
+Path playtime_file_path(const AppHandle& app) {
+  return app_data_dir(app) / FILE_NAME;
 }
 
 void write_play_stats(const Path& primary, const PlayStats& stats) {

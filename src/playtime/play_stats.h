@@ -108,8 +108,6 @@ struct PlayStats {
 
 Path playtime_file_path(const AppHandle& app);
 
-// The first of the two files that exists. A damaged one is an error, never a reason to start afresh.
-PlayStats read_play_stats(const Path& primary, const Path& fallback);
 void write_play_stats(const Path& primary, const PlayStats& stats);
 
 // This build's figures or, until it has recorded a session, those of the previous build.

@@ -42,16 +42,6 @@ void store(const Settings& settings, const Path& path) {
   with_context(fmt::format("Could not save settings to {}", path), [&] { staged.commit(); });
 }
 
-}  // namespace
-
-Path settings_path(const AppHandle& app) {
-  return app_data_dir(app) / "settings.json";
-}
-
-Path previous_settings_path(const AppHandle& app) {
-  return shared_data_dir(app) / "settings.json";
-}
-
 Settings load_settings_with_defaults(const Path& current, const Path& previous) {
   auto text = with_context(fmt::format("Could not read settings from {}", current),
                            [&] { return read_text_if_exists(current); });
@@ -60,6 +50,16 @@ Settings load_settings_with_defaults(const Path& current, const Path& previous) 
   text = with_context(fmt::format("Could not read Electron settings from {}", previous),
                       [&] { return read_text_if_exists(previous); });
   return text ? over_defaults(*text, previous) : default_settings();
+}
+
+}  // namespace
+
+Path settings_path(const AppHandle& app) {
+  return app_data_dir(app) / "settings.json";
+}
+
+Path previous_settings_path(const AppHandle& app) {
+  return shared_data_dir(app) / "settings.json";
 }
 
 Settings settings_get(const AppHandle& app) {

@@ -14,8 +14,6 @@ Path settings_path(const AppHandle& app);
 // The previous build's document, which serves until the first change and is never written.
 Path previous_settings_path(const AppHandle& app);
 
-Settings load_settings_with_defaults(const Path& current, const Path& previous);
-
 // Reads the file each time. A damaged file is an error, never a reason to fall back to the defaults.
 Settings settings_get(const AppHandle& app);
 

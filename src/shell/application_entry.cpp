@@ -29,6 +29,10 @@ DesktopEntry entry_for(const Path& executable, std::optional<DesktopEntry> store
   return entry;
 }
 
+Path application_icon_path(const KnownFolders& folders) {
+  return folders.data_home / "icons/hicolor/256x256/apps" / fmt::format("{}.png", config::IDENTIFIER);
+}
+
 }  // namespace
 
 std::string application_entry_name() {
@@ -37,10 +41,6 @@ std::string application_entry_name() {
 
 Path application_entry_path(const KnownFolders& folders) {
   return folders.data_home / "applications" / application_entry_name();
-}
-
-Path application_icon_path(const KnownFolders& folders) {
-  return folders.data_home / "icons/hicolor/256x256/apps" / fmt::format("{}.png", config::IDENTIFIER);
 }
 
 DesktopEntry launcher_entry(const std::string& name, const EntryCommand& command) {

@@ -9,7 +9,6 @@ namespace orvel {
 // The name of the entry's file, in the menu's folder and among the start-up entries.
 std::string application_entry_name();
 Path application_entry_path(const KnownFolders& folders);
-Path application_icon_path(const KnownFolders& folders);
 
 // An entry with the launcher's icon and description.
 DesktopEntry launcher_entry(const std::string& name, const EntryCommand& command);

@@ -52,7 +52,7 @@ bool is_valid_project_name(std::string_view project);
 // The wider rule, for the ids that Modrinth answers and for resource packs.
 bool is_valid_modrinth_id(std::string_view id);
 
-// Sends `request`, and words the two failures that the mod commands share: no answer, and too many requests.
+// Sends `request`, and words two failures that any call to Modrinth may meet: no answer, and too many requests.
 HttpResponse reach_modrinth(const std::function<HttpResponse()>& request);
 
 // A mod's newest version that passes the filter. Failures are sentences.

@@ -37,6 +37,19 @@ Sources new_sources(const Path& mods_dir, const std::vector<HashedMod>& mods, co
   return found;
 }
 
+// The first mods without a source, in the list's order. One that cannot be hashed is left out.
+std::vector<HashedMod> hash_unidentified_mods(const Path& mods_dir, std::string_view profile) {
+  const auto contents = read_mod_profiles(mods_dir);
+  std::vector<HashedMod> hashed;
+  size_t count = 0;
+  for (const auto& mod : scan_mods(mods_dir, profile, contents)) {
+    if (contents.sources.contains(mod.base_name())) continue;
+    if (++count > MAX_IDENTIFY_MODS) break;
+    attempt([&] { hashed.push_back({hash_mod_file(mod.path), mod.path, mod.base_name()}); });
+  }
+  return hashed;
+}
+
 }  // namespace
 
 std::string hash_mod_file(const Path& jar) {
@@ -54,18 +67,6 @@ std::string hash_mod_file(const Path& jar) {
   });
   if (count != info->size) throw changed;
   return sha1.finish_hex();
-}
-
-std::vector<HashedMod> hash_unidentified_mods(const Path& mods_dir, std::string_view profile) {
-  const auto contents = read_mod_profiles(mods_dir);
-  std::vector<HashedMod> hashed;
-  size_t count = 0;
-  for (const auto& mod : scan_mods(mods_dir, profile, contents)) {
-    if (contents.sources.contains(mod.base_name())) continue;
-    if (++count > MAX_IDENTIFY_MODS) break;
-    attempt([&] { hashed.push_back({hash_mod_file(mod.path), mod.path, mod.base_name()}); });
-  }
-  return hashed;
 }
 
 uint64_t mods_identify(const AppHandle& app, RunningGames& games, std::string_view profile) {

@@ -15,9 +15,6 @@ struct HashedMod {
 // The SHA-1 of a plain file that is not too large for a mod and keeps its size while it is read.
 std::string hash_mod_file(const Path& jar);
 
-// The first mods without a source, in the list's order. One that cannot be hashed is left out.
-std::vector<HashedMod> hash_unidentified_mods(const Path& mods_dir, std::string_view profile);
-
 // Answers how many mods got a source.
 uint64_t mods_identify(const AppHandle& app, RunningGames& games, std::string_view profile);
 
