@@ -126,7 +126,11 @@ export class LauncherWindow extends Page implements Caller {
 
   async resize(width: number, height: number): Promise<void> {
     await this.xdotool("windowsize", await this.windowId(), width, height);
-    const fits = (wanted: number) => Math.abs(innerWidth * devicePixelRatio - wanted) < 2;
+    // The interface scale zooms the page, which leaves fewer CSS pixels across the same window.
+    const fits = (wanted: number) => {
+      const scale = Number(JSON.parse(localStorage.getItem("orvel.appearance") ?? "{}").scale ?? 1);
+      return Math.abs(innerWidth * devicePixelRatio * scale - wanted) < 2;
+    };
     await waitFor(`the window to be ${width} wide`, () => this.execute(fits, width));
   }
 

@@ -76,7 +76,7 @@ test("a device that could not be signed out is not reported as signed out", asyn
   expect(screen.queryByText("Sign out everywhere else")).toBeNull();
 });
 
-test("paused updates are not called up to date, and the updater's error is shown", async () => {
+test("paused updates are not called up to date, the updater's error is shown, and beta updates are checked for", async () => {
   const host = hostWith({ updatesPaused: true });
   host.answer({
     update_check: { state: "idle" },
@@ -94,6 +94,10 @@ test("paused updates are not called up to date, and the updater's error is shown
 
   act(() => host.emit("orvel-updater-state", { state: "error", message: "The feed is unreachable." }));
   await screen.findByText("The feed is unreachable.");
+
+  await user.click(screen.getByRole("switch", { name: "Get beta updates" }));
+  await waitFor(() => expect(host.callsTo("update_check")).toHaveLength(2));
+  expect(host.callsTo("settings_set").at(-1)).toEqual({ patch: { betaUpdates: true } });
 });
 
 test("three earlier versions are offered, and again after a failed switch", async () => {
