@@ -5,7 +5,9 @@
 //   in   {"signIn":"https://..."} where the next sign-in window ends; null closes it
 //   in   {"keyring":false}        whether the desktop has a keyring
 //   in   {"advance":60000}        moves the clock ahead by that many milliseconds
+//   in   {"commands":true}        asks for every command with its argument keys
 //   out  {"id":1,"ok":...}   {"id":1,"error":"..."}   {"event":...}   {"channel":...}   {"desktop":"open_url",...}
+//   out  {"commands":{"settings_set":["patch"],...}}
 //
 // It ends once its input has ended and all calls are answered.
 #include <iostream>
@@ -41,7 +43,15 @@ class Drive {
     if (input.contains("signIn")) return desktop_.sign_in.answers.push(input["signIn"]);
     if (const auto available = bool_at(input, "keyring")) return desktop_.keyring.available.store(*available);
     if (const auto milliseconds = signed_at(input, "advance")) return clock_.advance(Duration(*milliseconds));
+    if (bool_at(input, "commands") == true) return list_commands();
     launcher_.commands().dispatch(std::move(input));
+  }
+
+  void list_commands() {
+    Json commands = Json::object();
+    for (const auto& [name, keys] : launcher_.commands().signatures())
+      commands[name] = Json(std::vector<std::string>(keys.begin(), keys.end()));
+    write_line(json_text(Json{{"commands", commands}}));
   }
 
   KnownFolders folders_ = known_folders(config::IDENTIFIER);
