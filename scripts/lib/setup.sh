@@ -55,11 +55,11 @@ install_packages() {
   install_npm_packages
 }
 
-# PRESET=asan or PRESET=tsan builds into that preset's own folder, and the tests run what is built there.
+# PRESET=asan, tsan or fuzz builds into that preset's own folder, and the tests run what is built there.
 BUILD_DIR=build${PRESET:+-$PRESET}
 export ORVEL_BUILD_DIR=$PWD/$BUILD_DIR
 SANITIZER_REPORTS=$PWD/$BUILD_DIR/sanitizer-reports
-if [ -n "${PRESET:-}" ]; then
+if [[ ${PRESET:-} == [at]san ]]; then
   # Into files, because a system test keeps no output of a launcher that goes on running.
   export ASAN_OPTIONS="log_path=$SANITIZER_REPORTS/asan:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="log_path=$SANITIZER_REPORTS/ubsan:print_stacktrace=1:halt_on_error=1"
@@ -73,12 +73,12 @@ build_targets() {
 }
 
 clear_sanitizer_reports() {
-  [ -z "${PRESET:-}" ] || { rm -rf "$SANITIZER_REPORTS" && mkdir -p "$SANITIZER_REPORTS"; }
+  [[ ${PRESET:-} != [at]san ]] || { rm -rf "$SANITIZER_REPORTS" && mkdir -p "$SANITIZER_REPORTS"; }
 }
 
 # Prints what the sanitizers found since the reports were last cleared, and fails when they found anything.
 sanitizer_findings() {
-  [ -n "${PRESET:-}" ] || return 0
+  [[ ${PRESET:-} == [at]san ]] || return 0
   local reports=("$SANITIZER_REPORTS"/*)
   [ -e "${reports[0]}" ] || return 0
   printf '\n== %d sanitizer reports in %s\n' ${#reports[@]} "$SANITIZER_REPORTS"
