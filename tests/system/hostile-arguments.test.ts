@@ -1,4 +1,13 @@
-import { chmodSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import {
+  chmodSync,
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+} from "node:fs";
 import { tmpdir } from "node:os";
 import { join, relative, sep } from "node:path";
 import { expect, onTestFinished, test } from "vitest";
@@ -33,7 +42,7 @@ function ownTemporaryFolder(rig: Rig) {
 function jailed(canary: string) {
   return (rig: Rig) => {
     const reports = process.env.ORVEL_BUILD_DIR && join(process.env.ORVEL_BUILD_DIR, "sanitizer-reports");
-    const writable = [rig.home.root, canary, ...(reports ? [reports] : [])];
+    const writable = [rig.home.root, canary, ...(reports && existsSync(reports) ? [reports] : [])];
     const binds = writable.flatMap((folder) => ["--bind", folder, folder]);
     const command = ["bwrap", "--ro-bind", "/", "/", "--dev-bind", "/dev", "/dev", ...binds, "--die-with-parent"];
     const script = join(rig.home.root, "jailed-drive");
