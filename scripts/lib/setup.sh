@@ -63,7 +63,7 @@ if [[ ${PRESET:-} == [at]san ]]; then
   # Into files, because a system test keeps no output of a launcher that goes on running.
   export ASAN_OPTIONS="log_path=$SANITIZER_REPORTS/asan:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="log_path=$SANITIZER_REPORTS/ubsan:print_stacktrace=1:halt_on_error=1"
-  export TSAN_OPTIONS="log_path=$SANITIZER_REPORTS/tsan:second_deadlock_stack=1"
+  export TSAN_OPTIONS="log_path=$SANITIZER_REPORTS/tsan:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizers/threads.supp"
 fi
 
 # build_targets <target>...: into $BUILD_DIR, which keeps the preset it was first configured with.
