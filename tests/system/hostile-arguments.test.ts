@@ -38,15 +38,19 @@ function ownTemporaryFolder(rig: Rig) {
   mkdirSync(rig.env.TMPDIR);
 }
 
-/** Runs the launcher where it can write nothing but its home and the canary folder, whatever a bug tries. */
+/**
+ * Runs the launcher where it can write nothing but its home and the canary folder, whatever a bug tries, and on a
+ * network of its own with nobody on it: a hostile address is looked up nowhere and reaches no one.
+ */
 function jailed(canary: string) {
   return (rig: Rig) => {
     const reports = process.env.ORVEL_BUILD_DIR && join(process.env.ORVEL_BUILD_DIR, "sanitizer-reports");
     const writable = [rig.home.root, canary, ...(reports && existsSync(reports) ? [reports] : [])];
     const binds = writable.flatMap((folder) => ["--bind", folder, folder]);
-    const command = ["bwrap", "--ro-bind", "/", "/", "--dev-bind", "/dev", "/dev", ...binds, "--die-with-parent"];
+    const command = ["bwrap", "--ro-bind", "/", "/", "--dev-bind", "/dev", "/dev", ...binds, "--unshare-net"];
     const script = join(rig.home.root, "jailed-drive");
-    writeFileSync(script, `#!/bin/sh\nexec ${command.join(" ")} ${builtProgram("orvel-drive")} "$@"\n`);
+    const drive = builtProgram("orvel-drive");
+    writeFileSync(script, `#!/bin/sh\nexec ${command.join(" ")} --die-with-parent ${drive} "$@"\n`);
     chmodSync(script, 0o755);
     return script;
   };
