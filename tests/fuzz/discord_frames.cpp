@@ -1,21 +1,18 @@
 // Frames from whatever listens on the Discord client's socket.
-#include <unistd.h>
-
 #include "base/clock.h"
 #include "base/deadline.h"
 #include "fuzz_input.h"
 #include "platform/socket.h"
 #include "social/discord_ipc.h"
+#include "support/test_app.h"
 
 namespace {
 
 using namespace orvel;
 
 const Path& socket_path() {
-  static const auto path = [] {
-    char folder[] = "/tmp/orvel-fuzz-discord-XXXXXX";
-    return Path(mkdtemp(folder)) / "discord-ipc-0";
-  }();
+  static const TempDir folder;
+  static const auto path = folder / "discord-ipc-0";
   return path;
 }
 
