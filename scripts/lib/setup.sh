@@ -55,8 +55,33 @@ install_packages() {
   install_npm_packages
 }
 
-# build_targets <target>...: into build/, which keeps the preset it was first configured with.
+# PRESET=asan, tsan or fuzz builds into that preset's own folder, and the tests run what is built there.
+BUILD_DIR=build${PRESET:+-$PRESET}
+export ORVEL_BUILD_DIR=$PWD/$BUILD_DIR
+SANITIZER_REPORTS=$PWD/$BUILD_DIR/sanitizer-reports
+if [[ ${PRESET:-} == [at]san ]]; then
+  # Into files, because a system test keeps no output of a launcher that goes on running.
+  export ASAN_OPTIONS="log_path=$SANITIZER_REPORTS/asan:detect_stack_use_after_return=1"
+  export UBSAN_OPTIONS="log_path=$SANITIZER_REPORTS/ubsan:print_stacktrace=1:halt_on_error=1"
+  export TSAN_OPTIONS="log_path=$SANITIZER_REPORTS/tsan:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizers/threads.supp"
+fi
+
+# build_targets <target>...: into $BUILD_DIR, which keeps the preset it was first configured with.
 build_targets() {
-  [ -f build/build.ninja ] || cmake --preset default --log-level=WARNING
-  cmake --build build --parallel "${JOBS:-$(nproc)}" --target "$@"
+  [ -f "$BUILD_DIR/build.ninja" ] || cmake --preset "${PRESET:-default}" --log-level=WARNING
+  cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}" --target "$@"
+}
+
+clear_sanitizer_reports() {
+  [[ ${PRESET:-} != [at]san ]] || { rm -rf "$SANITIZER_REPORTS" && mkdir -p "$SANITIZER_REPORTS"; }
+}
+
+# Prints what the sanitizers found since the reports were last cleared, and fails when they found anything.
+sanitizer_findings() {
+  [[ ${PRESET:-} == [at]san ]] || return 0
+  local reports=("$SANITIZER_REPORTS"/*)
+  [ -e "${reports[0]}" ] || return 0
+  printf '\n== %d sanitizer reports in %s\n' ${#reports[@]} "$SANITIZER_REPORTS"
+  cat "${reports[@]}"
+  return 1
 }

@@ -13,8 +13,8 @@ std::string refusal(const std::string& name) {
 
 }  // namespace
 
-void Dispatcher::add(std::string name, Kind kind, Handler handler) {
-  if (!commands_.try_emplace(name, kind, std::move(handler)).second) {
+void Dispatcher::add(std::string name, Kind kind, Keys keys, Handler handler) {
+  if (!commands_.try_emplace(name, kind, std::move(keys), std::move(handler)).second) {
     throw std::logic_error(fmt::format("The command {} is registered twice.", name));
   }
 }
@@ -67,11 +67,11 @@ void Dispatcher::wait_until_answered() {
   answered_.wait(lock, [&] { return open_calls_ == 0; });
 }
 
-std::vector<std::string> Dispatcher::names() const {
-  std::vector<std::string> names;
+std::map<std::string, Dispatcher::Keys> Dispatcher::signatures() const {
+  std::map<std::string, Keys> signatures;
   for (const auto& [name, command] : commands_)
-    names.push_back(name);
-  return names;
+    signatures.emplace(name, command.keys);
+  return signatures;
 }
 
 }  // namespace orvel

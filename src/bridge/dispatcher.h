@@ -28,18 +28,16 @@ class Dispatcher {
 
   // Runs in the order called, one such command at a time. For short work on local files and state.
   void in_place(std::string name, Keys keys, auto body) {
-    add(std::move(name), Kind::in_place, wrap(std::move(keys), body));
+    add(std::move(name), Kind::in_place, keys, wrap(keys, body));
   }
   void in_place(std::string name, auto body) { in_place(std::move(name), {}, body); }
 
   // Runs beside everything else. For whatever waits on the network, a process or the player.
-  void task(std::string name, Keys keys, auto body) { add(std::move(name), Kind::task, wrap(std::move(keys), body)); }
+  void task(std::string name, Keys keys, auto body) { add(std::move(name), Kind::task, keys, wrap(keys, body)); }
   void task(std::string name, auto body) { task(std::move(name), {}, body); }
 
   // Runs on the thread that delivers the call, ahead of any waiting command. Only for bodies that never wait.
-  void at_once(std::string name, Keys keys, auto body) {
-    add(std::move(name), Kind::at_once, wrap(std::move(keys), body));
-  }
+  void at_once(std::string name, Keys keys, auto body) { add(std::move(name), Kind::at_once, keys, wrap(keys, body)); }
   void at_once(std::string name, auto body) { at_once(std::move(name), {}, body); }
 
   // Takes one call, {"id", "command", "args"}, and returns without waiting for its body.
@@ -48,7 +46,8 @@ class Dispatcher {
   // Waits until every call so far has its reply.
   void wait_until_answered();
 
-  std::vector<std::string> names() const;
+  // Every command with the keys of its arguments, by name.
+  std::map<std::string, Keys> signatures() const;
 
  private:
   enum class Kind { in_place, task, at_once };
@@ -57,6 +56,7 @@ class Dispatcher {
 
   struct Command {
     Kind kind;
+    Keys keys;
     Handler handler;
   };
 
@@ -81,7 +81,7 @@ class Dispatcher {
     };
   }
 
-  void add(std::string name, Kind kind, Handler handler);
+  void add(std::string name, Kind kind, Keys keys, Handler handler);
   void answer(const std::string& name, const Handler& handler, const Json& call);
   void count_open_calls(int change);
 

@@ -5,9 +5,10 @@
 //   in   {"signIn":"https://..."} where the next sign-in window ends; null closes it
 //   in   {"keyring":false}        whether the desktop has a keyring
 //   in   {"advance":60000}        moves the clock ahead by that many milliseconds
-//   --version                prints the stamped version, as an update's trial run asks of the real launcher
-//
+//   in   {"commands":true}        asks for every command with its argument keys
 //   out  {"id":1,"ok":...}   {"id":1,"error":"..."}   {"event":...}   {"channel":...}   {"desktop":"open_url",...}
+//   out  {"commands":{"settings_set":["patch"],...}}
+//   --version                prints the stamped version, as an update's trial run asks of the real launcher
 //
 // It ends once its input has ended and all calls are answered.
 #include <iostream>
@@ -46,7 +47,15 @@ class Drive {
     if (input.contains("signIn")) return desktop_.sign_in.answers.push(input["signIn"]);
     if (const auto available = bool_at(input, "keyring")) return desktop_.keyring.available.store(*available);
     if (const auto milliseconds = signed_at(input, "advance")) return clock_.advance(Duration(*milliseconds));
+    if (bool_at(input, "commands") == true) return list_commands();
     launcher_.commands().dispatch(std::move(input));
+  }
+
+  void list_commands() {
+    Json commands = Json::object();
+    for (const auto& [name, keys] : launcher_.commands().signatures())
+      commands[name] = Json(std::vector<std::string>(keys.begin(), keys.end()));
+    write_line(json_text(Json{{"commands", commands}}));
   }
 
   KnownFolders folders_ = known_folders(config::IDENTIFIER);

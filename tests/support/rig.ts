@@ -21,6 +21,15 @@ export interface RigOptions {
 /** Inherited by everything that a rig starts, so that even a game that outlives its launcher is found again. */
 const OWNER_VARIABLE = "ORVEL_TEST_RIG";
 
+/** What a sanitizer build reads: where its reports go, and what it leaves out (see scripts/lib/setup.sh). */
+const SANITIZER_VARIABLES = ["ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"];
+
+function sanitizerEnv(): Env {
+  return Object.fromEntries(
+    SANITIZER_VARIABLES.filter((name) => process.env[name]).map((name) => [name, process.env[name]]),
+  );
+}
+
 /** Kills the processes whose environment has all of these entries, and answers how many there were. */
 function killMarked(entries: string[]): number {
   const isMarked = (environment: Buffer) => entries.every((entry) => environment.includes(`${entry}\0`));
@@ -47,6 +56,7 @@ export class Rig {
     this.env = {
       PATH: process.env.PATH,
       LANG: "C.UTF-8",
+      ...sanitizerEnv(),
       [OWNER_VARIABLE]: home.root,
       ...home.env,
       ...sandbox.proxyEnv,
