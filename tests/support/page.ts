@@ -9,6 +9,13 @@ export type ElementHandle = { [ELEMENT_KEY]: string };
 
 const describe = (locator: Locator) => JSON.stringify(locator);
 
+/** Runs inside the page: whether the element is where it was a moment ago, once cards that load late have moved it. */
+function staysPut(target: Element): Promise<boolean> {
+  const place = () => JSON.stringify(target.getBoundingClientRect());
+  const before = place();
+  return new Promise((answer) => setTimeout(() => answer(place() === before), 150));
+}
+
 /** What a player can see and do in a web view. Every action waits until it is possible. */
 export abstract class Page {
   /** For what this class does not cover. */
@@ -53,6 +60,12 @@ export abstract class Page {
     await this.withElement(locator, async (element) => {
       const disabled = await this.execute((target: Element) => Boolean(target.closest(":disabled")), element);
       if (disabled) throw new Error("It is disabled.");
+      // As a player scrolls to it first. WebDriver's own scrolling reaches only part of the way inside the page's
+      // scrolling area, and then clicks whatever lies at that spot.
+      const scrollTo = (target: Element) => target.scrollIntoView({ block: "center", behavior: "instant" });
+      await this.execute(scrollTo, element);
+      // A click that lands beside a moving element hits another one, and no retry would follow.
+      if (!(await this.execute(staysPut, element))) throw new Error("It is still moving.");
       await this.driver.post(`/element/${element[ELEMENT_KEY]}/click`);
     });
   }
