@@ -34,7 +34,7 @@ function AddServerForm({ onAdd }: { onAdd(address: string): boolean }) {
     if (onAdd(address)) setAddress("");
   }
   return (
-    <form className="inline" onSubmit={submit}>
+    <form className="inline servers-add" onSubmit={submit}>
       <TextInput placeholder="Add a server (IP or domain)" value={address} onChange={setAddress} />
       <IconButton type="submit" icon={Plus} label="Add" />
     </form>

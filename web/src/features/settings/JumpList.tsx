@@ -42,7 +42,7 @@ export function JumpList({ sections, cards }: { sections: Section[]; cards: RefO
           onClick={() => cards.current?.children[index]?.scrollIntoView({ behavior, block: "start" })}
         >
           <Icon size={15} />
-          <span className="ellipsis">{title}</span>
+          <span>{title}</span>
         </button>
       ))}
     </nav>

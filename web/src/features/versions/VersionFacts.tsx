@@ -46,7 +46,7 @@ function GameFolderButton({ onChanged }: { onChanged(): void }) {
       onClick={() => run("Couldn't change the folder", change)}
     >
       <FolderCog size={14} />
-      <span className="ellipsis">{gameDir ? `Using ${gameDir}` : "Using Orvel's game folder"}</span>
+      <span className="version-folder-name">{gameDir ? `Using ${gameDir}` : "Using Orvel's game folder"}</span>
     </button>
   );
 }

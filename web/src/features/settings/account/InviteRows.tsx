@@ -85,7 +85,7 @@ function ClaimRow({ referrals: { playMinutes, coinsEach }, onClaimed }: InvitePr
 
   return (
     <Row title="Did a friend invite you?">
-      <form className="inline" onSubmit={claim}>
+      <form className="inline settings-inviter" onSubmit={claim}>
         <TextInput placeholder="Their Minecraft name" value={name} onChange={(text) => setName(asPlayerName(text))} />
         <Button type="submit" busy={busy} disabled={name.length < PLAYER_NAME_LENGTH.min}>
           Save
