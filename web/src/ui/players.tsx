@@ -23,7 +23,7 @@ export function PlayerGroup({ title, children }: { title: string; children: Reac
   if (children.flat().length === 0) return null;
   return (
     <section className="player-group">
-      <h4>{title}</h4>
+      <h4 className="list-heading">{title}</h4>
       {children}
     </section>
   );

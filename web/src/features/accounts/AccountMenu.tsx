@@ -41,7 +41,7 @@ export function AccountMenu({ user }: { user: User }) {
         </div>
       </header>
       <section>
-        <div className="account-menu-label">Accounts</div>
+        <div className="list-heading account-menu-label">Accounts</div>
         {accounts.map((account) => (
           <AccountItem
             key={account.id}

@@ -50,7 +50,7 @@ export function TicketList({ tickets, open, onOpen }: TicketListProps) {
   return (
     <>
       {rows(going)}
-      {closed.length > 0 && <div className="sp-separator">Closed</div>}
+      {closed.length > 0 && <div className="list-heading sp-separator">Closed</div>}
       {rows(closed)}
     </>
   );

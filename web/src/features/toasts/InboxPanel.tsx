@@ -64,7 +64,7 @@ export function InboxPanel({ onClose }: { onClose(): void }) {
         )}
         {groups.map(({ heading, entries }) => (
           <section key={heading} aria-label={heading}>
-            <div className="inbox-day">{heading}</div>
+            <div className="list-heading inbox-day">{heading}</div>
             {entries.map((entry) => (
               <button
                 key={entry.id}
