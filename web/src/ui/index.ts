@@ -13,3 +13,4 @@ export * from "./Popover";
 export * from "./useDismiss";
 export * from "./useEscape";
 export * from "./useFocusTrap";
+export * from "./VirtualGrid";

@@ -1,5 +1,5 @@
 import { Camera, SearchX } from "lucide-react";
-import { Empty, PageHead, Skeleton } from "@/ui";
+import { Empty, PageHead, Skeleton, VirtualGrid } from "@/ui";
 import { Lightbox } from "./Lightbox";
 import { SelectionBar } from "./SelectionBar";
 import { Tile } from "./Tile";
@@ -16,19 +16,23 @@ function Grid({ gallery: { shots, shown, selection, toggle, open } }: { gallery:
     return <Empty icon={Camera} title="No screenshots yet" text="Press F2 in game, then come back here." />;
   if (shots && shown.length === 0)
     return <Empty icon={SearchX} title="Nothing matches" text="Try another name or clear the search." />;
+  if (!shots)
+    return (
+      <div className="shots-grid">
+        <Skeleton count={SKELETONS} />
+      </div>
+    );
   return (
-    <div className="shots-grid">
-      {!shots && <Skeleton count={SKELETONS} />}
-      {shown.map((shot, index) => (
+    <VirtualGrid className="shots-grid" items={shown} keyOf={(shot) => shot.id}>
+      {(shot, index) => (
         <Tile
-          key={shot.id}
           shot={shot}
           delayMs={Math.min(index, STAGGERED_TILES) * STAGGER_MS}
           selected={selection?.has(shot.id)}
           onPick={selection ? toggle : open}
         />
-      ))}
-    </div>
+      )}
+    </VirtualGrid>
   );
 }
 

@@ -5,7 +5,7 @@ import { CoinCounter, openCheckout } from "@/features/coins";
 import { localStore, usePageEvent } from "@/lib";
 import type { Cosmetic } from "@/service";
 import { useApp } from "@/state";
-import { Button, Empty, PageHead } from "@/ui";
+import { Button, Empty, PageHead, VirtualGrid } from "@/ui";
 import { browse, featuredItems, type StoreQuery } from "./browse";
 import { Bundles } from "./Bundles";
 import { CollectionCard } from "./CollectionCard";
@@ -86,17 +86,22 @@ export function StorePage() {
       {strolling && <Bundles />}
       {strolling && <RecentlyViewed catalog={catalog} onOpen={open} />}
       <StoreToolbar ref={toolbar} catalog={catalog} wishlist={wishlist} query={query} onChange={changeQuery} />
-      <div className="cos-grid store-grid">
-        {items.map((item, index) => (
+      <VirtualGrid
+        className="cos-grid store-grid"
+        items={items}
+        keyOf={(item) => item.id}
+        after={
+          items.length === 0 && <Empty text={query.search ? `Nothing matches “${query.search}”.` : "Nothing matches"} />
+        }
+      >
+        {(item, index) => (
           <CosmeticCard
-            key={item.id}
             c={item}
             style={{ animationDelay: `${Math.min(index, STAGGERED_CARDS) * STAGGER_MS}ms` }}
             onClick={() => open(item)}
           />
-        ))}
-        {items.length === 0 && <Empty text={query.search ? `Nothing matches “${query.search}”.` : "Nothing matches"} />}
-      </div>
+        )}
+      </VirtualGrid>
       <RedeemCard />
       {openItem && <ItemDialog key={openItem.id} item={openItem} onClose={close} />}
     </>
