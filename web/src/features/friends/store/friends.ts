@@ -5,13 +5,16 @@ import { toast, toastError } from "@/state";
 import { markRead } from "./chat";
 import { friendsStore, sortFriends, updateFriend } from "./friendsStore";
 import { setParty } from "./party";
-import { toServerInvite } from "./serverInvites";
+import { answeredInvites, inviteChangesMade } from "./serverInvites";
 
 let refreshesStarted = 0;
 let newestShown = 0;
 
-function showOverview({ friends, incoming, outgoing, blocked, settings, party, invites }: SocialOverview) {
-  const serverInvites = (invites ?? []).map(toServerInvite);
+function showOverview(
+  { friends, incoming, outgoing, blocked, settings, party, invites }: SocialOverview,
+  invitesAsked: number,
+) {
+  const serverInvites = answeredInvites(invites ?? [], invitesAsked);
   const lists = { friends: sortFriends(friends), incoming, outgoing, blocked, serverInvites };
   friendsStore.setState({ ...lists, settings, loaded: true });
   setParty(party);
@@ -22,10 +25,11 @@ function showOverview({ friends, incoming, outgoing, blocked, settings, party, i
 /** Reads everything again. Never rejects. */
 export async function refresh() {
   const request = ++refreshesStarted;
+  const invitesAsked = inviteChangesMade();
   const overview = await socialApi.overview().catch(logFailure("social refresh failed:"));
   if (!overview || request < newestShown) return;
   newestShown = request;
-  showOverview(overview);
+  showOverview(overview, invitesAsked);
 }
 
 export function loadFriendsOnce() {

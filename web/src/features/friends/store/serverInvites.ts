@@ -12,13 +12,49 @@ export function toServerInvite({ id, from, server, version, expiresAt }: Service
   return { id, from, server, version: version ?? null, expiresAt: expiry };
 }
 
-export function dropServerInvite(id: string) {
+/**
+ * Live changes by invite id, numbered in order, so that a list read before them does not undo them. Each entry is
+ * kept until a list that was asked for after it has been shown.
+ */
+let changesMade = 0;
+const arrived = new Map<string, number>();
+const gone = new Map<string, number>();
+
+/** The number to hand to `answeredInvites` for a list that is asked for now. */
+export const inviteChangesMade = () => changesMade;
+
+function removeFromList(id: string) {
   friendsStore.setState((old) => ({ serverInvites: old.serverInvites.filter((invite) => invite.id !== id) }));
 }
 
+export function dropServerInvite(id: string) {
+  removeFromList(id);
+  arrived.delete(id);
+  gone.set(id, ++changesMade);
+}
+
 export function addServerInvite(invite: ServiceInvite) {
-  dropServerInvite(invite.id);
+  removeFromList(invite.id);
   friendsStore.setState((old) => ({ serverInvites: [...old.serverInvites, toServerInvite(invite)] }));
+  gone.delete(invite.id);
+  arrived.set(invite.id, ++changesMade);
+}
+
+function forgetChangesUpTo(seen: number) {
+  for (const changes of [arrived, gone]) {
+    for (const [id, change] of changes) if (change <= seen) changes.delete(id);
+  }
+}
+
+/** The service's invites, asked for when `changesMade` was `asked`, with the live changes since laid over them. */
+export function answeredInvites(invites: ServiceInvite[], asked: number): ServerInvite[] {
+  const changedSince = (changes: Map<string, number>, id: string) => (changes.get(id) ?? 0) > asked;
+  const newer = friendsStore.getState().serverInvites.filter(({ id }) => changedSince(arrived, id));
+  const kept = invites
+    .map(toServerInvite)
+    .filter(({ id }) => !changedSince(gone, id) && !newer.some((invite) => invite.id === id));
+  forgetChangesUpTo(asked);
+  return [...kept, ...newer];
 }
 
 export function inviteToServer(name: string) {

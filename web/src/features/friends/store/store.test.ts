@@ -6,6 +6,7 @@ import { shownToasts } from "@/state/testing";
 import { relativeLastSeen } from "../lastSeen";
 import { fromAda, signInWith, SOCIAL, testFriend } from "../testing";
 import { openChat, retry, send } from "./chat";
+import { refresh } from "./friends";
 import { findFriend, friendsStore } from "./friendsStore";
 import { acceptServerInvite } from "./serverInvites";
 import { handleSocialMessage as receive } from "./socialMessages";
@@ -126,6 +127,24 @@ test("a server invite stays while a game is open", async () => {
   expect(shownToasts().at(-1)?.[0]).toBe("Your game is open");
   expect(friendsStore.getState().serverInvites).toHaveLength(1);
   expect(host.callsTo("api_request")).toEqual([]);
+});
+
+test("server invites that come and go during a refresh stay as they went", async () => {
+  const { host } = signInWith(ada);
+  const invite = (id: string) => ({ id, from: ada, server: `${id}.example`, expiresAt: "" });
+  receive({ type: "serverInvite", invite: invite("old") });
+  const overview = deferred<object>();
+  host.serve(`GET ${SOCIAL}`, () => overview.promise);
+  const refreshing = refresh();
+  receive({ type: "serverInvite", invite: invite("new") });
+  receive({ type: "serverInviteGone", id: "old" });
+  overview.resolve({ friends: [ada], incoming: [], outgoing: [], blocked: [], invites: [invite("old")] });
+  await refreshing;
+  expect(friendsStore.getState().serverInvites.map(({ id }) => id)).toEqual(["new"]);
+
+  host.serve(`GET ${SOCIAL}`, { friends: [ada], incoming: [], outgoing: [], blocked: [], invites: [invite("old")] });
+  await refresh();
+  expect(friendsStore.getState().serverInvites.map(({ id }) => id)).toEqual(["old"]);
 });
 
 test("idleness is reported when it changes, and again on a new connection", async () => {
