@@ -3,6 +3,7 @@ import { socialApi, type ServiceInvite } from "@/service";
 import { appStore, toast, toastError } from "@/state";
 import { friendsStore, type ServerInvite } from "./friendsStore";
 import { joinFriend } from "./joining";
+import { changedSince, noteLiveChange } from "./liveChanges";
 
 const USUAL_LIFETIME_MS = 5 * MINUTE;
 const JOIN_FAILURE = "Couldn't join";
@@ -12,16 +13,7 @@ export function toServerInvite({ id, from, server, version, expiresAt }: Service
   return { id, from, server, version: version ?? null, expiresAt: expiry };
 }
 
-/**
- * Live changes by invite id, numbered in order, so that a list read before them does not undo them. Each entry is
- * kept until a list that was asked for after it has been shown.
- */
-let changesMade = 0;
-const arrived = new Map<string, number>();
-const gone = new Map<string, number>();
-
-/** The number to hand to `answeredInvites` for a list that is asked for now. */
-export const inviteChangesMade = () => changesMade;
+const inviteKey = (id: string) => `invite:${id}`;
 
 function removeFromList(id: string) {
   friendsStore.setState((old) => ({ serverInvites: old.serverInvites.filter((invite) => invite.id !== id) }));
@@ -29,32 +21,20 @@ function removeFromList(id: string) {
 
 export function dropServerInvite(id: string) {
   removeFromList(id);
-  arrived.delete(id);
-  gone.set(id, ++changesMade);
+  noteLiveChange(inviteKey(id));
 }
 
 export function addServerInvite(invite: ServiceInvite) {
   removeFromList(invite.id);
   friendsStore.setState((old) => ({ serverInvites: [...old.serverInvites, toServerInvite(invite)] }));
-  gone.delete(invite.id);
-  arrived.set(invite.id, ++changesMade);
+  noteLiveChange(inviteKey(invite.id));
 }
 
-function forgetChangesUpTo(seen: number) {
-  for (const changes of [arrived, gone]) {
-    for (const [id, change] of changes) if (change <= seen) changes.delete(id);
-  }
-}
-
-/** The service's invites, asked for when `changesMade` was `asked`, with the live changes since laid over them. */
+/** The service's invites as read at the mark `asked`, and those that came or went since as they are now. */
 export function answeredInvites(invites: ServiceInvite[], asked: number): ServerInvite[] {
-  const changedSince = (changes: Map<string, number>, id: string) => (changes.get(id) ?? 0) > asked;
-  const newer = friendsStore.getState().serverInvites.filter(({ id }) => changedSince(arrived, id));
-  const kept = invites
-    .map(toServerInvite)
-    .filter(({ id }) => !changedSince(gone, id) && !newer.some((invite) => invite.id === id));
-  forgetChangesUpTo(asked);
-  return [...kept, ...newer];
+  const isLive = ({ id }: { id: string }) => changedSince(inviteKey(id), asked);
+  const live = friendsStore.getState().serverInvites.filter(isLive);
+  return [...invites.map(toServerInvite).filter((invite) => !isLive(invite)), ...live];
 }
 
 export function inviteToServer(name: string) {

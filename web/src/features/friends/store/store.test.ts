@@ -129,22 +129,28 @@ test("a server invite stays while a game is open", async () => {
   expect(host.callsTo("api_request")).toEqual([]);
 });
 
-test("server invites that come and go during a refresh stay as they went", async () => {
+test("invites and presence that change during a refresh stay as they went, until the next one", async () => {
   const { host } = signInWith(ada);
   const invite = (id: string) => ({ id, from: ada, server: `${id}.example`, expiresAt: "" });
+  const overview = { friends: [ada], incoming: [], outgoing: [], blocked: [], invites: [invite("old")] };
+  const shown = () => {
+    const { serverInvites, friends } = friendsStore.getState();
+    return [serverInvites.map(({ id }) => id), friends.map(({ status, server }) => `${status} ${server}`)];
+  };
   receive({ type: "serverInvite", invite: invite("old") });
-  const overview = deferred<object>();
-  host.serve(`GET ${SOCIAL}`, () => overview.promise);
+  const answer = deferred<object>();
+  host.serve(`GET ${SOCIAL}`, () => answer.promise);
   const refreshing = refresh();
   receive({ type: "serverInvite", invite: invite("new") });
   receive({ type: "serverInviteGone", id: "old" });
-  overview.resolve({ friends: [ada], incoming: [], outgoing: [], blocked: [], invites: [invite("old")] });
+  receive({ type: "friendPresence", uuid: "ada", status: "IN_GAME", server: "play.example" });
+  answer.resolve(overview);
   await refreshing;
-  expect(friendsStore.getState().serverInvites.map(({ id }) => id)).toEqual(["new"]);
+  expect(shown()).toEqual([["new"], ["IN_GAME play.example"]]);
 
-  host.serve(`GET ${SOCIAL}`, { friends: [ada], incoming: [], outgoing: [], blocked: [], invites: [invite("old")] });
+  host.serve(`GET ${SOCIAL}`, overview);
   await refresh();
-  expect(friendsStore.getState().serverInvites.map(({ id }) => id)).toEqual(["old"]);
+  expect(shown()).toEqual([["old"], ["ONLINE undefined"]]);
 });
 
 test("idleness is reported when it changes, and again on a new connection", async () => {
