@@ -1,18 +1,48 @@
 /** The friends list and what the player does to it. A change that shows at once is not taken back when it fails. */
 import { ignore, logFailure } from "@/lib";
-import { socialApi, type Player, type ReportReason, type SocialOverview, type SocialSettings } from "@/service";
+import {
+  socialApi,
+  type Friend,
+  type Player,
+  type Presence,
+  type ReportReason,
+  type SocialOverview,
+  type SocialSettings,
+} from "@/service";
 import { toast, toastError } from "@/state";
 import { markRead } from "./chat";
-import { friendsStore, sortFriends, updateFriend } from "./friendsStore";
+import { findFriend, friendsStore, sortFriends, updateFriend } from "./friendsStore";
+import { changedSince, forgetLiveChangesUpTo, liveChangesMade, noteLiveChange } from "./liveChanges";
 import { setParty } from "./party";
-import { toServerInvite } from "./serverInvites";
+import { answeredInvites } from "./serverInvites";
 
 let refreshesStarted = 0;
 let newestShown = 0;
 
-function showOverview({ friends, incoming, outgoing, blocked, settings, party, invites }: SocialOverview) {
-  const serverInvites = (invites ?? []).map(toServerInvite);
-  const lists = { friends: sortFriends(friends), incoming, outgoing, blocked, serverInvites };
+const presenceKey = (uuid: string) => `presence:${uuid}`;
+
+function presenceOf({ status, server, version, mode, statusText }: Presence): Presence {
+  return { status, server, version, mode, statusText };
+}
+
+export function updatePresence(uuid: string, presence: Presence) {
+  updateFriend(uuid, presenceOf(presence));
+  noteLiveChange(presenceKey(uuid));
+}
+
+/** The service's friends as read at the mark `asked`, with what their presence has said since. */
+function withLivePresence(friends: Friend[], asked: number): Friend[] {
+  return friends.map((friend) => {
+    const shown = changedSince(presenceKey(friend.uuid), asked) && findFriend(friend.uuid);
+    return shown ? { ...friend, ...presenceOf(shown) } : friend;
+  });
+}
+
+function showOverview(overview: SocialOverview, asked: number) {
+  const { friends, incoming, outgoing, blocked, settings, party, invites } = overview;
+  const serverInvites = answeredInvites(invites ?? [], asked);
+  const lists = { friends: sortFriends(withLivePresence(friends, asked)), incoming, outgoing, blocked, serverInvites };
+  forgetLiveChangesUpTo(asked);
   friendsStore.setState({ ...lists, settings, loaded: true });
   setParty(party);
   const { reading } = friendsStore.getState();
@@ -22,10 +52,11 @@ function showOverview({ friends, incoming, outgoing, blocked, settings, party, i
 /** Reads everything again. Never rejects. */
 export async function refresh() {
   const request = ++refreshesStarted;
+  const asked = liveChangesMade();
   const overview = await socialApi.overview().catch(logFailure("social refresh failed:"));
   if (!overview || request < newestShown) return;
   newestShown = request;
-  showOverview(overview);
+  showOverview(overview, asked);
 }
 
 export function loadFriendsOnce() {

@@ -3,6 +3,7 @@ import { socialApi, type ServiceInvite } from "@/service";
 import { appStore, toast, toastError } from "@/state";
 import { friendsStore, type ServerInvite } from "./friendsStore";
 import { joinFriend } from "./joining";
+import { changedSince, noteLiveChange } from "./liveChanges";
 
 const USUAL_LIFETIME_MS = 5 * MINUTE;
 const JOIN_FAILURE = "Couldn't join";
@@ -12,13 +13,28 @@ export function toServerInvite({ id, from, server, version, expiresAt }: Service
   return { id, from, server, version: version ?? null, expiresAt: expiry };
 }
 
-export function dropServerInvite(id: string) {
+const inviteKey = (id: string) => `invite:${id}`;
+
+function removeFromList(id: string) {
   friendsStore.setState((old) => ({ serverInvites: old.serverInvites.filter((invite) => invite.id !== id) }));
 }
 
+export function dropServerInvite(id: string) {
+  removeFromList(id);
+  noteLiveChange(inviteKey(id));
+}
+
 export function addServerInvite(invite: ServiceInvite) {
-  dropServerInvite(invite.id);
+  removeFromList(invite.id);
   friendsStore.setState((old) => ({ serverInvites: [...old.serverInvites, toServerInvite(invite)] }));
+  noteLiveChange(inviteKey(invite.id));
+}
+
+/** The service's invites as read at the mark `asked`, and those that came or went since as they are now. */
+export function answeredInvites(invites: ServiceInvite[], asked: number): ServerInvite[] {
+  const isLive = ({ id }: { id: string }) => changedSince(inviteKey(id), asked);
+  const live = friendsStore.getState().serverInvites.filter(isLive);
+  return [...invites.map(toServerInvite).filter((invite) => !isLive(invite)), ...live];
 }
 
 export function inviteToServer(name: string) {

@@ -5,7 +5,7 @@ import type { DirectMessage, Party, Player, Presence, ServiceInvite } from "@/se
 import { appStore, notifyDesktop, notifyPreferences, toast, type NoticeCategory } from "@/state";
 import { receiveMessage, updateMessages } from "./chat";
 import { advanced, type ChatMessage } from "./chatMessage";
-import { refresh } from "./friends";
+import { refresh, updatePresence } from "./friends";
 import { findFriend, updateFriend } from "./friendsStore";
 import { repeatIdleReport } from "./idleReporter";
 import { addPartyChat, addPartyInvite, setParty } from "./party";
@@ -64,8 +64,8 @@ const handlers: MessageHandlers<SocialMessages> = {
   friendsChanged: refresh,
   friendRequest: ({ from }) => askAbout(from, "request", "Friend request", `${from.username} wants to be friends.`),
   friendAccepted: ({ by }) => toastAbout(by, "friend", "New friend", `${by.username} accepted your friend request.`),
-  friendPresence: ({ uuid, status, server, version, mode = null, statusText = null }) =>
-    updateFriend(uuid, { status, server, version, mode, statusText }),
+  friendPresence: ({ uuid, mode = null, statusText = null, ...presence }) =>
+    updatePresence(uuid, { ...presence, mode, statusText }),
 
   dm({ message }) {
     if (receiveMessage(message) && !message.muted) announceMessage(message);

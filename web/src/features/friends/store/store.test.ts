@@ -6,6 +6,7 @@ import { shownToasts } from "@/state/testing";
 import { relativeLastSeen } from "../lastSeen";
 import { fromAda, signInWith, SOCIAL, testFriend } from "../testing";
 import { openChat, retry, send } from "./chat";
+import { refresh } from "./friends";
 import { findFriend, friendsStore } from "./friendsStore";
 import { acceptServerInvite } from "./serverInvites";
 import { handleSocialMessage as receive } from "./socialMessages";
@@ -126,6 +127,30 @@ test("a server invite stays while a game is open", async () => {
   expect(shownToasts().at(-1)?.[0]).toBe("Your game is open");
   expect(friendsStore.getState().serverInvites).toHaveLength(1);
   expect(host.callsTo("api_request")).toEqual([]);
+});
+
+test("invites and presence that change during a refresh stay as they went, until the next one", async () => {
+  const { host } = signInWith(ada);
+  const invite = (id: string) => ({ id, from: ada, server: `${id}.example`, expiresAt: "" });
+  const overview = { friends: [ada], incoming: [], outgoing: [], blocked: [], invites: [invite("old")] };
+  const shown = () => {
+    const { serverInvites, friends } = friendsStore.getState();
+    return [serverInvites.map(({ id }) => id), friends.map(({ status, server }) => `${status} ${server}`)];
+  };
+  receive({ type: "serverInvite", invite: invite("old") });
+  const answer = deferred<object>();
+  host.serve(`GET ${SOCIAL}`, () => answer.promise);
+  const refreshing = refresh();
+  receive({ type: "serverInvite", invite: invite("new") });
+  receive({ type: "serverInviteGone", id: "old" });
+  receive({ type: "friendPresence", uuid: "ada", status: "IN_GAME", server: "play.example" });
+  answer.resolve(overview);
+  await refreshing;
+  expect(shown()).toEqual([["new"], ["IN_GAME play.example"]]);
+
+  host.serve(`GET ${SOCIAL}`, overview);
+  await refresh();
+  expect(shown()).toEqual([["old"], ["ONLINE undefined"]]);
 });
 
 test("idleness is reported when it changes, and again on a new connection", async () => {
