@@ -3,7 +3,7 @@ import { socialApi, type ServiceInvite } from "@/service";
 import { appStore, toast, toastError } from "@/state";
 import { friendsStore, type ServerInvite } from "./friendsStore";
 import { joinFriend } from "./joining";
-import { changedSince, noteLiveChange } from "./liveChanges";
+import { changedSince, noteLiveChange, takeBackOnFailure } from "./liveChanges";
 
 const USUAL_LIFETIME_MS = 5 * MINUTE;
 const JOIN_FAILURE = "Couldn't join";
@@ -19,9 +19,10 @@ function removeFromList(id: string) {
   friendsStore.setState((old) => ({ serverInvites: old.serverInvites.filter((invite) => invite.id !== id) }));
 }
 
-export function dropServerInvite(id: string) {
+/** Answers how to take the change back. */
+export function dropServerInvite(id: string): () => void {
   removeFromList(id);
-  noteLiveChange(inviteKey(id));
+  return noteLiveChange(inviteKey(id));
 }
 
 export function addServerInvite(invite: ServiceInvite) {
@@ -47,11 +48,11 @@ export async function acceptServerInvite({ id }: ServerInvite) {
   if (appStore.getState().game.phase !== "idle") {
     return toast("Your game is open", "Accept the invite from the game: open Friends there.");
   }
-  dropServerInvite(id);
-  await socialApi.acceptServerInvite(id).then((place) => joinFriend(place, JOIN_FAILURE), toastError(JOIN_FAILURE));
+  const refused = takeBackOnFailure(dropServerInvite(id), toastError(JOIN_FAILURE));
+  await socialApi.acceptServerInvite(id).then((place) => joinFriend(place, JOIN_FAILURE), refused);
 }
 
 export function declineServerInvite({ id }: ServerInvite) {
-  dropServerInvite(id);
-  return socialApi.declineServerInvite(id).catch(ignore);
+  const refused = takeBackOnFailure(dropServerInvite(id), ignore);
+  return socialApi.declineServerInvite(id).catch(refused);
 }
