@@ -236,6 +236,19 @@ describe("a refresh asked before a change", () => {
   });
 });
 
+test("delivery and read news that arrive while a history is read are kept", async () => {
+  const { host } = signInWith(ada);
+  const history = deferred<object>();
+  host.serve(`GET ${SOCIAL}/messages/ada`, () => history.promise);
+  const opening = openChat("ada");
+  receive({ type: "dmStatus", with: "ada", ids: ["late"] });
+  receive({ type: "dmRead", with: "ada", at: "2026-01-01T10:00:00Z" });
+  const mine = (id: string, at: string) => fromAda(id, { from: "me", to: "ada", at });
+  history.resolve({ messages: [mine("early", "2026-01-01T09:59:00Z"), mine("late", "2026-01-01T10:05:00Z")] });
+  await opening;
+  expect(states()).toEqual(["early seen", "late delivered"]);
+});
+
 test("idleness is reported when it changes, and again on a new connection", async () => {
   vi.useFakeTimers();
   const { host, sentLive } = signInWith();
