@@ -19,12 +19,12 @@ std::string object_location(const AssetObject& object) {
 
 }  // namespace
 
-GameAssets::GameAssets(Path assets_dir, const AssetIndex& index, std::stop_token stop)
+GameAssets::GameAssets(Path assets_dir, const AssetIndex& index, const Clock& clock, std::stop_token stop)
     : assets_dir_(std::move(assets_dir)), index_id_(index.id) {
   if (!is_valid_version_id(index_id_)) throw Error(MINECRAFT_PATH_TEXTS.unsafe_path);
   const auto cache = assets_dir_ / "indexes" / (index_id_ + ".json");
   contents_ = fetch_cached_metadata<AssetIndexContents>(
-      {.url = index.url, .path = cache, .size = index.size, .sha1 = index.sha1}, stop);
+      {.url = index.url, .path = cache, .size = index.size, .sha1 = index.sha1}, clock, stop);
   for (auto& [name, object] : contents_.objects) {
     if (!is_hex(object.hash, SHA1_HEX_DIGITS)) throw Error("Minecraft's asset index contains an invalid hash.");
     object.hash = ascii_lower(object.hash);

@@ -3,6 +3,7 @@
 
 #include <stop_token>
 
+#include "base/clock.h"
 #include "downloads/download_item.h"
 #include "game/version_records.h"
 
@@ -11,7 +12,7 @@ namespace orvel {
 class GameAssets {
  public:
   // Fetches the index into `assets_dir`, and checks its name and its hashes.
-  GameAssets(Path assets_dir, const AssetIndex& index, std::stop_token stop);
+  GameAssets(Path assets_dir, const AssetIndex& index, const Clock& clock, std::stop_token stop);
 
   // One item for each distinct object.
   void add_download_items(std::vector<DownloadItem>& items) const;

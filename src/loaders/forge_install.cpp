@@ -17,7 +17,7 @@ namespace orvel {
 namespace {
 
 std::string promoted_build(const AppHandle& app, std::string_view version) {
-  const auto build = choose_forge_build(fetch_forge_promotions(app.quitting()), version);
+  const auto build = choose_forge_build(fetch_forge_promotions(app.clock, app.quitting()), version);
   if (!build) throw Error("Forge is not available for Minecraft {} yet.", version);
   if (!is_valid_loader_version(*build)) throw Error("Forge metadata contains an invalid build version.");
   return *build;
