@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "config/services.h"
+#include "downloads/downloads.h"
 #include "game/manifest_paths.h"
 #include "game/metadata.h"
 #include "io/files.h"
@@ -47,15 +48,17 @@ void GameAssets::add_download_items(std::vector<DownloadItem>& items) const {
   }
 }
 
-void GameAssets::lay_out_virtual_copies() const {
+void GameAssets::lay_out_virtual_copies(const Clock& clock) const {
   if (!contents_.is_virtual && !contents_.map_to_resources) return;
   const auto root = assets_dir_ / "virtual" / index_id_;
+  std::set<Path> swept;
   for (const auto& [name, object] : contents_.objects) {
     const auto target = checked_manifest_path(root, name);
     if (path_exists(target)) continue;
     const auto source = object_path(object);
     if (!is_file(source)) throw Error("A downloaded Minecraft asset is missing.");
     with_context("Could not create virtual asset directory", [&] { create_folders(target.parent_path()); });
+    if (swept.insert(target.parent_path()).second) remove_stale_staged_files(clock, target.parent_path());
     with_context("Could not prepare virtual Minecraft assets", [&] { copy_without_replacing(source, target); });
   }
 }

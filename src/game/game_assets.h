@@ -18,7 +18,7 @@ class GameAssets {
   void add_download_items(std::vector<DownloadItem>& items) const;
 
   // Old versions read assets by name. When the index asks for that, copies each object that has no copy yet.
-  void lay_out_virtual_copies() const;
+  void lay_out_virtual_copies(const Clock& clock) const;
 
  private:
   Path object_path(const AssetObject& object) const;

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "downloads/download_state.h"
+#include "downloads/downloads.h"
 #include "io/files.h"
 
 namespace orvel {
@@ -33,8 +34,9 @@ std::string download_document(const DownloadItem& document, const Clock& clock, 
   return body;
 }
 
-void store_document(const Path& cache, std::string_view bytes) {
+void store_document(const Path& cache, const Clock& clock, std::string_view bytes) {
   with_context("Could not create Minecraft metadata directory", [&] { create_folders(cache.parent_path()); });
+  remove_stale_staged_files(clock, cache.parent_path());
   with_context("Could not cache Minecraft metadata", [&] { replace_file(cache, bytes); });
 }
 
@@ -51,7 +53,7 @@ void fetch_cached_document(const DownloadItem& document, const Clock& clock, std
   try {
     const auto bytes = download_document(document, clock, stop);
     with_context("Could not parse Minecraft metadata", [&] { parse(bytes); });
-    store_document(document.path, bytes);
+    store_document(document.path, clock, bytes);
   } catch (const Error&) {
     check_not_cancelled(stop);
     if (!existing_file_matches(document)) throw;

@@ -54,7 +54,7 @@ uint64_t install_game_files(AppHandle& app, DownloadState& downloads, const Path
   check_not_cancelled(stop);
   const auto downloaded = download_batch(app, downloads, "Downloading Minecraft files", items);
   replace_version_natives(app, files, natives);
-  assets.lay_out_virtual_copies();
+  assets.lay_out_virtual_copies(app.clock);
   return downloaded;
 }
 
