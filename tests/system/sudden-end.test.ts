@@ -72,7 +72,7 @@ test("account writes leave a store whose every account still opens", async () =>
     if (before) await launcher.call("remove_local_account", { id: before });
     step = "";
   };
-  await killRounds(launcher, { seed: "accounts", rounds: 10, windowMs: 40 }, chain, async (round) => {
+  await killRounds(launcher, { seed: "accounts", rounds: 20, windowMs: 15 }, chain, async (round) => {
     const accounts = await launcher.call<Account[]>("accounts_list");
     for (const id of answered) expect(accounts.map((account) => account.id)).toContain(id);
     for (const { id } of accounts) {
