@@ -58,7 +58,8 @@ void extract_natives(const NativesJar& jar, const Path& destination) {
 }
 
 void replace_version_natives(const AppHandle& app, const VersionFiles& version, const std::vector<NativesJar>& jars) {
-  // Installs of one version take turns, so any such folder is one that a sudden end left.
+  // Installs of one version take turns, so any such folder was left by a sudden end or a failed swap, and what it
+  // holds is made again from the libraries.
   for (const auto prefix : {STAGING_PREFIX, BACKUP_PREFIX})
     remove_unfinished_folders(version.folder(), prefix);
   const auto staging = with_context("Could not stage Minecraft native files",
