@@ -48,7 +48,7 @@ ServiceAnswer post_as(const AppHandle& app, AccountSession& session, std::string
   };
   auto answer = post();
   if (answer.status() != HTTP_UNAUTHORIZED) return answer;
-  renew_orvel_session(app, orvel_api_client(), session);
+  renew_orvel_session(app, orvel_api_client(app.clock), session);
   return post();
 }
 

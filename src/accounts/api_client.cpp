@@ -19,8 +19,8 @@ void add_under_both_names(HttpRequest& request, std::string_view name, std::stri
 
 }  // namespace
 
-HttpClient orvel_api_client(Duration timeout) {
-  return HttpClient({.timeout = timeout, .max_redirects = 0});
+HttpClient orvel_api_client(const Clock& clock, Duration timeout) {
+  return HttpClient({.timeout = timeout, .clock = &clock, .max_redirects = 0});
 }
 
 std::string installation_id(const Path& folder) {
@@ -53,7 +53,7 @@ HttpRequest auth_request(const AppHandle& app, std::string_view base, std::strin
 
 ServiceAnswer post_auth_request(const AppHandle& app, HttpRequest request) {
   return or_fail("Could not reach the Orvel sign-in API.",
-                 [&] { return send_credentialed(app, orvel_api_client(), std::move(request)); });
+                 [&] { return send_credentialed(app, orvel_api_client(app.clock), std::move(request)); });
 }
 
 Error api_status_error(int status, std::string_view action) {

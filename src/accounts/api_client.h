@@ -5,8 +5,9 @@
 
 namespace orvel {
 
-// Follows no redirect, so a token goes nowhere but to the address that was checked.
-HttpClient orvel_api_client(Duration timeout = 20s);
+// Follows no redirect, so a token goes nowhere but to the address that was checked. The time-out is measured on
+// `clock` too, so that a silent server is given up on in the launcher's own time.
+HttpClient orvel_api_client(const Clock& clock, Duration timeout = 20s);
 
 // Made on first use and kept in device.json. A damaged file is an error and stays as it is.
 std::string installation_id(const Path& folder);

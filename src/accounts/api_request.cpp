@@ -64,7 +64,8 @@ ApiRequestResult orvel_api_request(const AppHandle& app, std::string_view method
   auto session = load_selected_session(app);
   const auto url = orvel_api_url(session ? session->api_base_url : api_base(app), path);
 
-  const ApiCall call{app, orvel_api_client(), proxied_request(method, url, body), "Could not reach the Orvel API"};
+  const ApiCall call{app, orvel_api_client(app.clock), proxied_request(method, url, body),
+                     "Could not reach the Orvel API"};
   const auto answer = session ? call.send_as(*session) : call.send(Secret());
   return {.status = static_cast<uint16_t>(answer.status()), .body = parsed_body(answer)};
 }
@@ -75,7 +76,7 @@ std::optional<AccountProfile> accounts_profile(const AppHandle& app, const std::
 
   const auto url = orvel_auth_url(session->api_base_url, "me");
   const ApiCall call{
-      app, orvel_api_client(PROFILE_TIMEOUT), {.url = url.text()}, "Could not reach the Orvel profile API"};
+      app, orvel_api_client(app.clock, PROFILE_TIMEOUT), {.url = url.text()}, "Could not reach the Orvel profile API"};
   const auto answer = call.send_as(*session);
   if (!answer.ok()) throw Error("Orvel profile request failed with HTTP {}.", answer.status());
   return with_context("Could not parse the Orvel profile response",

@@ -55,7 +55,7 @@ HttpRequest token_request(const Grant& grant, const Secret& credential) {
 
 OAuthTokenResponse request_microsoft_token(const AppHandle& app, const Grant& grant, const Secret& credential) {
   const auto answer = with_context("Could not reach Microsoft sign-in", [&] {
-    return send_credentialed(app, microsoft_api_client(), token_request(grant, credential));
+    return send_credentialed(app, microsoft_api_client(app.clock), token_request(grant, credential));
   });
   if (!answer.ok()) throw Error(fmt::format(fmt::runtime(grant.refusal), answer.status()));
   return with_context("Could not parse Microsoft's token response", [&] { return answer.read<OAuthTokenResponse>(); });
@@ -63,8 +63,8 @@ OAuthTokenResponse request_microsoft_token(const AppHandle& app, const Grant& gr
 
 }  // namespace
 
-HttpClient microsoft_api_client() {
-  return HttpClient({.timeout = REQUEST_TIMEOUT, .max_redirects = 0});
+HttpClient microsoft_api_client(const Clock& clock) {
+  return HttpClient({.timeout = REQUEST_TIMEOUT, .clock = &clock, .max_redirects = 0});
 }
 
 SignInPage microsoft_sign_in_page(std::string_view state) {

@@ -16,7 +16,7 @@ struct OAuthTokenResponse {
 };
 
 // For every request to Microsoft, Xbox Live and the Minecraft services. It follows no redirect.
-HttpClient microsoft_api_client();
+HttpClient microsoft_api_client(const Clock& clock);
 
 // The window's page and its rules: it visits HTTPS addresses only, and ends at the redirect page without loading it.
 SignInPage microsoft_sign_in_page(std::string_view state);

@@ -59,8 +59,9 @@ MinecraftAccessResponse login_with_xbox(const AppHandle& app, Secret identity_to
 MinecraftProfile fetch_profile(const AppHandle& app, const Secret& access_token) {
   HttpRequest request{.url = fmt::format("{}/minecraft/profile", config::MINECRAFT_SERVICES)};
   request.bearer(access_token.reveal());
-  const auto answer = with_context("Could not reach the Minecraft profile service",
-                                   [&] { return send_credentialed(app, microsoft_api_client(), std::move(request)); });
+  const auto answer = with_context("Could not reach the Minecraft profile service", [&] {
+    return send_credentialed(app, microsoft_api_client(app.clock), std::move(request));
+  });
   if (answer.status() == HTTP_NOT_FOUND) throw Error("This account doesn't own Minecraft: Java Edition.");
   if (!answer.ok()) throw Error("Couldn't load your Minecraft profile.");
   return with_context("Could not parse the Minecraft profile", [&] { return answer.read<MinecraftProfile>(); });

@@ -67,12 +67,12 @@ void renew_refused_session(const AppHandle& app, const HttpClient& client, Accou
 bool renew_active_session(const AppHandle& app) {
   const std::lock_guard lock(ACCOUNT_OPERATION_LOCK);
   auto session = load_selected_session(app);
-  if (session) renew_orvel_session(app, orvel_api_client(), *session);
+  if (session) renew_orvel_session(app, orvel_api_client(app.clock), *session);
   return session.has_value();
 }
 
 Secret sign_in_to_orvel(const AppHandle& app, std::string_view base, const Secret& minecraft_token) {
-  const auto answer = send_sign_in(app, orvel_api_client(), minecraft_request(app, base, minecraft_token));
+  const auto answer = send_sign_in(app, orvel_api_client(app.clock), minecraft_request(app, base, minecraft_token));
   if (answer.ok()) return read_sign_in(answer).token;
 
   const auto refusal = attempt([&] { return answer.read<Json>(); });

@@ -70,7 +70,7 @@ std::optional<SkinUploadResult> upload_skin(const AppHandle& app, std::string_vi
   auto request = player.account_type == OFFLINE_ACCOUNT ? guest_upload(player, variant, png)
                                                         : microsoft_upload(player, variant, png);
   const auto answer = with_context("Could not upload the skin", [&] {
-    return send_credentialed(app, orvel_api_client(UPLOAD_TIMEOUT), std::move(request));
+    return send_credentialed(app, orvel_api_client(app.clock, UPLOAD_TIMEOUT), std::move(request));
   });
   if (!answer.ok()) throw Error("The skin upload was rejected (HTTP {}).", answer.status());
   return SkinUploadResult{png_data_url(png)};

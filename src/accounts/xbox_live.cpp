@@ -102,8 +102,9 @@ Secret xbl_identity_token(const AppHandle& app, const Secret& microsoft_token) {
 ServiceAnswer post_to_auth_service(const AppHandle& app, std::string_view url, std::string json) {
   HttpRequest request{.method = "POST", .url = std::string(url)};
   request.content("application/json", std::move(json));
-  auto answer = with_context("Could not reach an authentication service",
-                             [&] { return send_credentialed(app, microsoft_api_client(), std::move(request)); });
+  auto answer = with_context("Could not reach an authentication service", [&] {
+    return send_credentialed(app, microsoft_api_client(app.clock), std::move(request));
+  });
   auto document = with_context("Could not parse an authentication response", [&] { return parse_json(answer.body()); });
   wipe(document);
   return answer;

@@ -30,7 +30,7 @@ AccountSession sharing_session(const AppHandle& app) {
 
 ServiceAnswer upload(const AppHandle& app, AccountSession session, const std::string& png) {
   const auto url = orvel_api_url(session.api_base_url, "/api/v1/screenshots");
-  const auto client = orvel_api_client(UPLOAD_TIMEOUT);
+  const auto client = orvel_api_client(app.clock, UPLOAD_TIMEOUT);
   const auto send = [&] {
     HttpRequest request{.method = "POST", .url = url.text()};
     request.bearer(session.session_token().reveal()).content("image/png", png);

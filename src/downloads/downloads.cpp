@@ -4,6 +4,7 @@
 
 #include "downloads/transfer.h"
 #include "io/files.h"
+#include "io/staging.h"
 #include "settings/settings.h"
 
 namespace orvel {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr size_t DOWNLOAD_CONCURRENCY = 12;
 constexpr int DOWNLOAD_ATTEMPTS = 4;
+constexpr Duration STALE_AFTER = 1h;
 
 double chosen_speed_limit(const AppHandle& app) {
   const auto settings = attempt([&] { return settings_get(app); });
@@ -101,6 +103,10 @@ class Batch {
 };
 
 }  // namespace
+
+void remove_stale_staged_files(const Clock& clock, const Path& folder) {
+  remove_stale_files(folder, clock.unix_ms() - STALE_AFTER.count());
+}
 
 uint64_t download_batch(AppHandle& app, DownloadState& downloads, std::string_view label,
                         const std::vector<DownloadItem>& items) {

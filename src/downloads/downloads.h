@@ -15,4 +15,9 @@ namespace orvel {
 uint64_t download_batch(AppHandle& app, DownloadState& downloads, std::string_view label,
                         const std::vector<DownloadItem>& items);
 
+// Removes the staged files that a launcher which ended in the midst of writing left in `folder`, one that installs
+// share. Every write there moves its file into place within moments, and downloads have part files of their own, so a
+// staged file an hour old has no writer left, in this launcher or in another one on the same folders.
+void remove_stale_staged_files(const Clock& clock, const Path& folder);
+
 }  // namespace orvel

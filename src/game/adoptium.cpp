@@ -34,9 +34,9 @@ std::string query_url(uint32_t major, const std::optional<std::string>& release,
                      path, host.rule_arch, release ? "&heap_size=normal" : "", host.runtime_os);
 }
 
-HttpResponse ask(const std::string& url, uint32_t major, std::stop_token stop) {
+HttpResponse ask(const std::string& url, uint32_t major, const Clock& clock, std::stop_token stop) {
   try {
-    return metadata_client().get(url, stop);
+    return metadata_client(clock).get(url, stop);
   } catch (const Error& cause) {
     check_not_cancelled(stop);
     throw Error("Could not reach Adoptium for Java {}: {}", major, cause.what());
@@ -70,8 +70,8 @@ void check_package(const JavaRuntimePackage& package) {
 }  // namespace
 
 JavaRuntimePackage adoptium_package(uint32_t major, const std::optional<std::string>& release, const GameHost& host,
-                                    std::stop_token stop) {
-  const auto answer = ask(query_url(major, release, host), major, stop);
+                                    const Clock& clock, std::stop_token stop) {
+  const auto answer = ask(query_url(major, release, host), major, clock, stop);
   if (!answer.ok()) throw Error("Adoptium could not find Java {} for this platform (HTTP {}).", major, answer.status);
 
   const auto wanted = release.value_or(std::to_string(major));

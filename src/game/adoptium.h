@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stop_token>
 
+#include "base/clock.h"
 #include "game/game_host.h"
 
 namespace orvel {
@@ -25,6 +26,6 @@ struct JavaRuntimePackage {
 
 // The newest JRE of `major`, or that of the named release. The answer has an HTTPS link and a bare archive name.
 JavaRuntimePackage adoptium_package(uint32_t major, const std::optional<std::string>& release, const GameHost& host,
-                                    std::stop_token stop);
+                                    const Clock& clock, std::stop_token stop);
 
 }  // namespace orvel

@@ -8,10 +8,10 @@
 
 namespace orvel {
 
-std::vector<MojangVersion> fetch_releases(const Path& game_dir, std::stop_token stop) {
+std::vector<MojangVersion> fetch_releases(const Path& game_dir, const Clock& clock, std::stop_token stop) {
   const DownloadItem manifest{.url = fmt::format("{}/mc/game/version_manifest_v2.json", config::MOJANG_META_BASE),
                               .path = game_dir / "versions" / "version_manifest_v2.json"};
-  auto versions = fetch_cached_metadata<MojangManifest>(manifest, stop).versions;
+  auto versions = fetch_cached_metadata<MojangManifest>(manifest, clock, stop).versions;
   std::erase_if(versions, [](const auto& entry) { return entry.type != "release" || !is_valid_version_id(entry.id); });
   return versions;
 }
@@ -19,7 +19,7 @@ std::vector<MojangVersion> fetch_releases(const Path& game_dir, std::stop_token 
 std::vector<MinecraftVersionEntry> minecraft_versions(const AppHandle& app) {
   const auto root = game_dir(app);
   std::vector<MinecraftVersionEntry> entries;
-  for (const auto& release : fetch_releases(root, app.quitting())) {
+  for (const auto& release : fetch_releases(root, app.clock, app.quitting())) {
     entries.push_back({release.id, release.type, VersionFiles(root, release.id).is_installed()});
   }
   return entries;

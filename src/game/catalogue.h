@@ -19,7 +19,7 @@ struct MinecraftVersionEntry {
 };
 
 // The releases of Mojang's version manifest, newest first; those of the cached manifest when it cannot be fetched.
-std::vector<MojangVersion> fetch_releases(const Path& game_dir, std::stop_token stop);
+std::vector<MojangVersion> fetch_releases(const Path& game_dir, const Clock& clock, std::stop_token stop);
 
 std::vector<MinecraftVersionEntry> minecraft_versions(const AppHandle& app);
 bool minecraft_version_installed(const AppHandle& app, std::string_view version);

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "config/services.h"
+#include "downloads/downloads.h"
 #include "game/manifest_paths.h"
 #include "game/metadata.h"
 #include "io/files.h"
@@ -19,12 +20,12 @@ std::string object_location(const AssetObject& object) {
 
 }  // namespace
 
-GameAssets::GameAssets(Path assets_dir, const AssetIndex& index, std::stop_token stop)
+GameAssets::GameAssets(Path assets_dir, const AssetIndex& index, const Clock& clock, std::stop_token stop)
     : assets_dir_(std::move(assets_dir)), index_id_(index.id) {
   if (!is_valid_version_id(index_id_)) throw Error(MINECRAFT_PATH_TEXTS.unsafe_path);
   const auto cache = assets_dir_ / "indexes" / (index_id_ + ".json");
   contents_ = fetch_cached_metadata<AssetIndexContents>(
-      {.url = index.url, .path = cache, .size = index.size, .sha1 = index.sha1}, stop);
+      {.url = index.url, .path = cache, .size = index.size, .sha1 = index.sha1}, clock, stop);
   for (auto& [name, object] : contents_.objects) {
     if (!is_hex(object.hash, SHA1_HEX_DIGITS)) throw Error("Minecraft's asset index contains an invalid hash.");
     object.hash = ascii_lower(object.hash);
@@ -47,15 +48,17 @@ void GameAssets::add_download_items(std::vector<DownloadItem>& items) const {
   }
 }
 
-void GameAssets::lay_out_virtual_copies() const {
+void GameAssets::lay_out_virtual_copies(const Clock& clock) const {
   if (!contents_.is_virtual && !contents_.map_to_resources) return;
   const auto root = assets_dir_ / "virtual" / index_id_;
+  std::set<Path> swept;
   for (const auto& [name, object] : contents_.objects) {
     const auto target = checked_manifest_path(root, name);
     if (path_exists(target)) continue;
     const auto source = object_path(object);
     if (!is_file(source)) throw Error("A downloaded Minecraft asset is missing.");
     with_context("Could not create virtual asset directory", [&] { create_folders(target.parent_path()); });
+    if (swept.insert(target.parent_path()).second) remove_stale_staged_files(clock, target.parent_path());
     with_context("Could not prepare virtual Minecraft assets", [&] { copy_without_replacing(source, target); });
   }
 }

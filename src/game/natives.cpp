@@ -3,10 +3,14 @@
 #include "base/text.h"
 #include "downloads/progress.h"
 #include "io/names.h"
+#include "io/staging.h"
 #include "io/zip.h"
 
 namespace orvel {
 namespace {
+
+constexpr std::string_view STAGING_PREFIX = "natives-staging-";
+constexpr std::string_view BACKUP_PREFIX = "natives-backup-";
 
 // Nothing for an entry that is not unpacked.
 std::optional<std::string> native_file_name(const ZipEntry& entry, const std::vector<std::string>& exclude) {
@@ -19,7 +23,7 @@ std::optional<std::string> native_file_name(const ZipEntry& entry, const std::ve
 
 void swap_natives(const Path& staged, const VersionFiles& version) {
   auto backup = with_context("Could not stage previous Minecraft native files",
-                             [&] { return StagingDir(version.folder(), "natives-backup-"); });
+                             [&] { return StagingDir(version.folder(), BACKUP_PREFIX); });
   const auto previous = backup.path() / "previous";
   const bool had_natives = with_context("Could not move previous Minecraft native files", [&] {
     if (!inspect_entry(version.natives())) return false;
@@ -54,8 +58,12 @@ void extract_natives(const NativesJar& jar, const Path& destination) {
 }
 
 void replace_version_natives(const AppHandle& app, const VersionFiles& version, const std::vector<NativesJar>& jars) {
+  // Installs of one version take turns, so any such folder was left by a sudden end or a failed swap, and what it
+  // holds is made again from the libraries.
+  for (const auto prefix : {STAGING_PREFIX, BACKUP_PREFIX})
+    remove_unfinished_folders(version.folder(), prefix);
   const auto staging = with_context("Could not stage Minecraft native files",
-                                    [&] { return StagingDir(version.folder(), "natives-staging-"); });
+                                    [&] { return StagingDir(version.folder(), STAGING_PREFIX); });
   emit_installer_progress(app, "Preparing native libraries", 0, jars.size());
   for (const auto& jar : jars)
     extract_natives(jar, staging.path());

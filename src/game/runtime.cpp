@@ -29,9 +29,9 @@ DownloadItem zulu7_archive(const Path& root) {
           .sha256 = std::string(config::ZULU7_SHA256)};
 }
 
-DownloadItem runtime_archive(const RuntimeSpec& runtime, const Path& root, std::stop_token stop) {
+DownloadItem runtime_archive(const RuntimeSpec& runtime, const Path& root, const Clock& clock, std::stop_token stop) {
   if (runtime.source == RuntimeSource::zulu7) return zulu7_archive(root);
-  const auto package = adoptium_package(runtime.major, runtime.release, game_host(), stop);
+  const auto package = adoptium_package(runtime.major, runtime.release, game_host(), clock, stop);
   return {.url = package.link, .path = root / package.name, .size = package.size, .sha256 = package.checksum};
 }
 
@@ -100,7 +100,7 @@ std::string ensure_java_runtime(AppHandle& app, DownloadState& downloads, const 
   if (const auto installed = find_java_executable(root / runtime.id, game_host())) return installed->string();
 
   with_context("Could not create Java runtime directory", [&] { create_folders(root); });
-  const auto archive = runtime_archive(runtime, root, stop.token());
+  const auto archive = runtime_archive(runtime, root, app.clock, stop.token());
   download_batch(app, downloads, fmt::format("Downloading {}", runtime_label(runtime)), {archive});
   return unpack_runtime(runtime, archive.path, root).string();
 }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::string_view NO_VERSION_FOLDER = "Could not create the Minecraft instance directory";
 
-MojangVersion find_release(const Path& root, std::string_view version, std::stop_token stop) {
-  const auto releases = fetch_releases(root, stop);
+MojangVersion find_release(const Path& root, std::string_view version, const Clock& clock, std::stop_token stop) {
+  const auto releases = fetch_releases(root, clock, stop);
   const auto release = std::ranges::find(releases, version, &MojangVersion::id);
   if (release == releases.end()) throw Error("Minecraft release {} is not in the official manifest.", version);
   return *release;
@@ -30,9 +30,10 @@ void mark_first_install(const VersionFiles& files) {
   });
 }
 
-VersionMetadata fetch_version_metadata(const MojangVersion& release, const VersionFiles& files, std::stop_token stop) {
+VersionMetadata fetch_version_metadata(const MojangVersion& release, const VersionFiles& files, const Clock& clock,
+                                       std::stop_token stop) {
   auto metadata = fetch_cached_metadata<VersionMetadata>(
-      {.url = release.url, .path = files.metadata(), .sha1 = release.sha1}, stop);
+      {.url = release.url, .path = files.metadata(), .sha1 = release.sha1}, clock, stop);
   if (metadata.id != release.id) throw Error("The downloaded Minecraft metadata did not match the selected release.");
   return metadata;
 }
@@ -47,13 +48,13 @@ uint64_t install_game_files(AppHandle& app, DownloadState& downloads, const Path
   auto client = metadata.downloads.client;
   client.path = files.jar().filename().string();
   library_download_item(files.folder(), items, client);
-  const GameAssets assets(root / "assets", metadata.asset_index, stop);
+  const GameAssets assets(root / "assets", metadata.asset_index, app.clock, stop);
   assets.add_download_items(items);
 
   check_not_cancelled(stop);
   const auto downloaded = download_batch(app, downloads, "Downloading Minecraft files", items);
   replace_version_natives(app, files, natives);
-  assets.lay_out_virtual_copies();
+  assets.lay_out_virtual_copies(app.clock);
   return downloaded;
 }
 
@@ -64,13 +65,13 @@ VanillaInstallResult install_vanilla_release(AppHandle& app, DownloadState& down
   const InstallStop stop(downloads, app.quitting());
   const auto root = game_dir(app);
   with_context("Could not create the Minecraft directory", [&] { create_folders(root); });
-  const auto release = find_release(root, version, stop.token());
+  const auto release = find_release(root, version, app.clock, stop.token());
 
   const VersionFiles files(root, version);
   const auto turn = downloads.turns.take(files.folder(), stop.token());
   emit_installer_progress(app, "Reading version", 0, 1);
   mark_first_install(files);
-  const auto metadata = fetch_version_metadata(release, files, stop.token());
+  const auto metadata = fetch_version_metadata(release, files, app.clock, stop.token());
   const auto downloaded = install_game_files(app, downloads, root, metadata, stop.token());
 
   check_not_cancelled(stop.token());

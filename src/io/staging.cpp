@@ -86,6 +86,16 @@ void remove_unfinished_files(const Path& folder) {
       folder, [](const FolderEntry& entry) { return entry.info.is_file() && is_staged_file_name(entry.name); });
 }
 
+void remove_stale_files(const Path& folder, int64_t before_unix_ms) {
+  const auto names = attempt([&] { return list_names(folder); });
+  for (const auto& name : names.value_or(std::vector<std::string>{})) {
+    if (!is_staged_file_name(name)) continue;
+    const auto path = folder / name;
+    const auto info = attempt([&] { return inspect_entry(path); }).value_or(std::nullopt);
+    if (info && info->is_file() && info->modified_ms() < before_unix_ms) attempt([&] { remove_entry(path); });
+  }
+}
+
 void remove_unfinished_folders(const Path& folder, std::string_view prefix) {
   remove_entries_where(
       folder, [&](const FolderEntry& entry) { return entry.info.is_folder() && entry.name.starts_with(prefix); });

@@ -55,4 +55,8 @@ class StagingDir {
 void remove_unfinished_files(const Path& folder);
 void remove_unfinished_folders(const Path& folder, std::string_view prefix);
 
+// Removes the files of `StagedFile` in `folder` that were last written before `before_unix_ms`, for folders whose
+// writes go on side by side. Nothing else is touched, and what cannot be removed stays.
+void remove_stale_files(const Path& folder, int64_t before_unix_ms);
+
 }  // namespace orvel

@@ -18,7 +18,7 @@ struct ClientManifest {
 
 ServiceAnswer request_manifest(const AppHandle& app, std::optional<AccountSession> session) {
   const auto url = orvel_api_url(session ? session->api_base_url : api_base(app), MANIFEST_PATH);
-  const auto client = orvel_api_client(MANIFEST_TIMEOUT);
+  const auto client = orvel_api_client(app.clock, MANIFEST_TIMEOUT);
   const bool is_signed_in = session && !session->session_token().empty();
   const auto send = [&] {
     HttpRequest request{.url = url.text()};

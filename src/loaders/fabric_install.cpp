@@ -39,10 +39,10 @@ std::string choose_loader_version(const std::vector<LoaderVersion>& listed, std:
 LoaderInstallResult install_fabric_loader(AppHandle& app, DownloadState& downloads, const Path& game_dir,
                                           const VersionFiles& version, const FabricKind& kind) {
   const auto list_url = fmt::format("{}/v2/versions/loader/{}", kind.meta_base, version.id());
-  const auto listed = fetch_loader_metadata<std::vector<LoaderVersion>>(list_url, app.quitting());
+  const auto listed = fetch_loader_metadata<std::vector<LoaderVersion>>(list_url, app.clock, app.quitting());
   const auto loader_version = choose_loader_version(listed, version.id());
   const auto profile_url = fmt::format("{}/{}/profile/json", list_url, loader_version);
-  const auto profile = fetch_loader_metadata<LoaderProfile>(profile_url, app.quitting());
+  const auto profile = fetch_loader_metadata<LoaderProfile>(profile_url, app.clock, app.quitting());
 
   const auto libraries = resolve_loader_libraries(game_dir, profile, kind.meta_base);
   const auto downloaded = install_loader_libraries(app, downloads, kind.progress_label, version, libraries);

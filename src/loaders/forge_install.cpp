@@ -17,7 +17,7 @@ namespace orvel {
 namespace {
 
 std::string promoted_build(const AppHandle& app, std::string_view version) {
-  const auto build = choose_forge_build(fetch_forge_promotions(app.quitting()), version);
+  const auto build = choose_forge_build(fetch_forge_promotions(app.clock, app.quitting()), version);
   if (!build) throw Error("Forge is not available for Minecraft {} yet.", version);
   if (!is_valid_loader_version(*build)) throw Error("Forge metadata contains an invalid build version.");
   return *build;
@@ -45,7 +45,7 @@ LoaderInstallResult install_forge(AppHandle& app, DownloadState& downloads, cons
   // The installer is never kept, so fetching it again must not make a repair report a file that was missing.
   uint64_t downloaded = read_installed_forge_build(version) == build ? 0 : 1;
 
-  const auto plan = read_forge_installer_profile(installer, game_dir);
+  const auto plan = read_forge_installer_profile(installer, game_dir, app.clock);
   const auto java_major = vanilla_java_major(version);
   if (plan.run_installer()) {
     run_forge_installer(app, java_for_game(app, downloads, java_major), installer, game_dir);

@@ -1,6 +1,7 @@
 #include "loaders/forge_install_plan.h"
 
 #include "base/text.h"
+#include "downloads/downloads.h"
 #include "io/zip.h"
 #include "loaders/loader_libraries.h"
 
@@ -56,9 +57,11 @@ LoaderProfile read_version_profile(ZipReader& archive, std::string_view named_en
   return with_context("Could not parse Forge version profile", [&] { return parse_record<LoaderProfile>(text); });
 }
 
-void unpack_embedded_library(ZipReader& archive, const ForgeEmbeddedInstall& library, const Path& game_dir) {
+void unpack_embedded_library(ZipReader& archive, const ForgeEmbeddedInstall& library, const Path& game_dir,
+                             const Clock& clock) {
   const auto destination = checked_loader_path(game_dir / "libraries", loader_maven_path(library.path));
   with_context("Could not create Forge library directory", [&] { create_folders(destination.parent_path()); });
+  remove_stale_staged_files(clock, destination.parent_path());
   const auto entry = required_entry(archive, library.file_path, "Forge installer is missing its embedded library");
   auto staged = with_context("Could not write embedded Forge library", [&] { return StagedFile(destination); });
   with_context("Could not extract embedded Forge library", [&] {
@@ -69,14 +72,14 @@ void unpack_embedded_library(ZipReader& archive, const ForgeEmbeddedInstall& lib
 
 }  // namespace
 
-ForgeInstallPlan read_forge_installer_profile(const Path& installer, const Path& game_dir) {
+ForgeInstallPlan read_forge_installer_profile(const Path& installer, const Path& game_dir, const Clock& clock) {
   auto file = with_context("Could not open the Forge installer", [&] { return File::open(installer); });
   auto archive = with_context("Forge installer is invalid", [&] { return ZipReader(std::move(file)); });
   const auto described = read_install_profile(archive);
   if (!described.install || !described.version_info) {
     return {.profile = read_version_profile(archive, described.json.value_or("/version.json"))};
   }
-  unpack_embedded_library(archive, *described.install, game_dir);
+  unpack_embedded_library(archive, *described.install, game_dir, clock);
   return {.profile = *described.version_info, .embedded_library = described.install->path};
 }
 

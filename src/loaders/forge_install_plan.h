@@ -1,6 +1,7 @@
 // What a Forge installer says about itself. Modern installers must be run; legacy ones only need unpacking.
 #pragma once
 
+#include "base/clock.h"
 #include "loaders/loader_records.h"
 
 namespace orvel {
@@ -14,6 +15,6 @@ struct ForgeInstallPlan {
 };
 
 // Also unpacks a legacy installer's library into the game directory.
-ForgeInstallPlan read_forge_installer_profile(const Path& installer, const Path& game_dir);
+ForgeInstallPlan read_forge_installer_profile(const Path& installer, const Path& game_dir, const Clock& clock);
 
 }  // namespace orvel

@@ -26,9 +26,9 @@ DownloadItem installer_item(const Path& folder, std::string_view maven_version) 
           .path = folder / name};
 }
 
-std::string fetch_published_sha1(const DownloadItem& installer, std::stop_token stop) {
+std::string fetch_published_sha1(const DownloadItem& installer, const Clock& clock, std::stop_token stop) {
   return with_context(fmt::format("Couldn't download {}.sha1", installer.path.filename()), [&] {
-    const auto answer = metadata_client().get(installer.url + ".sha1", stop);
+    const auto answer = metadata_client(clock).get(installer.url + ".sha1", stop);
     answer.require_ok();
     // Some repositories put the file's name after the digest.
     const auto words = split_white_space(answer.body);
@@ -48,7 +48,7 @@ Path download_forge_installer(AppHandle& app, DownloadState& downloads, const Pa
     with_context("Could not replace the Forge installer archive", [&] { remove_entry(installer.path); });
     emit_installer_progress(app, STAGE, 0, 1);
     try {
-      installer.sha1 = fetch_published_sha1(installer, stop.token());
+      installer.sha1 = fetch_published_sha1(installer, app.clock, stop.token());
       download_batch(app, downloads, STAGE, {installer});
       // The batch knows nothing of a cancel that came just before it.
       check_not_cancelled(stop.token());

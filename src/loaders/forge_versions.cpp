@@ -22,8 +22,8 @@ std::optional<std::string_view> promoted_version(std::string_view key) {
 
 }  // namespace
 
-ForgePromotions fetch_forge_promotions(std::stop_token stop) {
-  return fetch_loader_metadata<ForgePromotions>(std::string(config::FORGE_PROMOTIONS_URL), stop);
+ForgePromotions fetch_forge_promotions(const Clock& clock, std::stop_token stop) {
+  return fetch_loader_metadata<ForgePromotions>(std::string(config::FORGE_PROMOTIONS_URL), clock, stop);
 }
 
 std::optional<std::string> choose_forge_build(const ForgePromotions& promotions, std::string_view version) {
@@ -46,7 +46,7 @@ std::map<std::string, std::string> forge_version_entries(ForgePromotions promoti
 }
 
 std::vector<ForgeVersionEntry> forge_versions(const AppHandle& app) {
-  const auto builds = forge_version_entries(fetch_forge_promotions(app.quitting()));
+  const auto builds = forge_version_entries(fetch_forge_promotions(app.clock, app.quitting()));
   const auto root = game_dir(app);
   std::vector<ForgeVersionEntry> entries;
   for (const auto& [id, build] : builds) {

@@ -29,7 +29,7 @@ struct ForgeVersionEntry {
   }
 };
 
-ForgePromotions fetch_forge_promotions(std::stop_token stop);
+ForgePromotions fetch_forge_promotions(const Clock& clock, std::stop_token stop);
 
 // The recommended build, else the latest. The answer is as the service gave it, unchecked.
 std::optional<std::string> choose_forge_build(const ForgePromotions& promotions, std::string_view version);

@@ -14,9 +14,9 @@ bool is_valid_loader_version(std::string_view version) {
   return is_word(version, 1, MAX_LOADER_VERSION_BYTES, "+._-");
 }
 
-std::string fetch_loader_document(const std::string& url, std::stop_token stop) {
+std::string fetch_loader_document(const std::string& url, const Clock& clock, std::stop_token stop) {
   check_download_url(url);
-  auto answer = with_context("Could not reach loader metadata", [&] { return metadata_client().get(url, stop); });
+  auto answer = with_context("Could not reach loader metadata", [&] { return metadata_client(clock).get(url, stop); });
   if (!answer.ok()) throw Error("Loader metadata server returned HTTP {}.", answer.status);
   return std::move(answer.body);
 }

@@ -37,14 +37,15 @@ ServiceAnswer send_as(const AppHandle& app, const AccountSession& session, std::
   request.url = orvel_api_url(api_base(app), path).text();
   request.max_body = ATTACHMENT_LIMIT;
   request.bearer(session.session_token().reveal());
-  return or_fail("Could not reach Orvel attachments.",
-                 [&] { return send_credentialed(app, orvel_api_client(REQUEST_TIMEOUT), std::move(request)); });
+  return or_fail("Could not reach Orvel attachments.", [&] {
+    return send_credentialed(app, orvel_api_client(app.clock, REQUEST_TIMEOUT), std::move(request));
+  });
 }
 
 // A conversation's images are fetched side by side, so those that are refused together share one renewal.
 void renew(const AppHandle& app, AccountSession& refused) {
   const std::scoped_lock lock(ACCOUNT_OPERATION_LOCK);
-  renew_refused_session(app, orvel_api_client(), refused);
+  renew_refused_session(app, orvel_api_client(app.clock), refused);
 }
 
 ServiceAnswer social_attachment_request(const AppHandle& app, std::string_view path, const HttpRequest& request = {}) {

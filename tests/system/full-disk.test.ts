@@ -31,9 +31,9 @@ const mountable = canMount();
 if (!mountable) console.warn("Skipping the full-disk tests: this user cannot mount a small file system.");
 
 /** Puts a small file system of its own at `folder` for as long as the rig lasts. */
-function mountSmall(rig: Rig, folder: string): void {
+function mountSmall(rig: Rig, folder: string, size = SIZE): void {
   mkdirSync(folder, { recursive: true });
-  execFileSync("mount", ["-t", "tmpfs", "-o", `size=${SIZE},mode=700`, "tmpfs", folder]);
+  execFileSync("mount", ["-t", "tmpfs", "-o", `size=${size},mode=700`, "tmpfs", folder]);
   rig.onClose(() => execFileSync("umount", ["-l", folder]));
 }
 
@@ -113,8 +113,10 @@ test.skipIf(!mountable)(
     const launcher = await startLauncher({
       install(rig) {
         key = makeSigningKey(rig.sandbox);
-        mountSmall(rig, dirname(installedPath(rig.home)));
-        return installLauncher(rig.home, stamped("orvel-drive", "2.0.0", key));
+        const program = stamped("orvel-drive", "2.0.0", key);
+        // Room for the launcher and its next release, however large a sanitizer's build makes them.
+        mountSmall(rig, dirname(installedPath(rig.home)), `${Math.ceil((3 * program.length) / 2 ** 20)}m`);
+        return installLauncher(rig.home, program);
       },
     });
     const executable = installedPath(launcher.home);

@@ -13,7 +13,9 @@ import { installedPath, installLauncher, stamped } from "../support/releases";
 import { digests, killRounds, leftovers } from "../support/sudden-end";
 
 // What a write in progress is called: a staged file, a part file, a staging folder.
-const UNFINISHED = /^\..*\.tmp$|^\.tmp|\.download-part$|^\.restore-|^\.orvel-update-|^\.pack-import-/;
+const UNFINISHED =
+  /^\..*\.tmp$|^\.tmp|\.download-part$|^\.restore-|^\.orvel-update-|^\.pack-import-|^natives-(staging|backup)-/;
+const HOUR = 3_600_000;
 
 /** The player's own files in the game folder, which no action may change. */
 function playersFiles(launcher: Launcher) {
@@ -70,7 +72,7 @@ test("account writes leave a store whose every account still opens", async () =>
     if (before) await launcher.call("remove_local_account", { id: before });
     step = "";
   };
-  await killRounds(launcher, { seed: "accounts", rounds: 10, windowMs: 40 }, chain, async (round) => {
+  await killRounds(launcher, { seed: "accounts", rounds: 20, windowMs: 15 }, chain, async (round) => {
     const accounts = await launcher.call<Account[]>("accounts_list");
     for (const id of answered) expect(accounts.map((account) => account.id)).toContain(id);
     for (const { id } of accounts) {
@@ -96,21 +98,21 @@ test("account writes leave a store whose every account still opens", async () =>
 test("an install that is killed does not count, and installing again completes it", async () => {
   const launcher = await startLauncher();
   const player = playersFiles(launcher);
-  const versions = RELEASES.slice(-8);
+  const versions = RELEASES.slice(-16);
   const install = (round: number) => installVanilla(launcher, versions[round]!);
-  await killRounds(launcher, { seed: "install", rounds: versions.length, windowMs: 250 }, install, async (round) => {
+  await killRounds(launcher, { seed: "install", rounds: versions.length, windowMs: 60 }, install, async (round) => {
     const version = versions[round]!;
     const listed = await launcher.call<{ id: string; installed: boolean }[]>("minecraft_versions");
     const claimed = listed.find(({ id }) => id === version)?.installed;
     expect(await isInstalled(launcher, version)).toBe(claimed);
-    // Whatever it claims, installing again checks every file and finishes the work.
+    // Whatever it claims, installing again checks every file and finishes the work. Staged files in folders that
+    // installs share are cleared once they are old enough to have no writer left.
+    launcher.send({ advance: HOUR });
     await installVanilla(launcher, version);
     expect(await installVanilla(launcher, version)).toMatchObject({ installed: true, downloaded: 0 });
+    expect(leftovers(launcher.home.gameDir, UNFINISHED)).toEqual([]);
     player.expectKept();
   });
-  // Small staged copies in shared folders, where installs run side by side, stay: only an unfinished download or a
-  // staging folder would be taken for something.
-  expect(leftovers(launcher.home.gameDir, UNFINISHED).filter((path) => !path.endsWith(".tmp"))).toEqual([]);
 });
 
 test("a modpack import that is killed keeps the player's files, and imports again", async () => {

@@ -4,6 +4,7 @@ import { MANIFEST_URL } from "../../sandbox/public/mojang";
 import { RESOURCES } from "../../sandbox/public/mojang/store";
 import { MODRINTH_API } from "../../sandbox/public/modrinth";
 import { startLauncher, type Launcher } from "../support";
+import { pickInSignInWindow } from "../support/microsoft";
 import { startWithProfile } from "../support/mods";
 
 const GUEST = "POST /api/v1/auth/guest";
@@ -60,6 +61,7 @@ async function waitOutStall<Value>(launcher: Launcher, call: Promise<Value>): Pr
     launcher.send({ advance: 60_000 });
     await new Promise((resolve) => setTimeout(resolve, 500));
   }
+  if (!settled) throw new Error("Still waiting after twenty minutes on the launcher's clock.");
   return call;
 }
 
@@ -80,6 +82,45 @@ async function* drip(): AsyncIterable<string> {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
+
+/** The ways a server falls silent, each with a name for the test's title. */
+const STALLS: [string, () => Script][] = [
+  ["never answers", () => ({ hang: true })],
+  ["stops mid-answer", () => ({ stallAfter: 10 })],
+  ["drips", () => ({ handle: () => new Answer(200, drip()) })],
+];
+
+const signInWithMicrosoft = (launcher: Launcher) => {
+  pickInSignInWindow(launcher);
+  return launcher.call("accounts_add_microsoft");
+};
+
+/** Each step of signing in, and the first fetches of a start, with the address that may fall silent. */
+const WAITS: [string, string, (launcher: Launcher) => Promise<unknown>][] = [
+  ["the Microsoft token exchange", "https://login.live.com/oauth20_token.srf", signInWithMicrosoft],
+  ["the Xbox Live sign-in", "https://user.auth.xboxlive.com/user/authenticate", signInWithMicrosoft],
+  ["the game service's login", "https://api.minecraftservices.com/authentication/login_with_xbox", signInWithMicrosoft],
+  ["the Minecraft profile", "https://api.minecraftservices.com/minecraft/profile", signInWithMicrosoft],
+  ["the maker's sign-in", "/api/v1/auth/minecraft", signInWithMicrosoft],
+  ["the maker's bootstrap", BOOTSTRAP, (launcher) => launcher.call("api_request", { method: "GET", path: BOOTSTRAP })],
+  ["the version manifest", MANIFEST_URL, (launcher) => launcher.call("minecraft_versions")],
+];
+
+test.each(WAITS)("%s that falls silent fails in the launcher's time, and works after", async (_, address, run) => {
+  const launcher = await startLauncher();
+  for (const [stall, script] of STALLS) {
+    const mend = launcher.sandbox.script(address, script());
+    const asked = launcher.sandbox.requests(address).length;
+    const failure = run(launcher).then(
+      (answer) => `succeeded with ${JSON.stringify(answer)}`,
+      (error: Error) => error.message,
+    );
+    await launcher.sandbox.waitForRequest(address, asked + 1);
+    expect(await waitOutStall(launcher, failure), stall).toMatch(/timed out/);
+    mend();
+  }
+  await run(launcher);
+});
 
 test("a Modrinth search and a mod install give a clear error for every broken answer", async () => {
   const { call, failure, files, launcher, sandbox } = await startWithProfile();

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "io/names.h"
+#include "io/staging.h"
 #include "support/test_app.h"
 
 namespace orvel {
@@ -42,6 +43,23 @@ TEST(Files, AWriteThatDoesNotLandLeavesNothingBehind) {
   EXPECT_EQ(read_file(dir / "taken/file"), "first");
   EXPECT_THAT(list_names(dir.path()), testing::ElementsAre("taken"));
   EXPECT_THAT(list_names(dir / "taken"), testing::ElementsAre("file"));
+}
+
+TEST(Files, OnlyStagedFilesOfEndedWritesAreSweptAway) {
+  const TempDir dir;
+  const auto age = [&](std::string_view name, std::chrono::hours hours) {
+    put_file(dir / name, "x");
+    std::filesystem::last_write_time(dir / name, std::filesystem::file_time_type::clock::now() - hours);
+  };
+  age(".0123456789ab.tmp", 2h);
+  age(".ba9876543210.tmp", 0h);
+  for (const auto name : {".notes.tmp"sv, "0123456789ab.tmp"sv, ".0123456789abc.tmp"sv})
+    age(name, 2h);
+  std::filesystem::create_directory(dir / ".fedcba987654.tmp");
+
+  remove_stale_files(dir.path(), SystemClock().unix_ms() - 3'600'000);
+  EXPECT_THAT(list_names(dir.path()), testing::ElementsAre(".0123456789abc.tmp", ".ba9876543210.tmp",
+                                                           ".fedcba987654.tmp", ".notes.tmp", "0123456789ab.tmp"));
 }
 
 }  // namespace

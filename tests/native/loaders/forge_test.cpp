@@ -34,7 +34,7 @@ class ForgeInstaller : public AppTest {
     archive.add_bytes("version.json", R"({"id":"modern","mainClass":"M"})");
     archive.finish();
     file.commit();
-    return read_forge_installer_profile(home / "installer.jar", home.path());
+    return read_forge_installer_profile(home / "installer.jar", home.path(), clock);
   }
 
   void run_script_as_java(std::string_view script) {
