@@ -1,18 +1,26 @@
 #include "accounts/microsoft_sign_in.h"
 
+#include <atomic>
+
 #include "accounts/api_address.h"
 #include "accounts/minecraft_sign_in.h"
 #include "accounts/renewal.h"
 #include "accounts/secrets.h"
 #include "base/digest.h"
 #include "base/encoding.h"
+#include "base/scope_exit.h"
 
 namespace orvel {
 namespace {
 
 constexpr size_t STATE_BYTES = 32;
 
+// True while the sign-in window is shown, so that a second request is refused instead of waiting for the first.
+std::atomic<bool> window_shown = false;
+
 Secret ask_for_authorization_code(const AppHandle& app) {
+  window_shown = true;
+  const ScopeExit hidden([] { window_shown = false; });
   const auto state = with_context("Could not prepare secure Microsoft sign-in",
                                   [] { return base64url_encode(Secret(random_bytes(STATE_BYTES)).reveal()); });
   const auto address = with_context("Could not open Microsoft sign-in", [&] {
@@ -26,6 +34,7 @@ Secret ask_for_authorization_code(const AppHandle& app) {
 }  // namespace
 
 AccountList sign_in_with_microsoft(const AppHandle& app) {
+  if (window_shown) throw Error("A Microsoft sign-in window is already open.");
   const std::lock_guard lock(ACCOUNT_OPERATION_LOCK);
   // What can fail on this machine fails before the player has typed a password.
   ensure_account_key(app);

@@ -56,7 +56,7 @@ void renew_orvel_session(const AppHandle& app, const HttpClient& client, Account
 }
 
 void renew_refused_session(const AppHandle& app, const HttpClient& client, AccountSession& session) {
-  auto stored = read_stored_session(app, session.account_id());
+  auto stored = read_stored_session(app, session.account_id(), "The account was removed before it could be renewed.");
   // The request is repeated at the server that refused it, whatever the settings say by now.
   stored.api_base_url = session.api_base_url;
   // The token decides, not the secret text: a Microsoft refresh changes the text and keeps the refused token.

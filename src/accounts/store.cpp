@@ -55,9 +55,10 @@ struct StoredAccounts {
 
 using StoredSessionFile = StoredAccounts<StoredSessionAccount>;
 
-const StoredSessionAccount* choose_entry(const StoredSessionFile& file, const std::optional<std::string>& id) {
+const StoredSessionAccount* choose_entry(const StoredSessionFile& file, const std::optional<std::string>& id,
+                                         std::string_view gone) {
   if (const auto* entry = file.find(id ? id : file.active_id)) return entry;
-  if (id) throw Error("The selected account is no longer available.");
+  if (id) throw Error(gone);
   return file.accounts.empty() ? nullptr : &file.accounts.front();
 }
 
@@ -116,9 +117,9 @@ std::optional<std::string> selected_account_id(const AppHandle& app) {
 }
 
 std::optional<AccountSession> read_session_account(const AppHandle& app, std::string_view text,
-                                                   const std::optional<std::string>& id) {
+                                                   const std::optional<std::string>& id, std::string_view gone) {
   const auto file = StoredSessionFile::parse(text);
-  const auto* entry = choose_entry(file, id);
+  const auto* entry = choose_entry(file, id, gone);
   if (!entry) return std::nullopt;
   AccountSession session{.account = entry->item,
                          .secret_text = entry->secret,
@@ -128,8 +129,8 @@ std::optional<AccountSession> read_session_account(const AppHandle& app, std::st
   return session;
 }
 
-AccountSession read_stored_session(const AppHandle& app, const std::string& id) {
-  return *read_session_account(app, read_accounts_text(app), id);
+AccountSession read_stored_session(const AppHandle& app, const std::string& id, std::string_view gone) {
+  return *read_session_account(app, read_accounts_text(app), id, gone);
 }
 
 AccountSession find_offline_account(const AppHandle& app, const std::string& id) {

@@ -20,11 +20,14 @@ std::optional<std::string> configured_account_id(const AppHandle& app);
 // That account, else the one marked active, else the first.
 std::optional<std::string> selected_account_id(const AppHandle& app);
 
-// The account as stored, without a refresh. Fails when `id` names none; without an id it is the account marked active,
-// else the first, else nothing.
+inline constexpr std::string_view ACCOUNT_GONE = "The selected account is no longer available.";
+
+// The account as stored, without a refresh. Fails with `gone` when `id` names none; without an id it is the account
+// marked active, else the first, else nothing.
 std::optional<AccountSession> read_session_account(const AppHandle& app, std::string_view text,
-                                                   const std::optional<std::string>& id);
-AccountSession read_stored_session(const AppHandle& app, const std::string& id);
+                                                   const std::optional<std::string>& id,
+                                                   std::string_view gone = ACCOUNT_GONE);
+AccountSession read_stored_session(const AppHandle& app, const std::string& id, std::string_view gone = ACCOUNT_GONE);
 // Fails for any but a guest account.
 AccountSession find_offline_account(const AppHandle& app, const std::string& id);
 // The key of the first guest of that name, in any letter case.

@@ -116,6 +116,7 @@ void FolderKeyring::store(const std::string& name, const Secret& secret) {
 
 std::optional<std::string> ScriptedSignIn::run(const SignInPage& page, std::stop_token) {
   log_("sign_in", {{"title", page.title}, {"url", page.url}});
+  if (while_shown) while_shown();
   const auto state = percent_encode(Url::parse(page.url).query_value("state").value_or(""));
   const auto address = replace_all(as_text(answers.take()).value_or(""), "{state}", state);
   if (address.empty() || !page.is_answer(address)) return std::nullopt;

@@ -128,6 +128,8 @@ class ScriptedSignIn : public SignInWindow {
   std::optional<std::string> run(const SignInPage& page, std::stop_token stop) override;
 
   AnswerQueue answers;
+  // Called while the window is shown, before it answers.
+  std::function<void()> while_shown;
 
  private:
   const DesktopLog& log_;

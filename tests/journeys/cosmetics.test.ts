@@ -25,6 +25,12 @@ async function openCosmetics(app: LauncherWindow, tab: "Locker" | "Store") {
   await app.click({ role: "tab", text: tab });
 }
 
+/** Opens the Store's card of the item as a player would: a long catalogue shows only the cards near the view. */
+async function openInStore(app: LauncherWindow, name: string) {
+  await app.type({ role: "textbox", name: "Search", within: ".store-tools" }, name);
+  await app.click({ css: ".cos-card", text: name });
+}
+
 /** Runs inside the page: whether every stage shown has a canvas of its own and none had to do without WebGL. */
 function stagesDraw(): boolean {
   const stages = [...document.querySelectorAll(".skin-stage")];
@@ -76,7 +82,7 @@ test("an item is tried on, bought, worn and kept in an outfit, and coins are top
   const app = await startWindow({ prepare: ({ home }) => void (opened = noteOpenedLinks(home)) });
   await app.signInAsGuest();
   await openCosmetics(app, "Store");
-  await app.click({ css: ".cos-card", text: ITEM });
+  await openInStore(app, ITEM);
   await app.find("Drag to rotate · shown with what you already have on");
   await waitFor("the player on the item's stage", () => app.execute(stagesDraw));
 
@@ -134,7 +140,7 @@ test("without WebGL the stages say why there is no preview, and the pages still 
   await app.find({ css: `.locker-slot.filled[title="Capes: Rainbow"]` });
 
   await openCosmetics(app, "Store");
-  await app.click({ css: ".cos-card", text: ITEM });
+  await openInStore(app, ITEM);
   await app.find({ css: ".item-stage", text: "No 3D preview" });
   await app.click(button("Buy"));
   await app.click(button("Confirm"));

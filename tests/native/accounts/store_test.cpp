@@ -1,4 +1,5 @@
 #include "account_fixture.h"
+#include "accounts/renewal.h"
 #include "accounts/secrets.h"
 #include "accounts/session.h"
 #include "accounts/store_changes.h"
@@ -38,6 +39,15 @@ TEST_F(Store, ChoosesThePagesAccountThenTheActiveThenTheFirst) {
     EXPECT_EQ(load_selected_session(app)->account_id(), expected);
   }
   EXPECT_FAILS(load_account_session(app, "A"), EndsWith(": The selected account is no longer available."));
+}
+
+TEST_F(Store, ARefusedSessionWhoseAccountWasRemovedMeanwhileIsNotRenewed) {
+  store({entry("a", "A", "offline", {{"orvelToken", "old"}})});
+  auto session = *load_account_session(app, "a");
+  remove_account_entry(app, "a");
+  EXPECT_FAILS(renew_refused_session(app, HttpClient(), session),
+               StartsWith("The account was removed before it could be renewed."));
+  EXPECT_EQ(session.account_id(), "a");
 }
 
 TEST_F(Store, AddingReplacesAGuestOfTheSameNameAndKeepsUnknownKeys) {

@@ -2,6 +2,7 @@
  * The wire to the native side: calls with one reply each, events, and ordered channels.
  * Messages are JSON texts, in the same shapes that `orvel-drive` reads and writes.
  */
+import { tellEach } from "../lib/emitter";
 
 /** Injected by the native window before any page script runs. */
 export interface Host {
@@ -35,7 +36,7 @@ let lastId = Date.now() * 1000;
 function deliver(text: string) {
   const message = JSON.parse(text) as Message;
   if ("event" in message) {
-    eventListeners.get(message.event)?.forEach((listener) => listener(message.payload));
+    tellEach(eventListeners.get(message.event) ?? [], message.payload);
   } else if ("channel" in message) {
     channels.get(message.channel)?.(message.payload);
   } else {

@@ -6,6 +6,8 @@ const UNTRANSLATED = "[data-no-i18n], script, style, code, pre, [contenteditable
 /** What the player types is theirs, but the box's placeholder is ours. */
 const UNTRANSLATED_TEXT = `${UNTRANSLATED}, textarea`;
 
+const CONTEXT = "data-i18n-context";
+
 /** The English source of every text node and attribute that shows something else. */
 const translated = new WeakMap<Text | Attr, { source: string; shown: string }>();
 
@@ -14,7 +16,9 @@ function translateValue(node: Text | Attr, translate: Translator) {
   const last = translated.get(node);
   // Anything but what we last showed is new English, written by the page.
   const source = last?.shown === current ? last.source : current;
-  const shown = translate(source);
+  const element = node instanceof Text ? node.parentElement : node.ownerElement;
+  const context = element?.closest(`[${CONTEXT}]`)?.getAttribute(CONTEXT) ?? undefined;
+  const shown = translate(source, context);
   if (shown === source) translated.delete(node);
   else translated.set(node, { source, shown });
   if (shown !== current) node.nodeValue = shown;

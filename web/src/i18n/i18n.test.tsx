@@ -14,6 +14,8 @@ const TABLE = vi.hoisted(() =>
     "Play on {}\tJugar en {}",
     "{} (of {})?\t¿{} (de {})?",
     "Off\tNo",
+    "Update\tActualizar",
+    "news|Update\tActualización",
   ].join("\r\n"),
 );
 
@@ -72,6 +74,27 @@ describe("the document", () => {
     expect(container.querySelector("p")?.title).toBe("Versions");
     expect(container.querySelector("textarea")?.placeholder).toBe("Versiones");
     expect(window.__i18nMissing()).toEqual(["Unheard of"]);
+  });
+
+  test("gives a text inside a context the row of that sense, and every other text the plain row", async () => {
+    const { container } = render(
+      <>
+        <span data-i18n-context="news">
+          <b>Update</b>
+          <i title="Update">Versions</i>
+        </span>
+        <button>Update</button>
+        <b data-i18n-context="store">Update</b>
+      </>,
+    );
+    await setLanguage("es");
+    expect([...container.querySelectorAll("b, i, button")].map((node) => node.textContent)).toEqual([
+      "Actualización",
+      "Versiones",
+      "Actualizar",
+      "Actualizar",
+    ]);
+    expect(container.querySelector("i")?.title).toBe("Actualización");
   });
 
   test.each([

@@ -1,10 +1,15 @@
-/** Translation tables: rows of English, a tab and the translation, in which "{}" marks a variable part. */
+/**
+ * Translation tables: rows of English, a tab and the translation, in which "{}" marks a variable part. A row for one
+ * sense of a text that English spells alike in two, such as the noun "Update" beside the verb, is written "news|Update"
+ * and serves the elements inside `data-i18n-context="news"`.
+ */
 
 const SLOT = "{}";
+const CONTEXT_MARK = "|";
 const MIN_UPPER_LENGTH = 4;
 const MAX_CACHED_TEXTS = 5000;
 
-export type Translator = (text: string) => string;
+export type Translator = (text: string, context?: string) => string;
 
 interface Template {
   pattern: RegExp;
@@ -64,18 +69,20 @@ export function createTranslator(source: string, onMissing: (text: string) => vo
     return undefined;
   }
 
-  function lookUp(text: string): string {
+  function lookUp(text: string, context?: string): string {
     const english = text.trim();
-    const translation = exact.get(english) ?? upper.get(english) ?? fromTemplates(english);
+    const inContext = context === undefined ? undefined : exact.get(context + CONTEXT_MARK + english);
+    const translation = inContext ?? exact.get(english) ?? upper.get(english) ?? fromTemplates(english);
     if (translation === undefined) onMissing(english);
     return text.replace(english, () => translation ?? english);
   }
 
-  function translate(text: string): string {
+  function translate(text: string, context?: string): string {
     if (!/[a-z]/i.test(text)) return text;
-    const translation = cache.get(text) ?? lookUp(text);
+    const key = context === undefined ? text : context + CONTEXT_MARK + text;
+    const translation = cache.get(key) ?? lookUp(text, context);
     if (cache.size > MAX_CACHED_TEXTS) cache.clear();
-    cache.set(text, translation);
+    cache.set(key, translation);
     return translation;
   }
 

@@ -1,5 +1,20 @@
 export type Unsubscribe = () => void;
 
+/** Tells every listener, each on its own: one that throws is logged, and the others are still told. */
+export function tellEach<T>(listeners: Iterable<(value: T) => void>, value: T) {
+  for (const listener of listeners) {
+    try {
+      listener(value);
+    } catch (error) {
+      console.error(error);
+    }
+  }
+}
+
+function* listenersOf<T>(subscriptions: Set<{ listener: T }>) {
+  for (const { listener } of subscriptions) yield listener;
+}
+
 /** A set of listeners that are all told the same value. */
 export function createEmitter<T>() {
   const subscriptions = new Set<{ listener: (value: T) => void }>();
@@ -10,7 +25,7 @@ export function createEmitter<T>() {
       return () => void subscriptions.delete(subscription);
     },
     emit(value: T) {
-      subscriptions.forEach(({ listener }) => listener(value));
+      tellEach(listenersOf(subscriptions), value);
     },
   };
 }

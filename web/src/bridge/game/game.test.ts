@@ -149,6 +149,15 @@ describe("launching", () => {
     expect(host.callsTo("minecraft_version_installed")).toEqual([]);
   });
 
+  test("is refused for a profile that was found running while it was being prepared", async () => {
+    const { download, task } = await holdDownload(() => orvel.game.launch("1.14"));
+    host.answer({ running_instances: [[4, "1.14"]] });
+    await orvel.game.running();
+    download.resolve({ downloaded: 1 });
+    await expect(task).rejects.toThrow("That Minecraft profile is already running. Choose another profile.");
+    expect(host.callsTo("launch_game")).toEqual([]);
+  });
+
   test("a game that exits before the answer is not left running", async () => {
     const states = record(orvel.game.onState);
     const answer = deferred<Partial<LaunchResult>>();

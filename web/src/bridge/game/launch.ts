@@ -3,17 +3,21 @@ import { readSelection } from "../groups/accounts";
 import { turnOffBlockedMods } from "../groups/modPolicy";
 import { invoke } from "../invoke";
 import { prepareVersion, type PreparedVersion } from "./prepare";
-import { announceGameState, forgetExits, recordRunning, refreshRunning } from "./running";
+import { announceGameState, forgetExits, recordRunning, refreshRunning, runningGames } from "./running";
 import { isBusy, launchProgress, runTask } from "./tasks";
 
 export const MAX_RUNNING_GAMES = 4;
 
-async function requireFreeSlot(instanceId: string) {
-  const running = await refreshRunning();
-  if (running.size >= MAX_RUNNING_GAMES) throw new Error("You already have four games open.");
+function refuseRunningProfile(instanceId: string, running: ReadonlyMap<number, string>) {
   if ([...running.values()].includes(instanceId)) {
     throw new Error("That Minecraft profile is already running. Choose another profile.");
   }
+}
+
+async function requireFreeSlot(instanceId: string) {
+  const running = await refreshRunning();
+  if (running.size >= MAX_RUNNING_GAMES) throw new Error("You already have four games open.");
+  refuseRunningProfile(instanceId, running);
 }
 
 async function isBeingBisected(instanceId: string): Promise<boolean> {
@@ -43,6 +47,8 @@ async function launch(instanceId: string, server: string | null, wantedAccountId
   announceGameState();
 
   const prepared = await prepareVersion(instanceId, selection.settings, accountId);
+  // A refresh while the files were prepared may have found the profile running.
+  refuseRunningProfile(prepared.instanceId, runningGames());
   await prepareMods(prepared);
 
   launchProgress.emit({ stage: "Starting Minecraft" });

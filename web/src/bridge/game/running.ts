@@ -13,6 +13,8 @@ const exitedPids = new Set<number>();
 
 export const runningCount = () => running.size;
 
+export const runningGames = (): ReadonlyMap<number, string> => running;
+
 export function announceGameState(exit: Partial<GameState> = {}) {
   gameStates.emit({ ...exit, running: running.size > 0, count: running.size });
 }

@@ -6,7 +6,7 @@ import type { NewsItem } from "@/service";
 import { openLink, useApp } from "@/state";
 import { Button } from "@/ui";
 import { NewsReader } from "./NewsReader";
-import { newsAge, TAG_LABELS } from "./newsTexts";
+import { newsAge, TAG_CONTEXT, TAG_LABELS } from "./newsTexts";
 import "./news.css";
 
 const READ_KEY = "orvel.newsRead";
@@ -29,7 +29,7 @@ function NewsTile({ item, unread, onOpen }: { item: NewsItem; unread: boolean; o
         {unread && <span className="news-unread" />}
       </span>
       <span className="news-meta">
-        <b>{TAG_LABELS[item.tag] ?? "Update"}</b>
+        <b {...TAG_CONTEXT}>{TAG_LABELS[item.tag] ?? "Update"}</b>
         <span className="ellipsis">{newsAge(item.publishedAt)}</span>
       </span>
       <strong data-no-i18n>{item.title}</strong>

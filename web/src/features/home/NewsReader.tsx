@@ -3,7 +3,7 @@ import { path, type NewsItem } from "@/service";
 import { openLink, useApp } from "@/state";
 import { Badge, Button, Modal } from "@/ui";
 import { MiniMarkdown } from "./MiniMarkdown";
-import { newsDate, readingMinutes, TAG_LABELS } from "./newsTexts";
+import { newsDate, readingMinutes, TAG_CONTEXT, TAG_LABELS } from "./newsTexts";
 
 function Cover({ item: { imageUrl, videoUrl } }: { item: NewsItem }) {
   if (videoUrl) return <video className="news-cover" src={videoUrl} poster={imageUrl ?? undefined} controls autoPlay />;
@@ -17,7 +17,9 @@ export function NewsReader({ item, onClose }: { item: NewsItem; onClose(): void 
       <Cover item={item} />
       <article>
         <div className="inline muted">
-          <Badge tone="accent">{TAG_LABELS[item.tag] ?? item.tag}</Badge>
+          <Badge tone="accent" {...TAG_CONTEXT}>
+            {TAG_LABELS[item.tag] ?? item.tag}
+          </Badge>
           <span>{`${newsDate(item.publishedAt)} · ${readingMinutes(item.body)} min read`}</span>
         </div>
         <h2 data-no-i18n>{item.title}</h2>

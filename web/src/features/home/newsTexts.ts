@@ -3,6 +3,9 @@ import { DAY, DAY_AND_MONTH } from "@/lib";
 const WORDS_PER_MINUTE = 220;
 const MAX_COUNTED_DAYS = 30;
 
+/** The tag labels are nouns, translated apart from the "Update" of the Mods page's button. */
+export const TAG_CONTEXT = { "data-i18n-context": "news" } as const;
+
 export const TAG_LABELS: Record<string, string> = {
   UPDATE: "Update",
   EVENT: "Event",

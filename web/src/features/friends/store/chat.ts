@@ -27,8 +27,21 @@ function updateConversation(uuid: string, change: Partial<Conversation>) {
 }
 
 /** Leaves an unopened conversation alone: it is fetched whole when it is opened. */
-export function updateMessages(uuid: string, change: (message: ChatMessage) => ChatMessage) {
+function updateMessages(uuid: string, change: (message: ChatMessage) => ChatMessage) {
   if (conversationWith(uuid)) updateConversation(uuid, { messages: messagesWith(uuid).map(change) });
+}
+
+type StateNews = (message: ChatMessage) => ChatMessage;
+
+/** Delivery and read news of a conversation whose history has not arrived: the history may be too old to hold it. */
+const newsBeforeHistory = new Map<string, StateNews[]>();
+
+/** `news` only ever advances a message's state, so it can be said again of the history when it arrives. */
+export function updateMessageStates(uuid: string, news: StateNews) {
+  if (conversationWith(uuid)?.loaded === false) {
+    newsBeforeHistory.set(uuid, [...(newsBeforeHistory.get(uuid) ?? []), news]);
+  }
+  updateMessages(uuid, news);
 }
 
 function updateMessage(uuid: string, wanted: ChatMessage, change: (message: ChatMessage) => ChatMessage) {
@@ -52,7 +65,10 @@ async function loadHistory(uuid: string) {
   // From now on the conversation collects what arrives, which the history may be too old to hold.
   updateConversation(uuid, {});
   const { messages } = await socialApi.messages(uuid);
-  updateConversation(uuid, { messages: mergeHistory(messages.map(toChatMessage), messagesWith(uuid)), loaded: true });
+  const news = newsBeforeHistory.get(uuid) ?? [];
+  const history = messages.map((message) => news.reduce((known, told) => told(known), toChatMessage(message)));
+  newsBeforeHistory.delete(uuid);
+  updateConversation(uuid, { messages: mergeHistory(history, messagesWith(uuid)), loaded: true });
 }
 
 /** Null closes the open chat. */

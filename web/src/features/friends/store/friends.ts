@@ -1,20 +1,57 @@
-/** The friends list and what the player does to it. A change that shows at once is not taken back when it fails. */
+/** The friends list and what the player does to it. */
 import { ignore, logFailure } from "@/lib";
-import { socialApi, type Player, type ReportReason, type SocialOverview, type SocialSettings } from "@/service";
+import {
+  socialApi,
+  type Friend,
+  type Player,
+  type Presence,
+  type ReportReason,
+  type SocialOverview,
+  type SocialSettings,
+} from "@/service";
 import { toast, toastError } from "@/state";
 import { markRead } from "./chat";
-import { friendsStore, sortFriends, updateFriend } from "./friendsStore";
-import { setParty } from "./party";
-import { toServerInvite } from "./serverInvites";
+import { findFriend, friendFields, friendsStore, sortFriends, updateFriend } from "./friendsStore";
+import {
+  forgetLiveChangesUpTo,
+  liveChangesMade,
+  noteLiveFields,
+  takeBackOnFailure,
+  withLiveFields,
+} from "./liveChanges";
+import { showReadParty } from "./party";
+import { answeredInvites } from "./serverInvites";
 
 let refreshesStarted = 0;
 let newestShown = 0;
 
-function showOverview({ friends, incoming, outgoing, blocked, settings, party, invites }: SocialOverview) {
-  const serverInvites = (invites ?? []).map(toServerInvite);
-  const lists = { friends: sortFriends(friends), incoming, outgoing, blocked, serverInvites };
-  friendsStore.setState({ ...lists, settings, loaded: true });
-  setParty(party);
+const SETTING_FIELDS = "setting:";
+
+function presenceOf({ status, server, version, mode, statusText }: Presence): Presence {
+  return { status, server, version, mode, statusText };
+}
+
+export function updatePresence(uuid: string, presence: Presence) {
+  updateFriend(uuid, presenceOf(presence));
+}
+
+/** The overview as read at the mark `asked`, with what changed since as it is shown now. */
+function withLiveChanges({ friends, settings, invites }: SocialOverview, asked: number) {
+  const liveFriend = (friend: Friend) =>
+    withLiveFields(friendFields(friend.uuid), friend, findFriend(friend.uuid), asked);
+  return {
+    friends: sortFriends(friends.map(liveFriend)),
+    settings: withLiveFields(SETTING_FIELDS, settings, friendsStore.getState().settings, asked),
+    serverInvites: answeredInvites(invites ?? [], asked),
+  };
+}
+
+function showOverview(overview: SocialOverview, asked: number) {
+  const { incoming, outgoing, blocked, party } = overview;
+  const lists = withLiveChanges(overview, asked);
+  showReadParty(party, asked);
+  forgetLiveChangesUpTo(asked);
+  friendsStore.setState({ ...lists, incoming, outgoing, blocked, loaded: true });
   const { reading } = friendsStore.getState();
   if (reading) markRead(reading);
 }
@@ -22,10 +59,11 @@ function showOverview({ friends, incoming, outgoing, blocked, settings, party, i
 /** Reads everything again. Never rejects. */
 export async function refresh() {
   const request = ++refreshesStarted;
+  const asked = liveChangesMade();
   const overview = await socialApi.overview().catch(logFailure("social refresh failed:"));
   if (!overview || request < newestShown) return;
   newestShown = request;
-  showOverview(overview);
+  showOverview(overview, asked);
 }
 
 export function loadFriendsOnce() {
@@ -59,24 +97,25 @@ export function report({ uuid, username }: Player, reason: ReportReason) {
   return socialApi.report(uuid, username, reason).then(thank, toastError("Couldn't send the report"));
 }
 
-export function favorite(uuid: string, on: boolean) {
-  updateFriend(uuid, { favorite: on });
-  return socialApi.favorite(uuid, on).catch(toastError("Couldn't update"));
+/** Shows a change of a friend at once. A refused one stays, and the next refresh shows the service's truth. */
+function changeFriend(uuid: string, change: Partial<Friend>, failure: string, request: () => Promise<unknown>) {
+  const refused = takeBackOnFailure(updateFriend(uuid, change), toastError(failure));
+  return request().catch(refused);
 }
 
-export function setMuted(uuid: string, on: boolean) {
-  updateFriend(uuid, { muted: on });
-  return socialApi.mute(uuid, on).catch(toastError("Couldn't update"));
-}
+export const favorite = (uuid: string, on: boolean) =>
+  changeFriend(uuid, { favorite: on }, "Couldn't update", () => socialApi.favorite(uuid, on));
 
-export function setNote(uuid: string, text: string) {
-  updateFriend(uuid, { note: text.trim() || null });
-  return socialApi.note(uuid, text).catch(toastError("Couldn't save the note"));
-}
+export const setMuted = (uuid: string, on: boolean) =>
+  changeFriend(uuid, { muted: on }, "Couldn't update", () => socialApi.mute(uuid, on));
+
+export const setNote = (uuid: string, text: string) =>
+  changeFriend(uuid, { note: text.trim() || null }, "Couldn't save the note", () => socialApi.note(uuid, text));
 
 export function saveSocialSettings(patch: Partial<SocialSettings>) {
   friendsStore.setState(({ settings }) => ({ settings: { ...settings, ...patch } }));
-  return socialApi.saveSettings(patch).catch(toastError("Couldn't save"));
+  const refused = takeBackOnFailure(noteLiveFields(SETTING_FIELDS, patch), toastError("Couldn't save"));
+  return socialApi.saveSettings(patch).catch(refused);
 }
 
 /** The messages that hold `text`; none when the search fails. */

@@ -2,6 +2,7 @@
 import { createStore, useStore } from "zustand";
 import type { Friend, Party, Player, Presence, SocialSettings } from "@/service";
 import type { ChatMessage } from "./chatMessage";
+import { noteLiveFields } from "./liveChanges";
 
 export interface PartyInvite {
   partyId: string;
@@ -90,8 +91,13 @@ export function findFriend(uuid: string): Friend | undefined {
   return friendsStore.getState().friends.find((friend) => friend.uuid === uuid);
 }
 
-export function updateFriend(uuid: string, change: Partial<Friend>) {
+/** Where the live changes of a friend's fields are noted. */
+export const friendFields = (uuid: string) => `friend:${uuid}:`;
+
+/** A live change, which a reading asked for before it keeps. Answers how to take it back. */
+export function updateFriend(uuid: string, change: Partial<Friend>): () => void {
   friendsStore.setState(({ friends }) => ({
     friends: sortFriends(friends.map((friend) => (friend.uuid === uuid ? { ...friend, ...change } : friend))),
   }));
+  return noteLiveFields(friendFields(uuid), change);
 }

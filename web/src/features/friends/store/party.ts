@@ -2,15 +2,29 @@ import { ignore } from "@/lib";
 import { socialApi, type Friend, type Party, type Player } from "@/service";
 import { toast, toastError } from "@/state";
 import { friendsStore, isOnline, type PartyInvite } from "./friendsStore";
+import { changedSince, noteLiveChange } from "./liveChanges";
 
 export const MAX_PARTY_SIZE = 8;
 const KEPT_CHAT_ITEMS = 150;
 
 let lastChatKey = 0;
 
+const PARTY_KEY = "party";
+
 /** The chat belongs to one party, and goes with it. */
-export function setParty(party: Party | null) {
+function showParty(party: Party | null) {
   friendsStore.setState((old) => ({ party, partyChat: party && party.id === old.party?.id ? old.partyChat : [] }));
+}
+
+/** A live change, which a reading asked for before it keeps. */
+export function setParty(party: Party | null) {
+  showParty(party);
+  noteLiveChange(PARTY_KEY);
+}
+
+/** The party as read at the mark `asked`, unless it changed since. */
+export function showReadParty(party: Party | null, asked: number) {
+  if (!changedSince(PARTY_KEY, asked)) showParty(party);
 }
 
 export function addPartyChat(body: string, from?: Player) {

@@ -3,6 +3,7 @@ import { socialApi, type ServiceInvite } from "@/service";
 import { appStore, toast, toastError } from "@/state";
 import { friendsStore, type ServerInvite } from "./friendsStore";
 import { joinFriend } from "./joining";
+import { changedSince, noteLiveChange, takeBackOnFailure } from "./liveChanges";
 
 const USUAL_LIFETIME_MS = 5 * MINUTE;
 const JOIN_FAILURE = "Couldn't join";
@@ -12,13 +13,29 @@ export function toServerInvite({ id, from, server, version, expiresAt }: Service
   return { id, from, server, version: version ?? null, expiresAt: expiry };
 }
 
-export function dropServerInvite(id: string) {
+const inviteKey = (id: string) => `invite:${id}`;
+
+function removeFromList(id: string) {
   friendsStore.setState((old) => ({ serverInvites: old.serverInvites.filter((invite) => invite.id !== id) }));
 }
 
+/** Answers how to take the change back. */
+export function dropServerInvite(id: string): () => void {
+  removeFromList(id);
+  return noteLiveChange(inviteKey(id));
+}
+
 export function addServerInvite(invite: ServiceInvite) {
-  dropServerInvite(invite.id);
+  removeFromList(invite.id);
   friendsStore.setState((old) => ({ serverInvites: [...old.serverInvites, toServerInvite(invite)] }));
+  noteLiveChange(inviteKey(invite.id));
+}
+
+/** The service's invites as read at the mark `asked`, and those that came or went since as they are now. */
+export function answeredInvites(invites: ServiceInvite[], asked: number): ServerInvite[] {
+  const isLive = ({ id }: { id: string }) => changedSince(inviteKey(id), asked);
+  const live = friendsStore.getState().serverInvites.filter(isLive);
+  return [...invites.map(toServerInvite).filter((invite) => !isLive(invite)), ...live];
 }
 
 export function inviteToServer(name: string) {
@@ -31,11 +48,11 @@ export async function acceptServerInvite({ id }: ServerInvite) {
   if (appStore.getState().game.phase !== "idle") {
     return toast("Your game is open", "Accept the invite from the game: open Friends there.");
   }
-  dropServerInvite(id);
-  await socialApi.acceptServerInvite(id).then((place) => joinFriend(place, JOIN_FAILURE), toastError(JOIN_FAILURE));
+  const refused = takeBackOnFailure(dropServerInvite(id), toastError(JOIN_FAILURE));
+  await socialApi.acceptServerInvite(id).then((place) => joinFriend(place, JOIN_FAILURE), refused);
 }
 
 export function declineServerInvite({ id }: ServerInvite) {
-  dropServerInvite(id);
-  return socialApi.declineServerInvite(id).catch(ignore);
+  const refused = takeBackOnFailure(dropServerInvite(id), ignore);
+  return socialApi.declineServerInvite(id).catch(refused);
 }

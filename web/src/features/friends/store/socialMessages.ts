@@ -3,9 +3,9 @@ import type { RealtimeMessage } from "@/bridge";
 import { cutText, dispatchMessage, MINUTE, SECOND, type MessageHandlers } from "@/lib";
 import type { DirectMessage, Party, Player, Presence, ServiceInvite } from "@/service";
 import { appStore, notifyDesktop, notifyPreferences, toast, type NoticeCategory } from "@/state";
-import { receiveMessage, updateMessages } from "./chat";
+import { receiveMessage, updateMessageStates } from "./chat";
 import { advanced, type ChatMessage } from "./chatMessage";
-import { refresh } from "./friends";
+import { refresh, updatePresence } from "./friends";
 import { findFriend, updateFriend } from "./friendsStore";
 import { repeatIdleReport } from "./idleReporter";
 import { addPartyChat, addPartyInvite, setParty } from "./party";
@@ -64,21 +64,21 @@ const handlers: MessageHandlers<SocialMessages> = {
   friendsChanged: refresh,
   friendRequest: ({ from }) => askAbout(from, "request", "Friend request", `${from.username} wants to be friends.`),
   friendAccepted: ({ by }) => toastAbout(by, "friend", "New friend", `${by.username} accepted your friend request.`),
-  friendPresence: ({ uuid, status, server, version, mode = null, statusText = null }) =>
-    updateFriend(uuid, { status, server, version, mode, statusText }),
+  friendPresence: ({ uuid, mode = null, statusText = null, ...presence }) =>
+    updatePresence(uuid, { ...presence, mode, statusText }),
 
   dm({ message }) {
     if (receiveMessage(message) && !message.muted) announceMessage(message);
   },
   dmStatus({ with: partner, ids }) {
-    updateMessages(partner, (message) =>
+    updateMessageStates(partner, (message) =>
       message.id && ids.includes(message.id) ? advanced(message, "delivered") : message,
     );
   },
   dmRead({ with: partner, at }) {
     const readUpTo = new Date(at).getTime() + CLOCK_ALLOWANCE_MS;
     const wasRead = (message: ChatMessage) => message.mine && message.id && message.at <= readUpTo;
-    updateMessages(partner, (message) => (wasRead(message) ? advanced(message, "seen") : message));
+    updateMessageStates(partner, (message) => (wasRead(message) ? advanced(message, "seen") : message));
   },
   conversationRead: ({ with: partner }) => updateFriend(partner, { unread: 0 }),
   typing: ({ from, on }) => showTyping(from, on),

@@ -1,18 +1,20 @@
 import { afterEach, describe, expect, onTestFinished, test, vi } from "vitest";
-import { deferred } from "@/bridge/testing";
+import { deferred, type FakeHost } from "@/bridge/testing";
 import { HOUR, MINUTE, SECOND } from "@/lib";
 import { appStore, notifyPreferences } from "@/state";
 import { shownToasts } from "@/state/testing";
 import { relativeLastSeen } from "../lastSeen";
 import { fromAda, signInWith, SOCIAL, testFriend } from "../testing";
 import { openChat, retry, send } from "./chat";
+import { favorite, refresh, remove, saveSocialSettings, setMuted, setNote } from "./friends";
 import { findFriend, friendsStore } from "./friendsStore";
-import { acceptServerInvite } from "./serverInvites";
+import { acceptServerInvite, declineServerInvite } from "./serverInvites";
 import { handleSocialMessage as receive } from "./socialMessages";
 import { startFriends } from "./startFriends";
 import { sendTyping } from "./typing";
 
 const ada = testFriend("Ada");
+const invite = (id: string) => ({ id, from: ada, server: `${id}.example`, expiresAt: "" });
 const chat = () => friendsStore.getState().conversations.ada?.messages ?? [];
 const states = () => chat().map(({ body, state }) => `${body} ${state}`);
 const ownCopy = (id: string, fields = {}) =>
@@ -126,6 +128,125 @@ test("a server invite stays while a game is open", async () => {
   expect(shownToasts().at(-1)?.[0]).toBe("Your game is open");
   expect(friendsStore.getState().serverInvites).toHaveLength(1);
   expect(host.callsTo("api_request")).toEqual([]);
+});
+
+test("invites and presence that change during a refresh stay as they went, until the next one", async () => {
+  const { host } = signInWith(ada);
+  const overview = { friends: [ada], incoming: [], outgoing: [], blocked: [], invites: [invite("old")] };
+  const shown = () => {
+    const { serverInvites, friends } = friendsStore.getState();
+    return [serverInvites.map(({ id }) => id), friends.map(({ status, server }) => `${status} ${server}`)];
+  };
+  receive({ type: "serverInvite", invite: invite("old") });
+  const answer = deferred<object>();
+  host.serve(`GET ${SOCIAL}`, () => answer.promise);
+  const refreshing = refresh();
+  receive({ type: "serverInvite", invite: invite("new") });
+  receive({ type: "serverInviteGone", id: "old" });
+  receive({ type: "friendPresence", uuid: "ada", status: "IN_GAME", server: "play.example" });
+  answer.resolve(overview);
+  await refreshing;
+  expect(shown()).toEqual([["new"], ["IN_GAME play.example"]]);
+
+  host.serve(`GET ${SOCIAL}`, overview);
+  await refresh();
+  expect(shown()).toEqual([["old"], ["ONLINE undefined"]]);
+});
+
+describe("a refresh asked before a change", () => {
+  const overview = (friends = [testFriend("Ada", { unread: 2 })]) => ({
+    friends,
+    incoming: [],
+    outgoing: [],
+    blocked: [],
+    settings: friendsStore.getInitialState().settings,
+    party: null,
+    invites: [invite("old")],
+  });
+  const state = () => friendsStore.getState();
+  const unread = () => findFriend("ada")?.unread;
+  const invitesShown = () => state().serverInvites.length;
+  const party = { id: "p", leader: "me", members: [], invites: [] };
+
+  /** Holds the refresh back while `change` runs. */
+  async function refreshAround(host: FakeHost, change: () => unknown) {
+    const answer = deferred<object>();
+    host.serve(`GET ${SOCIAL}`, () => answer.promise);
+    const refreshing = refresh();
+    await change();
+    answer.resolve(overview());
+    await refreshing;
+  }
+
+  test.each<[string, () => unknown, () => unknown, unknown, unknown]>([
+    ["a favourite", () => favorite("ada", true), () => findFriend("ada")?.favorite, true, undefined],
+    ["a muted chat", () => setMuted("ada", true), () => findFriend("ada")?.muted, true, undefined],
+    ["a note", () => setNote("ada", " tall "), () => findFriend("ada")?.note, "tall", undefined],
+    ["a setting", () => saveSocialSettings({ shareServer: false }), () => state().settings.shareServer, false, true],
+    ["a message", () => receive({ type: "dm", message: fromAda("m1") }), unread, 1, 2],
+    ["a chat read elsewhere", () => receive({ type: "conversationRead", with: "ada" }), unread, 0, 2],
+    ["a party", () => receive({ type: "party", party }), () => state().party?.id, "p", undefined],
+    ["a declined invite", () => declineServerInvite(state().serverInvites[0]!), invitesShown, 0, 1],
+  ])("keeps %s, and the next one shows the service's", async (_, change, shown, changed, read) => {
+    const { host } = signInWith(ada);
+    receive({ type: "serverInvite", invite: invite("old") });
+    host
+      .serve(`POST ${SOCIAL}/friends/ada/favorite`, {})
+      .serve(`POST ${SOCIAL}/friends/ada/mute`, {})
+      .serve(`PUT ${SOCIAL}/friends/ada/note`, {})
+      .serve(`PUT ${SOCIAL}/settings`, {})
+      .serve(`POST ${SOCIAL}/invite/old/decline`, {});
+    await refreshAround(host, change);
+    expect(shown()).toEqual(changed);
+
+    host.serve(`GET ${SOCIAL}`, overview());
+    await refresh();
+    expect(shown()).toEqual(read);
+  });
+
+  test("shows the service's truth for a change that the service refused meanwhile", async () => {
+    const { host } = signInWith(ada);
+    const shownNow = () => [findFriend("ada")?.favorite, state().settings.shareServer, invitesShown()];
+    receive({ type: "serverInvite", invite: invite("old") });
+    await refreshAround(host, async () => {
+      await favorite("ada", true);
+      await saveSocialSettings({ shareServer: false });
+      await declineServerInvite(state().serverInvites[0]!);
+      // As the player was told, a refused change stays until the service says otherwise.
+      expect(shownNow()).toEqual([true, false, 0]);
+    });
+    expect(shownNow()).toEqual([undefined, true, 1]);
+    expect(shownToasts().map(([title]) => title)).toEqual(["Server invite", "Couldn't update", "Couldn't save"]);
+  });
+
+  test("does not bring back a friend removed meanwhile", async () => {
+    const { host } = signInWith(ada);
+    const answers = [deferred<object>(), deferred<object>()];
+    let reads = 0;
+    host.serve(`GET ${SOCIAL}`, () => answers[reads++]!.promise);
+    host.serve(`DELETE ${SOCIAL}/friends/ada`, {});
+    const refreshing = refresh();
+    const removing = remove("ada");
+    await expect.poll(() => host.callsTo("api_request")).toHaveLength(3);
+    answers[1]!.resolve(overview([]));
+    await removing;
+    answers[0]!.resolve(overview());
+    await refreshing;
+    expect(state().friends).toEqual([]);
+  });
+});
+
+test("delivery and read news that arrive while a history is read are kept", async () => {
+  const { host } = signInWith(ada);
+  const history = deferred<object>();
+  host.serve(`GET ${SOCIAL}/messages/ada`, () => history.promise);
+  const opening = openChat("ada");
+  receive({ type: "dmStatus", with: "ada", ids: ["late"] });
+  receive({ type: "dmRead", with: "ada", at: "2026-01-01T10:00:00Z" });
+  const mine = (id: string, at: string) => fromAda(id, { from: "me", to: "ada", at });
+  history.resolve({ messages: [mine("early", "2026-01-01T09:59:00Z"), mine("late", "2026-01-01T10:05:00Z")] });
+  await opening;
+  expect(states()).toEqual(["early seen", "late delivered"]);
 });
 
 test("idleness is reported when it changes, and again on a new connection", async () => {
