@@ -7,6 +7,9 @@ namespace orvel::config {
 
 inline constexpr std::string_view UPDATE_FEED_URL =
     "https://api.orvel.example/downloads/launcher/tauri/tauri-latest.json";
+// Read instead of the feed above while the player gets beta updates. Every stable release is on it too.
+inline constexpr std::string_view BETA_UPDATE_FEED_URL =
+    "https://api.orvel.example/downloads/launcher/tauri/tauri-beta.json";
 inline constexpr std::string_view RELEASE_HISTORY_URL =
     "https://api.orvel.example/downloads/launcher/tauri/tauri-history.json";
 

@@ -1,7 +1,14 @@
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync } from "node:fs";
 import { basename, join } from "node:path";
-import { FEED_FILE, HISTORY_FILE, packageName, writeRelease, type HistoryEntry } from "../../scripts/lib/release-files";
+import {
+  BETA_FEED_FILE,
+  FEED_FILE,
+  HISTORY_FILE,
+  packageName,
+  writeRelease,
+  type HistoryEntry,
+} from "../../scripts/lib/release-files";
 import { defineService, found, type Sandbox } from "../core";
 import { sha256 } from "../make/digest";
 import { daysAgo } from "../make/time";
@@ -24,9 +31,15 @@ export function makeSigningKey(sandbox: Sandbox): SigningKey {
 
 const releasesFolder = (sandbox: Sandbox) => join(sandbox.folder, "launcher-releases");
 
-/** Signs the executable with `minisign`, and makes it the latest release. */
-export function publishLauncher(sandbox: Sandbox, key: SigningKey, version: string, executable: Uint8Array) {
-  return writeRelease({ ...key, version, executable, folder: releasesFolder(sandbox), baseUrl: RELEASES_URL });
+/** Signs the executable with `minisign`, and makes it the latest release, or with `beta` the latest beta. */
+export function publishLauncher(
+  sandbox: Sandbox,
+  key: SigningKey,
+  version: string,
+  executable: Uint8Array,
+  { beta = false } = {},
+) {
+  return writeRelease({ ...key, version, executable, folder: releasesFolder(sandbox), baseUrl: RELEASES_URL, beta });
 }
 
 /** Until something is published, the releases of "What's new" are listed, without packages. */
@@ -40,7 +53,7 @@ function listedOnly(sandbox: Sandbox, name: string): object | undefined {
     publishedAt: daysAgo(2 + age * 16),
     manifest: `${RELEASES_URL}/orvel-${version}.json`,
   }));
-  if (name === FEED_FILE) return { version: history[0]?.version, platforms: {} };
+  if (name === FEED_FILE || name === BETA_FEED_FILE) return { version: history[0]?.version, platforms: {} };
   return name === HISTORY_FILE ? history : undefined;
 }
 

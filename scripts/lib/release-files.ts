@@ -7,6 +7,8 @@ import { join } from "node:path";
 
 export const FEED_FILE = "tauri-latest.json";
 export const HISTORY_FILE = "tauri-history.json";
+/** What launchers read while their player gets beta updates: the newest beta, or the newest stable release. */
+export const BETA_FEED_FILE = "tauri-beta.json";
 export const PLATFORM = `linux-${machine()}`;
 
 export interface Feed {
@@ -34,6 +36,8 @@ export interface ReleaseOrder {
   /** The folder with the releases so far, and the address under which it is served. */
   folder: string;
   baseUrl: string;
+  /** A beta goes on the beta feed alone, and stays out of the history that rollbacks offer. */
+  beta?: boolean;
 }
 
 export const packageName = (version: string) => `orvel-${version}-${PLATFORM}`;
@@ -67,12 +71,13 @@ function addSignedPackage({ version, executable, secretKeyFile, publicKey, folde
   }
 }
 
-/** Makes it the latest release and the first of the history. */
+/** Makes it the latest release and the first of the history; or, for a beta, the latest on the beta feed. */
 export function writeRelease(order: ReleaseOrder): HistoryEntry {
   const { version, executable, folder, baseUrl } = order;
   mkdirSync(folder, { recursive: true });
   const history = readHistory(folder);
-  if (history.some((entry) => entry.version === version)) throw new Error(`${version} has been released already.`);
+  const released = history.some((entry) => entry.version === version) || existsSync(join(folder, packageName(version)));
+  if (released) throw new Error(`${version} has been released already.`);
 
   const [file, feedFile] = [packageName(version), `orvel-${version}.json`];
   const url = `${baseUrl}/${file}`;
@@ -87,7 +92,10 @@ export function writeRelease(order: ReleaseOrder): HistoryEntry {
     manifest: `${baseUrl}/${feedFile}`,
   };
   writeJson(join(folder, feedFile), feed);
-  writeJson(join(folder, HISTORY_FILE), [entry, ...history]);
-  writeJson(join(folder, FEED_FILE), feed);
+  if (!order.beta) {
+    writeJson(join(folder, HISTORY_FILE), [entry, ...history]);
+    writeJson(join(folder, FEED_FILE), feed);
+  }
+  writeJson(join(folder, BETA_FEED_FILE), feed);
   return entry;
 }

@@ -3,6 +3,7 @@
 #include "content/hud_layouts.h"
 #include "content/resource_packs.h"
 #include "content/screenshot_sharing.h"
+#include "content/screenshot_thumbnails.h"
 #include "content/screenshots.h"
 #include "content/shader_catalogue.h"
 #include "content/shader_mods.h"
@@ -53,6 +54,7 @@ void register_screenshot_commands(Dispatcher& commands, AppHandle& app) {
   commands.in_place("screenshots_delete", {"id"}, [&](Text id) { screenshots_delete(app, id); });
   commands.in_place("screenshots_rename", {"id", "name"},
                     [&](Text id, Text name) { return screenshots_rename(app, id, name); });
+  commands.task("screenshots_thumbnail", {"id"}, [&](Text id) { return screenshots_thumbnail(app, id); });
   commands.task("screenshots_share", {"id"}, [&](Text id) { return screenshots_share(app, id); });
 }
 

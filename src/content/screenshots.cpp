@@ -5,6 +5,7 @@
 #include "base/unicode.h"
 #include "content/content_folders.h"
 #include "content/screenshot_id.h"
+#include "content/screenshot_thumbnails.h"
 #include "platform/trash.h"
 #include "profiles/version_id.h"
 #include "settings/folders.h"
@@ -79,6 +80,7 @@ void screenshots_show(AppHandle& app, std::string_view id) {
 
 void screenshots_delete(const AppHandle& app, std::string_view id) {
   const auto file = resolve_screenshot(app, id);
+  forget_thumbnail(app, file);
   with_context("Could not move screenshot to trash", [&] { move_to_trash(app.folders, file); });
 }
 
@@ -86,9 +88,9 @@ std::vector<ScreenshotEntry> screenshots_rename(AppHandle& app, std::string_view
   const auto file = resolve_screenshot(app, id);
   const auto target = file.parent_path() / file_name_for(name);
   const auto move = [&] { return move_without_replacing(file, target); };
-  if (target != file && !with_context("Could not rename screenshot", move)) {
-    throw Error("A screenshot with that name already exists.");
-  }
+  if (target == file) return screenshots_list(app);
+  forget_thumbnail(app, file);
+  if (!with_context("Could not rename screenshot", move)) throw Error("A screenshot with that name already exists.");
   return screenshots_list(app);
 }
 

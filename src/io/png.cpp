@@ -99,6 +99,28 @@ PngImage decode_png(std::string_view bytes, uint64_t memory_limit) {
   return image;
 }
 
+std::string encode_png(const PngImage& image) {
+  png_image description{};
+  description.version = PNG_IMAGE_VERSION;
+  description.width = image.header.width;
+  description.height = image.header.height;
+  description.format = PNG_FORMAT_RGBA;
+  const auto write = [&](void* target, png_alloc_size_t* size) {
+    return png_image_write_to_memory(&description, target, size, 0, image.rgba.data(), 0, nullptr);
+  };
+  png_alloc_size_t size = 0;
+  std::string bytes;
+  bool written = write(nullptr, &size) != 0;
+  if (written) {
+    bytes.resize(size);
+    written = write(bytes.data(), &size) != 0;
+    bytes.resize(size);
+  }
+  png_image_free(&description);
+  if (!written) throw Error(description.message);
+  return bytes;
+}
+
 std::string png_data_url(std::string_view bytes) {
   return "data:image/png;base64," + base64_encode(bytes);
 }

@@ -24,6 +24,9 @@ PngHeader read_png_header(std::string_view bytes);
 // An image whose pixels need more than `memory_limit` bytes fails with `std::errc::file_too_large`.
 PngImage decode_png(std::string_view bytes, uint64_t memory_limit);
 
+// Without a colour profile or texts.
+std::string encode_png(const PngImage& image);
+
 // For the pages. The bytes are not checked.
 std::string png_data_url(std::string_view bytes);
 

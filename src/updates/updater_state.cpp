@@ -6,6 +6,7 @@ namespace orvel {
 namespace {
 
 constexpr std::string_view PAUSED_KEY = "updatesPaused";
+constexpr std::string_view BETA_KEY = "betaUpdates";
 
 }  // namespace
 
@@ -34,6 +35,10 @@ UpdaterState dismiss_startup_update(const AppHandle& app, LauncherUpdater& updat
 
 bool updates_paused(const AppHandle& app) {
   return bool_at(settings_get(app), PAUSED_KEY) == true;
+}
+
+bool beta_updates(const AppHandle& app) {
+  return bool_at(settings_get(app), BETA_KEY) == true;
 }
 
 void set_updates_paused(const AppHandle& app, bool paused) {

@@ -55,6 +55,8 @@ void set_updater_state(const AppHandle& app, LauncherUpdater& updater, UpdaterSt
 UpdaterState dismiss_startup_update(const AppHandle& app, LauncherUpdater& updater);
 
 bool updates_paused(const AppHandle& app);
+// Whether the player asked for releases before everyone else.
+bool beta_updates(const AppHandle& app);
 void set_updates_paused(const AppHandle& app, bool paused);
 
 }  // namespace orvel

@@ -1,3 +1,4 @@
+import { existsSync, readFileSync } from "node:fs";
 import { expect, test } from "vitest";
 import { furnishProfile, HUD_CONFIG, resourcePack } from "../../sandbox/make/content";
 import { startWithProfile } from "../support/mods";
@@ -36,7 +37,7 @@ test("a layout is applied and undone", async () => {
   expect(await call("layouts_read")).toEqual({ hud, settings });
 });
 
-test("a screenshot is renamed, read, shown and deleted", async () => {
+test("a screenshot is renamed, read, shown, made small and deleted", async () => {
   const { call, launcher, read } = await startPlayed();
   const [newest, ...older] = await call<{ id: string }[]>("screenshots_list");
   const id = "1.20.4/screenshots/Dawn.png";
@@ -44,6 +45,10 @@ test("a screenshot is renamed, read, shown and deleted", async () => {
   expect(await call("screenshots_read", { id })).toBe(read("screenshots/Dawn.png").toString("base64"));
   await call("screenshots_show", { id });
   expect(launcher.desktop("reveal")).toMatchObject([{ path: expect.stringContaining(id) }]);
+  const thumbnail = await call<string>("screenshots_thumbnail", { id });
+  // The width in the picture's header.
+  expect(readFileSync(thumbnail).readUInt32BE(16)).toBe(480);
   await call("screenshots_delete", { id });
   expect(await call("screenshots_list")).toEqual(older);
+  expect(existsSync(thumbnail)).toBe(false);
 });

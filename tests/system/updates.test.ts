@@ -35,8 +35,8 @@ async function startInstalled() {
     launcher,
     sandbox,
     executable,
-    publish: (version: string, { line = `echo ${version}`, signer = key } = {}) =>
-      publishLauncher(sandbox, signer, version, program(line)),
+    publish: (version: string, { line = `echo ${version}`, signer = key, beta = false } = {}) =>
+      publishLauncher(sandbox, signer, version, program(line), { beta }),
     paused: async () => (await launcher.call<{ updatesPaused: boolean }>("settings_get")).updatesPaused,
     expectUntouched() {
       expect(statSync(executable)).toMatchObject({ ino: original.ino, mtimeMs: original.mtimeMs });
@@ -53,6 +53,23 @@ test("a build without a key installs nothing", async () => {
   expect(await launcher.call("update_check")).toEqual({ state: "error", message });
   expect(await launcher.failure("update_rollback", { version: "0.80.30" })).toBe(message);
   expect(await launcher.failure("update_install")).toBe("No verified update is ready.");
+});
+
+test("a beta is offered only to a player who gets beta updates, and a stable release to everyone", async () => {
+  const { launcher, publish } = await startInstalled();
+  publish("2.1.0-beta.1", { beta: true });
+  expect(await launcher.call("update_check")).toEqual({ state: "idle" });
+  expect(JSON.stringify(await launcher.call("update_history"))).not.toContain("beta");
+
+  await launcher.call("settings_set", { patch: { betaUpdates: true } });
+  expect(await launcher.call("update_check")).toEqual({ state: "ready", version: "2.1.0-beta.1", startup: false });
+});
+
+test("a stable release reaches the beta feed too", async () => {
+  const { launcher, publish } = await startInstalled();
+  await launcher.call("settings_set", { patch: { betaUpdates: true } });
+  publish("2.0.1");
+  expect(await launcher.call("update_check")).toEqual({ state: "ready", version: "2.0.1", startup: false });
 });
 
 test("a newer release is downloaded once, and installed when no game runs", async () => {

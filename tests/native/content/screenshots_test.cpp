@@ -1,6 +1,8 @@
 #include "content/screenshots.h"
 
+#include "content/screenshot_thumbnails.h"
 #include "content_fixture.h"
+#include "io/png.h"
 
 namespace orvel {
 namespace {
@@ -59,6 +61,37 @@ TEST_F(Screenshots, ANewNameIsCleanedAndReplacesNothing) {
     id = screenshots_rename(app, id, wish).at(0).id;
     EXPECT_EQ(read_file(folder / name), "picture");
   }
+}
+
+std::string grey_picture(uint32_t width, uint32_t height) {
+  return encode_png({{width, height, false}, std::string(size_t{width} * height * 4, '\x80')});
+}
+
+TEST_F(Screenshots, AThumbnailIsMadeOnceAndFollowsTheFile) {
+  const std::string id = "1.20.4/screenshots/wide.png";
+  put_file(folder / "wide.png", grey_picture(1920, 1080));
+  const auto thumbnail = screenshots_thumbnail(app, id);
+  const auto header = read_png_header(read_file(thumbnail));
+  EXPECT_EQ(std::pair(header.width, header.height), std::pair(480U, 270U));
+  EXPECT_TRUE(app.assets.is_allowed(thumbnail));
+
+  put_file(thumbnail, "kept");
+  EXPECT_EQ(read_file(screenshots_thumbnail(app, id)), "kept");
+  move_file_time(folder / "wide.png", 1h);
+  const auto changed = screenshots_thumbnail(app, id);
+  EXPECT_NE(changed, thumbnail);
+
+  screenshots_rename(app, id, "other");
+  EXPECT_FALSE(path_exists(changed));
+  const auto renamed = screenshots_thumbnail(app, "1.20.4/screenshots/other.png");
+  screenshots_delete(app, "1.20.4/screenshots/other.png");
+  EXPECT_FALSE(path_exists(renamed));
+}
+
+TEST_F(Screenshots, AThumbnailOfABrokenPictureFails) {
+  EXPECT_FAILS(screenshots_thumbnail(app, "1.20.4/screenshots/a.png"),
+               StartsWith("Could not make a small picture of "));
+  EXPECT_FAILS(screenshots_thumbnail(app, "1.20.4/screenshots/link.png"), "That file isn't a game screenshot.");
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ interface ContentCommands {
   screenshots_rename(args: Id & { name: string }): T.ScreenshotEntry[];
   screenshots_delete(args: Id): void;
   screenshots_share(args: Id): T.SharedScreenshot;
+  /** The path of a small copy for the gallery's tiles. */
+  screenshots_thumbnail(args: Id): string;
 }
 
 interface SocialCommands {

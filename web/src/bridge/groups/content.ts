@@ -14,6 +14,8 @@ export const shots = {
   show: (id: string) => invoke("screenshots_show", { id }),
   remove: (id: string) => invoke("screenshots_delete", { id }),
   rename: (id: string, name: string) => invoke("screenshots_rename", { id, name }).then(withUrls),
+  /** The address of a small copy, made on first use. */
+  thumbnail: (id: string) => invoke("screenshots_thumbnail", { id }).then(assetUrl),
   /** Uploads the screenshot and copies the address of its page. */
   async share(id: string) {
     const shared = await invoke("screenshots_share", { id });

@@ -3,6 +3,7 @@ import { memo } from "react";
 import type { Screenshot } from "@/bridge";
 import { Badge } from "@/ui";
 import { takenAt } from "./gallery";
+import { useThumbnail } from "./thumbnails";
 
 interface TileProps {
   shot: Screenshot;
@@ -14,6 +15,7 @@ interface TileProps {
 
 /** Memoised: a gallery has hundreds, and a click changes one. */
 export const Tile = memo(function Tile({ shot, delayMs, selected, onPick }: TileProps) {
+  const thumbnail = useThumbnail(shot);
   return (
     <button
       type="button"
@@ -24,7 +26,7 @@ export const Tile = memo(function Tile({ shot, delayMs, selected, onPick }: Tile
       data-no-i18n
       onClick={() => onPick(shot.id)}
     >
-      <img loading="lazy" decoding="async" src={shot.url} alt="" draggable={false} />
+      {thumbnail && <img decoding="async" src={thumbnail} alt="" draggable={false} />}
       {selected !== undefined && (
         <span className="shots-check">{selected && <Check size={14} strokeWidth={3.5} />}</span>
       )}

@@ -1,6 +1,7 @@
 import { render, screen, waitFor } from "@testing-library/react";
 import user from "@testing-library/user-event";
 import { beforeEach, expect, test } from "vitest";
+import { assetUrl } from "@/bridge";
 import { fakeHost } from "@/bridge/testing";
 import { localStore } from "@/lib";
 import { resetStores, shownToasts } from "@/state/testing";
@@ -64,4 +65,23 @@ test("select all takes only what is shown, and only what was removed is counted"
       ["Couldn't delete it", "It is in use."],
     ]),
   );
+});
+
+test("a tile shows the small copy, or the picture itself when none can be made", async () => {
+  // Names of their own: the copies are kept while the launcher runs.
+  const host = showFolder("sunrise.png", "broken.png");
+  host.answer({
+    screenshots_thumbnail({ id }: { id: string }) {
+      if (id === "broken.png") throw new Error("Not a PNG file");
+      return `/thumbnails/${id}`;
+    },
+  });
+  const source = async (name: string) =>
+    waitFor(() => {
+      const image = screen.getByRole("button", { name }).querySelector("img");
+      expect(image).not.toBeNull();
+      return image?.getAttribute("src");
+    });
+  expect(await source("sunrise.png")).toBe(assetUrl("/thumbnails/sunrise.png"));
+  expect(await source("broken.png")).toBe(assetUrl("/broken.png"));
 });

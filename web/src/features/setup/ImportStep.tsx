@@ -32,7 +32,7 @@ export function ImportStep({ wizard }: { wizard: Wizard }) {
                 hint={PART_ROWS[part.id]?.hint}
                 aside={<span className="setup-amount">{partAmount(part)}</span>}
                 selected={chosen.has(part.id)}
-                disabled={importing}
+                disabled={importing || copied !== undefined}
                 onClick={() => toggle(part.id)}
               />
             ))}

@@ -26,7 +26,9 @@ export function DependentsDialog({ mod, dependents, onTurnOff, onCancel }: Depen
           <Button variant="subtle" onClick={onCancel}>
             Cancel
           </Button>
-          <Button onClick={() => onTurnOff([])}>{`Only ${mod.name}`}</Button>
+          <Button className="mods-only" title={`Only ${mod.name}`} onClick={() => onTurnOff([])}>
+            <span className="ellipsis">{`Only ${mod.name}`}</span>
+          </Button>
           <Button variant="primary" onClick={() => onTurnOff(dependents)}>
             Turn them all off
           </Button>

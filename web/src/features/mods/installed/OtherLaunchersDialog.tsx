@@ -13,7 +13,7 @@ function InstanceRow({ instance: { name, launcher, mc, mods }, label }: { instan
   return (
     <Row title={<span data-no-i18n>{name}</span>} hint={mc ? `${launcher} · ${mc}` : launcher}>
       <span className="muted">
-        <span>{`${mods} mods`}</span>
+        <span>{mods === 1 ? "1 mod" : `${mods} mods`}</span>
         {mc && !label.includes(mc) && <span className="mods-mismatch"> · made for a different version</span>}
       </span>
     </Row>

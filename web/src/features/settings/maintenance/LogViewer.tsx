@@ -20,7 +20,16 @@ function problemsIn(log: string): string {
 function LogText({ text, follow }: { text: string; follow: boolean }) {
   const box = useRef<HTMLPreElement>(null);
   useLayoutEffect(() => {
-    if (follow && text && box.current) box.current.scrollTop = box.current.scrollHeight;
+    const element = box.current;
+    if (!follow || !text || !element) return;
+    // Also when the window changes size, which wraps the long lines anew.
+    const toEnd = () => {
+      element.scrollTop = element.scrollHeight;
+    };
+    toEnd();
+    const sizes = new ResizeObserver(toEnd);
+    sizes.observe(element);
+    return () => sizes.disconnect();
   }, [text, follow]);
   if (!text) return <div className="settings-log muted">Empty</div>;
   return (

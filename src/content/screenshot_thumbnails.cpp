@@ -1,0 +1,73 @@
+#include "content/screenshot_thumbnails.h"
+
+#include <semaphore>
+
+#include "base/digest.h"
+#include "base/text.h"
+#include "content/screenshot_id.h"
+#include "io/files.h"
+#include "io/image_scale.h"
+#include "io/png.h"
+#include "settings/folders.h"
+
+namespace orvel {
+namespace {
+
+constexpr uint32_t THUMBNAIL_WIDTH = 480;
+constexpr uint64_t MAX_SCREENSHOT_BYTES = 64ULL << 20;
+// Enough for a picture of some 8,000 by 4,000 pixels.
+constexpr uint64_t MAX_PIXEL_BYTES = 128ULL << 20;
+// A scrolled gallery asks for dozens at once, and each full picture takes its megabytes while it is scaled.
+constexpr std::ptrdiff_t MAKERS = 3;
+std::counting_semaphore<MAKERS> makers(MAKERS);
+
+class MakerTurn {
+ public:
+  MakerTurn() { makers.acquire(); }
+  MakerTurn(const MakerTurn&) = delete;
+  ~MakerTurn() { makers.release(); }
+};
+
+Path thumbnails_dir(const AppHandle& app) {
+  return app_data_dir(app) / "thumbnails";
+}
+
+// Named for the file's path, size and time, so that a changed picture gets a new one.
+std::optional<Path> thumbnail_path(const AppHandle& app, const Path& screenshot) {
+  const auto info = inspect_entry(screenshot);
+  if (!info) return std::nullopt;
+  const auto key = fmt::format("{}\n{}\n{}", screenshot.string(), info->size, info->modified_ns);
+  return thumbnails_dir(app) / (digest_hex(Algorithm::sha256, key) + ".png");
+}
+
+void make_thumbnail(const Path& screenshot, const Path& thumbnail) {
+  const MakerTurn turn;
+  const auto picture = decode_png(read_file(screenshot, MAX_SCREENSHOT_BYTES), MAX_PIXEL_BYTES);
+  const auto bytes = encode_png(shrink_to_width(picture, THUMBNAIL_WIDTH));
+  create_folders(thumbnail.parent_path());
+  replace_file(thumbnail, bytes);
+}
+
+}  // namespace
+
+Path screenshots_thumbnail(AppHandle& app, std::string_view id) {
+  const auto screenshot = resolve_screenshot(app, id);
+  const auto thumbnail = thumbnail_path(app, screenshot);
+  if (!thumbnail) throw Error(fmt::format("Could not find screenshot: {}", screenshot));
+  if (!is_plain_file(*thumbnail)) {
+    with_context(fmt::format("Could not make a small picture of {}", screenshot),
+                 [&] { make_thumbnail(screenshot, *thumbnail); });
+  }
+  app.assets.allow_file(*thumbnail);
+  return *thumbnail;
+}
+
+void forget_thumbnail(const AppHandle& app, const Path& screenshot) {
+  try {
+    if (const auto thumbnail = thumbnail_path(app, screenshot)) remove_entry(*thumbnail);
+  } catch (const std::exception&) {
+    // A copy left behind costs a little space and shows nothing.
+  }
+}
+
+}  // namespace orvel
