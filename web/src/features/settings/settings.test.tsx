@@ -142,7 +142,7 @@ describe("every control", () => {
     const host = hostWith().answer({
       get_open_at_login: false,
       set_open_at_login: true,
-      "plugin:window|set_zoom": null,
+      "plugin:window|set_zoom": undefined,
     });
     await open("About");
     await act();
