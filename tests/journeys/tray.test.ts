@@ -1,4 +1,5 @@
 /** The tray, notifications and links, on a private session bus with a real notification service. */
+import { existsSync } from "node:fs";
 import { expect, test } from "vitest";
 import { builtProgram, Program, runProgram } from "../../sandbox/desktop/programs";
 import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
@@ -88,6 +89,22 @@ test("registered links reach the running launcher, and closing it quits once the
   await heard("orvel-deep-link");
   await app.call("take_deep_link");
   await heard({ action: "play", version: "1.8.9" });
+
+  await app.xdotool("windowactivate", "--sync", await app.windowId(), "key", "alt+F4");
+  await waitUntilEnded(app, panel.item);
+});
+
+test("the Settings page starts the launcher with the session, and without the tray a close quits it", async () => {
+  const app = await startWindow();
+  const panel = await startPanel(app);
+  await app.signInAsGuest();
+  await app.click({ role: "button", name: "Settings" });
+
+  await app.click({ role: "switch", name: "Start when I sign in" });
+  const entry = app.home.path(".config/autostart/gg.orvel.launcher.desktop");
+  await waitFor("the autostart entry", () => existsSync(entry));
+  await app.click({ role: "switch", name: "Keep Orvel in the tray" });
+  await waitFor("the tray setting", () => app.home.storedSettings().closeToTray === false);
 
   await app.xdotool("windowactivate", "--sync", await app.windowId(), "key", "alt+F4");
   await waitUntilEnded(app, panel.item);

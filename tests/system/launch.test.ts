@@ -144,6 +144,36 @@ test.each([
   expect(existsSync(join(folder, "options.txt"))).toBe(loader === "legacy-fabric");
 });
 
+test("each launch reads the window and memory that the Settings page saved last", async () => {
+  const { launcher } = await readyToPlay(VANILLA);
+  const choices = [
+    { patch: { memoryMb: 3072, jvmArgs: "-XX:+AlwaysPreTouch", width: 1600, height: 900 } },
+    { patch: { jvmArgs: "", fullscreen: true } },
+    { patch: { fullscreen: false, borderless: true, width: 100, height: 10_000 } },
+    { patch: { borderless: false } },
+  ];
+  const reports = [];
+  for (const [index, { patch }] of choices.entries()) {
+    await launcher.call("settings_set", { patch });
+    const { report } = await launchGame(launcher, { ...VANILLA, instanceId: `choice-${index}` });
+    const window = report.game.slice(report.game.indexOf("--width"));
+    reports.push({ jvm: report.jvm.filter((option) => !/^-D(java|minecraft)\./.test(option)), window });
+  }
+  const memory = ["-Xmx3072M", "-Xms1536M", "-XX:+UseG1GC"];
+  const undecorated = [
+    "-Dorg.lwjgl.opengl.Window.undecorated=true",
+    "-Dorvel.borderless=true",
+    "-Dulmar.borderless=true",
+  ];
+  expect(reports).toEqual([
+    { jvm: [...memory, "-XX:+AlwaysPreTouch"], window: ["--width", "1600", "--height", "900"] },
+    { jvm: memory, window: ["--width", "1600", "--height", "900", "--fullscreen"] },
+    // A borderless game covers the display; a window stays within the sizes that the game can open.
+    { jvm: [...memory, ...undecorated], window: ["--width", "2560", "--height", "1440"] },
+    { jvm: memory, window: ["--width", "640", "--height", "4320"] },
+  ]);
+});
+
 test("the Orvel client gets its token, the accounts, the personal bests and the display", async () => {
   const request = { version: "26.1.2", loader: "orvel" };
   const { launcher, account } = await readyToPlay(request, { borderless: true, batterySaver: false });

@@ -28,7 +28,12 @@ export function JumpList({ sections, cards }: { sections: Section[]; cards: RefO
     const follow = () => setCurrent(currentIndex(area, [...list.children]));
     follow();
     area.addEventListener("scroll", follow, { passive: true });
-    return () => area.removeEventListener("scroll", follow);
+    // A resized window moves the cards without scrolling the area.
+    window.addEventListener("resize", follow);
+    return () => {
+      area.removeEventListener("scroll", follow);
+      window.removeEventListener("resize", follow);
+    };
   }, [cards]);
 
   return (

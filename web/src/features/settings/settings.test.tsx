@@ -1,9 +1,11 @@
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import user from "@testing-library/user-event";
-import { beforeEach, expect, test } from "vitest";
+import { afterEach, beforeEach, describe, expect, test } from "vitest";
 import type { Settings } from "@/bridge";
-import { fakeHost } from "@/bridge/testing";
+import { fakeHost, type FakeHost } from "@/bridge/testing";
+import { setLanguage } from "@/i18n";
 import { MIB } from "@/lib";
+import { notifyPreferences } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
 import { SettingsPage } from "./SettingsPage";
 
@@ -62,6 +64,90 @@ test("preferences are saved as single patches, and the service address only when
     { width: 854 },
     { apiBase: "https://a.example" },
   ]);
+});
+
+const heardEvents: unknown[] = [];
+for (const name of ["orvel:setup", "orvel:tour", "orvel:whats-new"]) {
+  window.addEventListener(name, (event) => heardEvents.push([name, (event as CustomEvent).detail]));
+}
+const heard = (name: string, detail?: object) =>
+  heardEvents.some((event) => JSON.stringify(event) === JSON.stringify([name, detail]));
+
+const switchOf = (name: string | RegExp) => () => user.click(screen.getByRole("switch", { name }));
+const choiceOf = (group: string, option: string) => () =>
+  user.click(within(screen.getByRole("radiogroup", { name: group })).getByRole("radio", { name: option }));
+const typeInto = (name: string) => () => user.type(screen.getByRole("textbox", { name }), "x");
+
+describe("every control", () => {
+  beforeEach(() => localStorage.clear());
+  afterEach(() => setLanguage("auto"));
+
+  test.each<[control: string, before: Partial<Settings>, act: () => Promise<unknown>, patch: Partial<Settings>]>([
+    ["Graphics profile", {}, choiceOf("Graphics profile", "Balanced"), { graphicsProfile: "balanced" }],
+    ["Java arguments", {}, typeInto("Java arguments"), { jvmArgs: "x" }],
+    ["Pre-launch command", {}, typeInto("Pre-launch command"), { preLaunchCommand: "x" }],
+    ["Post-exit command", {}, typeInto("Post-exit command"), { postExitCommand: "x" }],
+    ["Height", {}, () => user.clear(screen.getByLabelText("Height")), { height: 480 }],
+    ["Borderless window", { fullscreen: true }, switchOf("Borderless window"), { borderless: true, fullscreen: false }],
+    ["Keep Orvel in the tray", {}, switchOf("Keep Orvel in the tray"), { closeToTray: false }],
+    ["Choose an account on start", {}, switchOf("Choose an account on start"), { accountPicker: false }],
+    ["Seasonal decorations", {}, switchOf("Seasonal decorations"), { seasonal: false }],
+    ["When the game starts", {}, choiceOf("When the game starts", "Hide"), { afterLaunch: "close" }],
+    ["Free memory while you play", {}, switchOf("Free memory while you play"), { freeWhilePlaying: false }],
+    ["Save battery on laptops", {}, switchOf("Save battery on laptops"), { batterySaver: false }],
+    ["Java: Automatic", { javaPath: "/opt/jdk/bin/java" }, () => press("Automatic"), { javaPath: "" }],
+    ["Java: Choose", {}, () => press("Choose…"), { javaPath: "/opt/jdk/bin/java" }],
+    [
+      "Download speed",
+      {},
+      () => user.selectOptions(screen.getByLabelText("Download speed"), "25 Mbps"),
+      { downloadLimitMbps: 25 },
+    ],
+    ["Game folder", {}, () => press("Change…"), { gameDir: "/games" }],
+    ["Send crash reports", {}, switchOf("Send crash reports automatically"), { autoCrashReports: false }],
+    ["Show activity on Discord", {}, switchOf("Show activity on Discord"), { discordPresence: false }],
+    ["Hide it when away", {}, switchOf(/^Hide it when you/), { discordHideIdle: false }],
+    ["Hide private info", {}, switchOf("Hide private info"), { streamerMode: true }],
+  ])("%s saves its setting through the settings writer", async (_, before, act, patch) => {
+    const host = hostWith(before).answer({
+      settings_pick_java: { path: "/opt/jdk/bin/java", version: "21.0.4" },
+      settings_pick_game_dir: "/games",
+    });
+    await open("About");
+    await act();
+    await waitFor(() => expect(host.callsTo("settings_set").map((call) => call.patch)).toEqual([patch]));
+    expect(host.settings).toMatchObject(patch);
+  });
+
+  test.each<[control: string, act: () => Promise<unknown>, effect: (host: FakeHost) => unknown]>([
+    ["Start when I sign in", switchOf("Start when I sign in"), (host) => host.callsTo("set_open_at_login")[0]?.enabled],
+    ["Language", choiceOf("Language", "Deutsch"), () => document.documentElement.lang === "de"],
+    [
+      "Launcher size",
+      choiceOf("Launcher size", "110%"),
+      (host) => host.callsTo("plugin:window|set_zoom")[0]?.value === 1.1,
+    ],
+    [
+      "Reduce animations",
+      switchOf("Reduce animations"),
+      () => document.documentElement.classList.contains("reduce-motion"),
+    ],
+    ["Desktop notifications", switchOf("Desktop notifications"), () => !notifyPreferences.desktop.get()],
+    ["Alerts in game", switchOf("While playing, alerts show in game"), () => !notifyPreferences.inGameOnly.get()],
+    ["A kind of notification", () => press("✓ Announcements"), () => !notifyPreferences.kinds.get().news],
+    ["Run setup again", () => press("Run setup again"), () => heard("orvel:setup", { step: 0 })],
+    ["Show the tour", () => press("Show the tour"), () => heard("orvel:tour")],
+    ["See what's new", () => press("See what's new"), () => heard("orvel:whats-new")],
+  ])("%s has its effect outside the settings document", async (_, act, effect) => {
+    const host = hostWith().answer({
+      get_open_at_login: false,
+      set_open_at_login: true,
+      "plugin:window|set_zoom": undefined,
+    });
+    await open("About");
+    await act();
+    await waitFor(() => expect(effect(host)).toBeTruthy());
+  });
 });
 
 test("a device that could not be signed out is not reported as signed out", async () => {
