@@ -151,6 +151,7 @@ test("without WebGL the stages say why there is no preview, and the pages still 
   await app.find({ css: `.locker-slot.filled[title="Capes: Rainbow"]` });
 
   await openCosmetics(app, "Store");
+  await scrollToCard(app, ITEM);
   await app.click({ css: ".cos-card", text: ITEM });
   await app.find({ css: ".item-stage", text: "No 3D preview" });
   await app.click(button("Buy"));
