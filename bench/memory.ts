@@ -6,22 +6,34 @@ import { processesOf, processName } from "./processes";
 const KB = 1024;
 const MB = 1_000_000;
 
-function pssMbOf(pid: number): number {
+function fieldKb(summary: string, field: string): number {
+  return Number(new RegExp(`^${field}:\\s*(\\d+)`, "m").exec(summary)?.[1] ?? 0);
+}
+
+/** The sum of the named fields of a process's memory summary, in MB; 0 once the process is gone. */
+function summedMbOf(pid: number, fields: readonly string[]): number {
   try {
-    const kb = Number(/^Pss:\s*(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"))?.[1] ?? 0);
+    const summary = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
+    const kb = fields.reduce((sum, field) => sum + fieldKb(summary, field), 0);
     return (kb * KB) / MB;
   } catch {
     return 0;
   }
 }
 
+const pssMbOf = (pid: number) => summedMbOf(pid, ["Pss"]);
+const privateMbOf = (pid: number) => summedMbOf(pid, ["Private_Clean", "Private_Dirty"]);
+
 /** The proportional memory of the program and the web processes it made. */
 export function totalPssMb(window: LauncherWindow): number {
   return processesOf(window).reduce((sum, pid) => sum + pssMbOf(pid), 0);
 }
 
-/** The proportional memory of the web view's page processes, where the page's scripts and WebGL run. */
-export function webProcessPssMb(window: LauncherWindow): number {
+/**
+ * The memory that only the web view's page processes hold, where the page's scripts and WebGL run. Unlike their
+ * proportional share, it does not move when other programs start or stop using the same libraries.
+ */
+export function webProcessPrivateMb(window: LauncherWindow): number {
   const pids = processesOf(window).filter((pid) => processName(pid) === "WebKitWebProces");
-  return pids.reduce((sum, pid) => sum + pssMbOf(pid), 0);
+  return pids.reduce((sum, pid) => sum + privateMbOf(pid), 0);
 }

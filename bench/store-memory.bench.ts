@@ -1,11 +1,20 @@
-// Opening and leaving the Store again and again, which builds and tears down its 3D stages each time, against the
-// memory after the first visit. The web process's memory must not keep growing with the visits.
+// Opening and leaving the Store again and again, which builds and tears down its 3D stages each time. The web process's
+// memory must not keep growing with the visits.
+//
+// The web process grows over its first twenty or so visits while the script heap, the compiled code and the caches
+// reach their working size; the bench prints that growth too. The script collector frees the pages left behind only every ten to thirty
+// visits, so one figure can lie a quarter above the last collection. The last visits are therefore held against those
+// just after the warm-up, as medians, which damp that swing but do not remove it. Private memory is counted: the shares
+// of the libraries in the proportional figure move whenever other programs on the machine map them.
 import { waitFor } from "../sandbox";
 import { LauncherWindow } from "../tests/support/window";
-import { report } from "./measure";
-import { webProcessPssMb } from "./memory";
+import { median, report } from "./measure";
+import { webProcessPrivateMb } from "./memory";
 
-const VISITS = 20;
+const WARM_UP_VISITS = 20;
+const VISITS = 40;
+/** How many visits of each end are compared. */
+const SAMPLED = 5;
 const SHOWN_MS = 3000;
 const SETTLE_MS = 2000;
 
@@ -24,7 +33,7 @@ async function visitStore(window: LauncherWindow): Promise<number> {
   await window.click({ role: "button", name: "Home" });
   await window.find("Launch game");
   await pause(SETTLE_MS);
-  return webProcessPssMb(window);
+  return webProcessPrivateMb(window);
 }
 
 const window = await LauncherWindow.open({ motion: true });
@@ -35,8 +44,12 @@ try {
     figures.push(await visitStore(window));
     console.log(`After visit ${visit}: ${figures.at(-1)?.toFixed(1)} MB`);
   }
-  const what = { name: `Web process memory (PSS) after ${VISITS} Store visits`, unit: "MB", goal: 1.1 };
-  report({ ...what, referenceName: "after the first visit" }, figures.at(-1) ?? NaN, figures[0] ?? NaN);
+  const warm = median(figures.slice(WARM_UP_VISITS - SAMPLED, WARM_UP_VISITS));
+  console.log(
+    `Warm-up: ${figures[0]?.toFixed(1)} MB after the first visit, ${warm.toFixed(1)} MB after ${WARM_UP_VISITS}`,
+  );
+  const what = { name: `Web process private memory after ${VISITS} Store visits`, unit: "MB", goal: 1.1 };
+  report({ ...what, referenceName: `after ${WARM_UP_VISITS}` }, median(figures.slice(-SAMPLED)), warm);
 } finally {
   await window.close();
 }

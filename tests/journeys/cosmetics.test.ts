@@ -25,10 +25,20 @@ async function openCosmetics(app: LauncherWindow, tab: "Locker" | "Store") {
   await app.click({ role: "tab", text: tab });
 }
 
-/** Opens the Store's card of the item as a player would: a long catalogue shows only the cards near the view. */
-async function openInStore(app: LauncherWindow, name: string) {
-  await app.type({ role: "textbox", name: "Search", within: ".store-tools" }, name);
-  await app.click({ css: ".cos-card", text: name });
+/** Runs inside the page: scrolls a little less than a screen further down, as a turn of the wheel would, and lets it draw. */
+async function scrollFurther(): Promise<void> {
+  const area = document.querySelector(".page-area");
+  area?.scrollBy({ top: area.clientHeight * 0.8, behavior: "instant" });
+  await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));
+}
+
+/** Scrolls down, as a player looks for it, until the card is there. The Store lays out only the cards near the view. */
+async function scrollToCard(app: LauncherWindow, name: string) {
+  await waitFor(`the card of ${name} while scrolling down`, async () => {
+    if (await app.has({ css: ".cos-card", text: name })) return true;
+    await app.execute(scrollFurther);
+    return false;
+  });
 }
 
 /** Runs inside the page: whether every stage shown has a canvas of its own and none had to do without WebGL. */
@@ -82,7 +92,8 @@ test("an item is tried on, bought, worn and kept in an outfit, and coins are top
   const app = await startWindow({ prepare: ({ home }) => void (opened = noteOpenedLinks(home)) });
   await app.signInAsGuest();
   await openCosmetics(app, "Store");
-  await openInStore(app, ITEM);
+  await scrollToCard(app, ITEM);
+  await app.click({ css: ".cos-card", text: ITEM });
   await app.find("Drag to rotate · shown with what you already have on");
   await waitFor("the player on the item's stage", () => app.execute(stagesDraw));
 
@@ -140,7 +151,8 @@ test("without WebGL the stages say why there is no preview, and the pages still 
   await app.find({ css: `.locker-slot.filled[title="Capes: Rainbow"]` });
 
   await openCosmetics(app, "Store");
-  await openInStore(app, ITEM);
+  await scrollToCard(app, ITEM);
+  await app.click({ css: ".cos-card", text: ITEM });
   await app.find({ css: ".item-stage", text: "No 3D preview" });
   await app.click(button("Buy"));
   await app.click(button("Confirm"));
