@@ -2,10 +2,10 @@
 // memory must not keep growing with the visits.
 //
 // The web process grows over its first twenty or so visits while the script heap, the compiled code and the caches
-// reach their working size; the bench prints that growth too. The script collector frees the pages left behind only every ten to thirty
-// visits, so one figure can lie a quarter above the last collection. The last visits are therefore held against those
-// just after the warm-up, as medians, which damp that swing but do not remove it. Private memory is counted: the shares
-// of the libraries in the proportional figure move whenever other programs on the machine map them.
+// reach their working size; the bench prints that growth too. The script collector frees the pages left behind only
+// every ten to thirty visits, so one figure can lie a quarter above the last collection. The last visits are therefore
+// held against those just after the warm-up, as medians, which damp that swing but do not remove it. Private memory is
+// counted: the shares of the libraries in the proportional figure move whenever other programs on the machine map them.
 import { waitFor } from "../sandbox";
 import { LauncherWindow } from "../tests/support/window";
 import { median, report } from "./measure";
