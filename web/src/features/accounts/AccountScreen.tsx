@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { LandscapeBackdrop, SparksCanvas } from "@/features/art";
+import { LandscapeBackdrop, Sparks } from "@/features/art";
 import "./account-screen.css";
 
 const LANDSCAPE_SEED = 11;
@@ -9,7 +9,7 @@ export function AccountScreen({ sparks, children }: { sparks: number; children: 
   return (
     <main className="account-screen">
       <LandscapeBackdrop seed={LANDSCAPE_SEED} />
-      <SparksCanvas density={sparks} />
+      <Sparks density={sparks} />
       <div className="account-scroller">
         <div className="account-card">{children}</div>
       </div>

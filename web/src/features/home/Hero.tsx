@@ -1,5 +1,5 @@
 import { CircleCheck, Settings2 } from "lucide-react";
-import { LandscapeBackdrop, SeasonChip, SeasonDecorations, SparksCanvas, type Season } from "@/features/art";
+import { LandscapeBackdrop, SeasonChip, SeasonDecorations, Sparks, type Season } from "@/features/art";
 import { PlaytimeButton } from "@/features/playtime";
 import { go } from "@/state";
 import { IconButton } from "@/ui";
@@ -10,7 +10,7 @@ export function Hero({ season }: { season: Season | null }) {
   return (
     <section className="lp-hero">
       <LandscapeBackdrop seed={7} />
-      <SparksCanvas density={24} />
+      <Sparks density={24} />
       {season && <SeasonDecorations season={season} />}
       <div className="lp-hero-top">
         <span className="lp-status">
