@@ -1,15 +1,7 @@
 /** The crashes that launchers report by themselves. The same signature from several players is one known crash. */
 import { defineService, Refusal } from "../core";
+import type { CrashReport } from "../../web/src/service/areas/crashReport";
 import { requireUser } from "./users";
-
-interface CrashReport {
-  signature: string;
-  title: string;
-  mc: string;
-  launcher: string;
-  hint: string;
-  sample: string;
-}
 
 /** What the team has found out about some crashes, by a part of their signature. */
 const KNOWN_FIXES = [

@@ -1,4 +1,7 @@
 import { http, path } from "../request";
+import type { CrashReport } from "./crashReport";
+
+export type { CrashReport } from "./crashReport";
 
 export type TicketStatus = "OPEN" | "PENDING" | "RESOLVED" | "CLOSED";
 
@@ -44,15 +47,6 @@ export interface HandOver {
 
 interface TicketAnswer {
   ticket: Ticket;
-}
-
-export interface CrashReport {
-  signature: string;
-  title: string;
-  mc: string;
-  launcher: string;
-  hint: string;
-  sample: string;
 }
 
 export interface CrashReportAnswer {
