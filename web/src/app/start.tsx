@@ -6,6 +6,7 @@ import { applyAppearance, storedAppearance } from "@/state";
 import { AppRoot } from "./AppRoot";
 import { installFixtures } from "./fixtures";
 import { startIdleHandling } from "./idle";
+import { startRestHandling } from "./resting";
 import { moveLegacyPageData, takeOverPageData } from "./pageData";
 
 async function reportReady() {
@@ -21,6 +22,7 @@ export async function start() {
   applyAppearance(storedAppearance());
   await startLanguage();
   startIdleHandling();
+  startRestHandling();
   // The stores have read the page data already, so what was taken over needs a fresh page.
   if (await takeOverPageData()) return reloadPage();
 

@@ -1,7 +1,7 @@
 /** The player's choice of scale and motion. */
 import { useSyncExternalStore } from "react";
 import { orvel } from "@/bridge";
-import { emitPageEvent, isObject, isPageActive, localStore, logFailure, onPageEvent } from "@/lib";
+import { emitPageEvent, isObject, isPageActive, isPlayerAway, localStore, logFailure, onPageEvent } from "@/lib";
 
 export const SCALES = [0.9, 1, 1.1, 1.25];
 
@@ -31,15 +31,26 @@ export function saveAppearance(appearance: Appearance) {
   applyAppearance(appearance);
 }
 
-function isMotionAllowed(): boolean {
+/** Whether the player, or the system for them, asked for no motion that is not their own doing. */
+export function isMotionReduced(): boolean {
   const reducedByPlayer = document.documentElement.classList.contains(REDUCE_MOTION_CLASS);
-  const reducedBySystem = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches;
-  return isPageActive() && !reducedByPlayer && !reducedBySystem;
+  const reducedBySystem = window.matchMedia?.("(prefers-reduced-motion: reduce)").matches === true;
+  return reducedByPlayer || reducedBySystem;
+}
+
+/** For decoration that CSS cannot stop: false while the page is idle, the player is away or motion is reduced. */
+export function isMotionAllowed(): boolean {
+  return isPageActive() && !isPlayerAway() && !isMotionReduced();
 }
 
 const onActivity = (listener: () => void) => onPageEvent("orvel:activity", listener);
 
-/** For decoration that CSS cannot stop: false while the page is idle or motion is reduced. */
+/** `isMotionAllowed`, followed as it changes. */
 export function useMotionAllowed(): boolean {
   return useSyncExternalStore(onActivity, isMotionAllowed);
+}
+
+/** `isMotionReduced`, followed as it changes. */
+export function useMotionReduced(): boolean {
+  return useSyncExternalStore(onActivity, isMotionReduced);
 }

@@ -1,5 +1,6 @@
-import type { CSSProperties } from "react";
+import { useRef, type CSSProperties } from "react";
 import type { Season } from "./seasons";
+import { useSteppedMotion } from "./steppedMotion";
 import "./seasons.css";
 
 const FLAKES = Array.from({ length: 34 }, (_, flake): CSSProperties => ({
@@ -19,8 +20,10 @@ const BATS: CSSProperties[] = [
 
 /** Dresses its positioned parent for the season. */
 export function SeasonDecorations({ season }: { season: Season }) {
+  const root = useRef<HTMLDivElement>(null);
+  useSteppedMotion(root);
   return (
-    <div className="season-decorations" aria-hidden>
+    <div ref={root} className="season-decorations" aria-hidden>
       {season === "halloween" ? <Halloween /> : <Winter />}
     </div>
   );

@@ -1,5 +1,6 @@
-import { useMemo, type CSSProperties } from "react";
-import { useMotionAllowed } from "@/state";
+import { useMemo, useRef, type CSSProperties } from "react";
+import { useMotionReduced } from "@/state";
+import { useSteppedMotion } from "./steppedMotion";
 import "./sparks.css";
 
 /** The share of a turn between one ember's numbers and the next's, which spreads them without a visible pattern. */
@@ -24,14 +25,17 @@ function embersOf(density: number): CSSProperties[] {
 
 /**
  * `density` embers that rise through the positioned parent. They are styled elements that the engine animates: a
- * canvas redrawn in every frame left the web process about a megabyte larger each time Home was shown.
+ * canvas redrawn in every frame left the web process about a megabyte larger each time Home was shown. They rise in
+ * steps, like all ambient motion, and there are none while motion is reduced.
  */
 export function Sparks({ density }: { density: number }) {
-  const moving = useMotionAllowed();
+  const root = useRef<HTMLDivElement>(null);
+  const reduced = useMotionReduced();
   const embers = useMemo(() => embersOf(density), [density]);
-  if (!moving) return null;
+  useSteppedMotion(root);
+  if (reduced) return null;
   return (
-    <div className="art-sparks" aria-hidden>
+    <div ref={root} className="art-sparks" aria-hidden>
       {embers.map((style, ember) => (
         <i key={ember} className="art-ember" style={style} />
       ))}

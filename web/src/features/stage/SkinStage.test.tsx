@@ -1,8 +1,9 @@
-import { render, screen } from "@testing-library/react";
+import { act, render, screen } from "@testing-library/react";
 import { PlayerObject, type SkinViewer } from "skinview3d";
 import { EventDispatcher, Group } from "three";
-import { beforeEach, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, expect, it, vi } from "vitest";
 import { emitPageEvent } from "@/lib";
+import { emoteTable } from "./emotes/table";
 import { loadImage } from "./loadImage";
 import { SkinStage } from "./SkinStage";
 import { createViewer, releaseViewer } from "./viewer";
@@ -13,9 +14,13 @@ vi.mock("./loadImage");
 function standInViewer() {
   const viewer = {
     canvas: document.createElement("canvas"),
-    controls: new EventDispatcher(),
+    controls: Object.assign(new EventDispatcher(), { update: vi.fn() }),
     playerObject: new PlayerObject(),
     playerWrapper: new Group(),
+    fxaaPass: { enabled: true },
+    animation: null,
+    render: vi.fn(),
+    setSize: vi.fn(),
     loadSkin: vi.fn(),
     resetSkin: vi.fn(),
   } as unknown as SkinViewer;
@@ -23,15 +28,40 @@ function standInViewer() {
   return viewer;
 }
 
+/** The frames that the stage asked for, drawn only when the test paints. */
+let frames = new Map<number, FrameRequestCallback>();
+let lastFrame = 0;
+
+function paint(times = 1) {
+  for (let frame = 0; frame < times; frame++) {
+    const due = frames;
+    frames = new Map();
+    act(() => due.forEach((draw) => draw(performance.now())));
+  }
+}
+
+const drawn = (viewer: SkinViewer) => vi.mocked(viewer.render).mock.calls.length;
+
+function setRootClass(name: string, on: boolean) {
+  act(() => {
+    document.documentElement.classList.toggle(name, on);
+    emitPageEvent("orvel:activity");
+  });
+}
+
 beforeEach(() => {
   vi.mocked(loadImage).mockResolvedValue(new Image());
-  vi.stubGlobal(
-    "ResizeObserver",
-    class {
-      observe() {}
-      disconnect() {}
-    },
-  );
+  vi.stubGlobal("requestAnimationFrame", (draw: FrameRequestCallback) => {
+    frames.set(++lastFrame, draw);
+    return lastFrame;
+  });
+  vi.stubGlobal("cancelAnimationFrame", (frame: number) => frames.delete(frame));
+});
+
+afterEach(() => {
+  frames.clear();
+  document.documentElement.className = "";
+  vi.useRealTimers();
 });
 
 it("says why there is no preview when WebGL is missing", () => {
@@ -51,18 +81,79 @@ it("stops turning for good after a drag", () => {
   expect(viewer.autoRotate).toBe(false);
 });
 
-it("draws only while the page is active, and lets go of the viewer when it leaves", () => {
+it("with motion reduced, stands still and draws once for each change", async () => {
+  document.documentElement.classList.add("reduce-motion");
   const viewer = standInViewer();
-  const { unmount } = render(<SkinStage skin="skin.png" />);
-  const pausedWhen = (idle: boolean) => {
-    document.documentElement.classList.toggle("app-idle", idle);
-    emitPageEvent("orvel:activity");
-    return viewer.renderPaused;
+  const { rerender } = render(<SkinStage skin="skin.png" spin={15} />);
+  await vi.waitFor(() => expect(loadImage).toHaveBeenCalled());
+  paint(3);
+  expect(viewer).toMatchObject({ autoRotate: false, animation: null });
+  const settled = drawn(viewer);
+  expect(settled).toBeGreaterThan(0);
+  paint(20);
+  expect([drawn(viewer), frames.size]).toEqual([settled, 0]);
+
+  viewer.controls.dispatchEvent({ type: "change" });
+  paint(3);
+  expect(drawn(viewer)).toBe(settled + 1);
+  rerender(<SkinStage skin="other.png" spin={15} />);
+  await vi.waitFor(() => expect(viewer.loadSkin).toHaveBeenCalledTimes(2));
+  paint(3);
+  expect(drawn(viewer)).toBe(settled + 2);
+});
+
+it("holds an emote still in its telling moment while motion is reduced, and plays it once motion is back", () => {
+  const [emote] = emoteTable();
+  document.documentElement.classList.add("reduce-motion");
+  const viewer = standInViewer();
+  render(<SkinStage skin="skin.png" emote={emote?.id} />);
+  const { skin } = viewer.playerObject;
+  const turned = ({ rotation: { x, y, z } }: { rotation: { x: number; y: number; z: number } }) => x || y || z;
+  const posed = [skin.rightArm, skin.leftArm, skin.head].some(turned);
+  expect([viewer.animation, posed]).toEqual([null, true]);
+  setRootClass("reduce-motion", false);
+  expect(viewer.animation).not.toBeNull();
+});
+
+it("keeps drawing while motion plays, fewer times than the screen paints, and stops while the page is idle", () => {
+  vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+  const viewer = standInViewer();
+  render(<SkinStage skin="skin.png" spin={15} />);
+  const drawnInASecond = () => {
+    const before = drawn(viewer);
+    for (let tick = 0; tick < 60; tick++) {
+      paint();
+      vi.advanceTimersByTime(1000 / 60);
+    }
+    return drawn(viewer) - before;
   };
-  expect([pausedWhen(false), pausedWhen(true)]).toEqual([false, true]);
+  const moving = drawnInASecond();
+  expect(moving).toBeGreaterThan(3);
+  expect(moving).toBeLessThan(30);
+  setRootClass("app-idle", true);
+  expect(drawnInASecond()).toBe(0);
+  setRootClass("app-idle", false);
+  expect(drawnInASecond()).toBeGreaterThan(3);
+});
+
+it("draws nothing once the player has been away, nor after it has let go of the viewer", () => {
+  vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+  const viewer = standInViewer();
+  const { unmount } = render(<SkinStage skin="skin.png" spin={15} />);
+  paint(2);
+  setRootClass("app-resting", true);
+  paint(2);
+  const rested = drawn(viewer);
+  vi.advanceTimersByTime(1000);
+  paint(5);
+  expect(drawn(viewer)).toBe(rested);
   unmount();
   expect(releaseViewer).toHaveBeenCalledWith(viewer);
-  expect(pausedWhen(false)).toBe(true);
+  viewer.controls.dispatchEvent({ type: "change" });
+  setRootClass("app-resting", false);
+  vi.advanceTimersByTime(1000);
+  paint(5);
+  expect(drawn(viewer)).toBe(rested);
 });
 
 it("shows the skin asked for last, even when an earlier one fails later", async () => {

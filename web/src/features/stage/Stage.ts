@@ -1,38 +1,55 @@
 import { IdleAnimation, type SkinViewer } from "skinview3d";
-import { isPageActive, onPageEvent } from "@/lib";
+import { isPageActive, isPlayerAway, onPageEvent } from "@/lib";
+import { isMotionReduced } from "@/state";
 import { Outfit, type WornCosmetic } from "./cosmetics/Outfit";
 import { applyRestPose } from "./emotes/applyPose";
-import { EmoteAnimation } from "./emotes/EmoteAnimation";
+import { applyEmoteStill, EmoteAnimation } from "./emotes/EmoteAnimation";
+import { FrameClock } from "./FrameClock";
 import { loadImage } from "./loadImage";
 import { radians } from "./units";
 import { releaseViewer } from "./viewer";
 
 const MIN_SIDE = 50;
 const SPIN_PER_RADIAN_A_SECOND = 30;
-
-/** Runs a viewer inside a container: what it shows, how large it is and when it draws. */
+/** An emote plays at the full rate; the slow spin and sway look the same at a fraction of it. */
+const EMOTE_FPS = 60;
+const AMBIENT_FPS = 8;
+/** An emote plays at the full rate; the slow spin and sway look the same at a fraction of it. */
+/**
+ * Runs a viewer inside a container: what it shows, how large it is and when it draws. It draws a frame only when
+ * something changed: a drag, a skin, cape or cosmetic that arrived, a new size, or motion that plays. Nothing moves by
+ * itself while motion is reduced, and nothing is drawn while the page is idle.
+ */
 export class Stage {
   private readonly outfit: Outfit;
   private readonly sizeWatcher: ResizeObserver;
+  private readonly clock: FrameClock;
   private readonly stopFollowingActivity = onPageEvent("orvel:activity", () => this.followActivity());
-  private frame = 0;
+  private reduced = isMotionReduced();
   private dragged = false;
+  private spin = 0;
+  private emote?: string;
+  private yaw = 0;
   private wantedSkin?: string;
   private readonly onDragStart = () => {
     this.dragged = true;
-    this.viewer.autoRotate = false;
+    this.setSpin(this.spin);
   };
+  private readonly onControlsChange = () => this.clock.request();
 
   constructor(
     private readonly viewer: SkinViewer,
     container: HTMLElement,
   ) {
-    this.outfit = new Outfit(viewer);
+    // The viewer's own loop would draw in every frame; this stage decides when to draw.
+    viewer.renderPaused = true;
+    this.clock = new FrameClock((elapsed, now) => this.draw(elapsed, now));
+    this.outfit = new Outfit(viewer, () => this.clock.request());
     container.append(viewer.canvas);
     viewer.controls.addEventListener("start", this.onDragStart);
+    viewer.controls.addEventListener("change", this.onControlsChange);
     this.sizeWatcher = new ResizeObserver(() => this.fit(container));
     this.sizeWatcher.observe(container);
-    this.followActivity();
   }
 
   /** A skin that cannot be loaded hides the player. Of overlapping loads, the one asked for last wins. */
@@ -44,58 +61,93 @@ export class Stage {
     } catch {
       if (this.wantedSkin === address) this.viewer.resetSkin();
     }
+    this.clock.request();
   }
 
   showCape(picture: HTMLCanvasElement): void {
     this.viewer.loadCape(picture);
+    this.clock.request();
   }
 
   wear(cosmetics: readonly WornCosmetic[]): void {
     this.outfit.wear(cosmetics);
+    this.clock.request();
   }
 
-  /** Starts an emote, or the idle animation, with the player facing `yaw` degrees. */
+  /**
+   * Starts an emote, or the idle animation, with the player facing `yaw` degrees. With motion reduced, the emote is
+   * held still in its telling moment, and the player stands at rest.
+   */
   play(emote: string | undefined, yaw: number): void {
+    this.emote = emote;
+    this.yaw = yaw;
     const { playerObject, playerWrapper } = this.viewer;
     applyRestPose(playerObject.skin);
-    this.viewer.animation = emote ? new EmoteAnimation(emote) : new IdleAnimation();
+    this.viewer.animation = this.reduced ? null : emote ? new EmoteAnimation(emote) : new IdleAnimation();
+    if (this.reduced && emote) applyEmoteStill(playerObject, emote);
     // Setting an animation makes the viewer forget the facing, but not how far it had turned by itself.
     playerObject.rotation.y = radians(yaw);
     playerWrapper.rotation.y = 0;
+    this.followMotion();
   }
 
   setSpin(spin: number): void {
-    this.viewer.autoRotate = spin > 0 && !this.dragged;
+    this.spin = spin;
+    this.viewer.autoRotate = spin > 0 && !this.dragged && !this.reduced;
     this.viewer.autoRotateSpeed = spin / SPIN_PER_RADIAN_A_SECOND;
+    this.followMotion();
   }
 
   dispose(): void {
-    cancelAnimationFrame(this.frame);
+    this.clock.stop();
     this.sizeWatcher.disconnect();
     this.stopFollowingActivity();
     this.wantedSkin = undefined;
     this.outfit.dispose();
     this.viewer.controls.removeEventListener("start", this.onDragStart);
+    this.viewer.controls.removeEventListener("change", this.onControlsChange);
     releaseViewer(this.viewer);
   }
 
   private fit({ clientWidth, clientHeight }: HTMLElement): void {
     this.viewer.setSize(Math.max(MIN_SIDE, clientWidth), Math.max(MIN_SIDE, clientHeight));
     // Resizing clears the canvas after this frame was drawn, which would flicker.
-    if (!this.viewer.renderPaused) this.viewer.render();
+    if (isPageActive()) this.viewer.render();
+  }
+
+  /** Whether anything moves by itself: the spin, an emote, the idle sway or a cosmetic's own motion. */
+  private moving(): boolean {
+    return !this.reduced && !isPlayerAway() && (this.viewer.autoRotate || this.viewer.animation !== null);
+  }
+
+  private followMotion(): void {
+    this.clock.run(this.moving() ? this.framesPerSecond() : 0);
+  }
+
+  private framesPerSecond(): number {
+    return this.viewer.animation instanceof EmoteAnimation ? EMOTE_FPS : AMBIENT_FPS;
   }
 
   private followActivity(): void {
-    cancelAnimationFrame(this.frame);
-    this.viewer.renderPaused = !isPageActive();
-    this.scheduleFrame();
+    const reduced = isMotionReduced();
+    if (reduced !== this.reduced) {
+      this.reduced = reduced;
+      this.play(this.emote, this.yaw);
+      this.setSpin(this.spin);
+    }
+    this.followMotion();
+    this.clock.setActive(isPageActive());
   }
 
-  private scheduleFrame(): void {
-    if (!isPageActive()) return;
-    this.frame = requestAnimationFrame((now) => {
-      this.outfit.update(now / 1000);
-      this.scheduleFrame();
-    });
+  private draw(elapsed: number, now: number): void {
+    const { viewer } = this;
+    if (this.moving()) {
+      viewer.animation?.update(viewer.playerObject, elapsed);
+      if (viewer.autoRotate) viewer.playerWrapper.rotation.y += elapsed * viewer.autoRotateSpeed;
+    }
+    this.outfit.update(this.reduced ? 0 : now);
+    viewer.fxaaPass.enabled = !this.moving();
+    viewer.controls.update();
+    viewer.render();
   }
 }

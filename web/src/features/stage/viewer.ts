@@ -12,7 +12,7 @@ const spares: SkinViewer[] = [];
 const MAX_SPARES = 2;
 
 function newViewer(): SkinViewer {
-  const viewer = new SkinViewer({ ...INITIAL_SIZE, preserveDrawingBuffer: false });
+  const viewer = new SkinViewer({ ...INITIAL_SIZE, preserveDrawingBuffer: false, renderPaused: true });
   viewer.globalLight.intensity = 2.6;
   viewer.cameraLight.intensity = 0.9;
   const { controls } = viewer;

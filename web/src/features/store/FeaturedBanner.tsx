@@ -2,6 +2,7 @@ import { ChevronLeft, ChevronRight } from "lucide-react";
 import { useEffect, useState } from "react";
 import { SkinStage, useSkinUrl } from "@/features/stage";
 import { SECOND } from "@/lib";
+import { useMotionAllowed } from "@/state";
 import type { Cosmetic } from "@/service";
 import { Button, classes, IconButton } from "@/ui";
 import { Price, RarityAndCategory } from "./labels";
@@ -13,12 +14,14 @@ export function FeaturedBanner({ items, onOpen }: { items: Cosmetic[]; onOpen(it
   const skin = useSkinUrl();
   const [turns, setTurns] = useState(0);
   const count = items.length;
+  // Turning by itself is motion too: it waits while motion is reduced and while nobody is there to see it.
+  const turning = useMotionAllowed() && count > 1;
 
   useEffect(() => {
-    if (count < 2) return;
+    if (!turning) return;
     const timer = setInterval(() => setTurns((before) => before + 1), TURN_MS);
     return () => clearInterval(timer);
-  }, [count]);
+  }, [turning]);
 
   const item = items.at(turns % count);
   if (!item) return null;

@@ -15,7 +15,11 @@ export class Outfit {
   private readonly loading = new Set<string>();
   private wanted = new Set<string>();
 
-  constructor(private readonly viewer: Pick<SkinViewer, "playerObject">) {}
+  /** `onLoaded` hears of each model that has arrived and is on the player. */
+  constructor(
+    private readonly viewer: Pick<SkinViewer, "playerObject">,
+    private readonly onLoaded: () => void = () => {},
+  ) {}
 
   wear(cosmetics: readonly WornCosmetic[]): void {
     this.wanted = new Set(cosmetics.map(({ id }) => id));
@@ -41,7 +45,9 @@ export class Outfit {
     // A cosmetic that cannot be loaded is left out, and tried again at the next change.
     const cosmetic = await loadCosmeticModel(this.viewer, id, model, texture).catch(() => null);
     this.loading.delete(id);
-    if (cosmetic && this.wanted.has(id)) this.loaded.set(id, cosmetic);
-    else cosmetic?.dispose();
+    if (cosmetic && this.wanted.has(id)) {
+      this.loaded.set(id, cosmetic);
+      this.onLoaded();
+    } else cosmetic?.dispose();
   }
 }

@@ -18,3 +18,10 @@ export class EmoteAnimation extends PlayerAnimation {
     else applyRestPose(skin);
   }
 }
+
+/** Holds the player still in the moment of the emote that its still picture shows. An unknown id leaves it at rest. */
+export function applyEmoteStill({ skin }: PlayerObject, id: string): void {
+  const record = findEmote(id);
+  if (record) applyPose(skin, samplePose(record, record.icon), 1);
+  else applyRestPose(skin);
+}

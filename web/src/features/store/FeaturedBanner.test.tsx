@@ -1,0 +1,58 @@
+import { act, render, screen } from "@testing-library/react";
+import { PlayerObject, type SkinViewer } from "skinview3d";
+import { EventDispatcher, Group } from "three";
+import { afterEach, expect, it, vi } from "vitest";
+import { createViewer } from "@/features/stage/viewer";
+import type { Cosmetic } from "@/service";
+import { FeaturedBanner } from "./FeaturedBanner";
+
+vi.mock("@/features/stage/viewer");
+vi.mock("@/features/stage/loadImage", () => ({ loadImage: () => new Promise(() => {}) }));
+
+function item(id: string, category: Cosmetic["category"]): Cosmetic {
+  return {
+    ...{ id, name: id, description: "", category, rarity: "epic", price: 400, preview: "", model: "", texture: "" },
+    ...{ isNew: false, animated: false, owned: false, plusOnly: false, purchasable: true, featured: true },
+  };
+}
+
+function standInViewer() {
+  const viewer = {
+    canvas: document.createElement("canvas"),
+    controls: Object.assign(new EventDispatcher(), { update: vi.fn() }),
+    playerObject: new PlayerObject(),
+    playerWrapper: new Group(),
+    fxaaPass: { enabled: true },
+    render: vi.fn(),
+    setSize: vi.fn(),
+  } as unknown as SkinViewer;
+  vi.mocked(createViewer).mockReturnValue(viewer);
+  return viewer;
+}
+
+afterEach(() => {
+  document.documentElement.className = "";
+  vi.useRealTimers();
+});
+
+it("with motion reduced, stands the player with its back to the viewer so that a featured cape shows, and stays on it", () => {
+  vi.useFakeTimers();
+  document.documentElement.classList.add("reduce-motion");
+  const viewer = standInViewer();
+  render(<FeaturedBanner items={[item("ember-cape", "cape"), item("top-hat", "hat")]} onOpen={() => {}} />);
+
+  const facing = viewer.playerObject.rotation.y + viewer.playerWrapper.rotation.y;
+  expect(viewer.autoRotate).toBe(false);
+  // 0 faces the viewer, a half turn shows the back.
+  expect(Math.cos(facing)).toBeLessThan(-0.8);
+  act(() => vi.advanceTimersByTime(30_000));
+  expect(screen.getByRole("heading").textContent).toBe("ember-cape");
+});
+
+it("turns to the next featured item by itself while motion is allowed", () => {
+  vi.useFakeTimers();
+  standInViewer();
+  render(<FeaturedBanner items={[item("ember-cape", "cape"), item("top-hat", "hat")]} onOpen={() => {}} />);
+  act(() => vi.advanceTimersByTime(8000));
+  expect(screen.getByRole("heading").textContent).toBe("top-hat");
+});
