@@ -1,10 +1,12 @@
 // Frames of a quick scroll through a full Screenshots page and a full Mods page, against a page of plain text as tall
-// in the same window. Both are measured in the page, from one animation frame to the next, at 1280×800.
+// in the same window. Both are measured in the page, from one animation frame to the next, at 1280×800. Frame times
+// suffer more from a busy machine than those of the plain page do, so the bench waits for a quiet one.
 import { join } from "node:path";
 import { putFiles } from "../sandbox/make/content";
 import { drawScenery } from "../sandbox/make/scenery";
 import { modJar } from "../sandbox/make/mod-jar";
 import { LauncherWindow } from "../tests/support/window";
+import { waitForQuietMachine, watchLoad } from "./load";
 import { compare } from "./measure";
 import { plainScrollFrameMs, scrollFrameMs } from "./scrolling";
 
@@ -52,6 +54,8 @@ const window = await LauncherWindow.open({
 try {
   await window.signInAsGuest();
   await window.resize(1280, 800);
+  await waitForQuietMachine();
+  const load = watchLoad();
   const plain = { referenceName: "a page of plain text as tall", reference: () => plainScrollFrameMs(window) };
 
   await openTab(window, "Screenshots", ".shots-tile img");
@@ -64,6 +68,7 @@ try {
 
   await openTab(window, "Mods", ".content-row");
   await compare({ name: `A frame of scrolling ${MODS} mods`, ours: () => scrollFrameMs(window), ...plain, goal: 1.5 });
+  console.log(`  (${load.stop()})`);
 } finally {
   await window.close();
 }

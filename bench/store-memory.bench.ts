@@ -6,8 +6,10 @@
 // every ten to thirty visits, so one figure can lie a quarter above the last collection. The last visits are therefore
 // held against those just after the warm-up, as medians, which damp that swing but do not remove it. Private memory is
 // counted: the shares of the libraries in the proportional figure move whenever other programs on the machine map them.
+// On a busy machine the collector falls behind the visits, so the bench waits for a quiet one.
 import { waitFor } from "../sandbox";
 import { LauncherWindow } from "../tests/support/window";
+import { waitForQuietMachine, watchLoad } from "./load";
 import { median, report } from "./measure";
 import { webProcessPrivateMb } from "./memory";
 
@@ -39,6 +41,8 @@ async function visitStore(window: LauncherWindow): Promise<number> {
 const window = await LauncherWindow.open({ motion: true });
 try {
   await window.signInAsGuest();
+  await waitForQuietMachine();
+  const load = watchLoad();
   const figures: number[] = [];
   for (let visit = 1; visit <= VISITS; visit++) {
     figures.push(await visitStore(window));
@@ -50,6 +54,7 @@ try {
   );
   const what = { name: `Web process private memory after ${VISITS} Store visits`, unit: "MB", goal: 1.1 };
   report({ ...what, referenceName: `after ${WARM_UP_VISITS}` }, median(figures.slice(-SAMPLED)), warm);
+  console.log(`  (${load.stop()})`);
 } finally {
   await window.close();
 }
