@@ -27,7 +27,7 @@ type Logging = ReturnType<MojangStore["logging"]>;
 /** Publishes the version again with the logging entry of the documents of its time; `entry` changes that entry. */
 function publishWithLogging(launcher: Launcher, version: string, entry = (logging: Logging): object => logging) {
   const store = launcher.sandbox.state(mojang);
-  store.version({ ...versionMetadata(store, version), logging: entry(store.logging(CONFIG_ID, CONFIG)) });
+  store.version(Object.assign(versionMetadata(store, version), { logging: entry(store.logging(CONFIG_ID, CONFIG)) }));
 }
 
 async function readyWithLogging(request: LaunchRequest) {
