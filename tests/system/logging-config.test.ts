@@ -20,7 +20,7 @@ const CONFIG = `<?xml version="1.0" encoding="UTF-8"?>
 const FORGED = CONFIG.replace("nolookups", "lookups!!");
 const REFUSED = "Minecraft's logging configuration is missing or damaged; reinstall this version.";
 
-const configPath = (launcher: Launcher, id = CONFIG_ID) => join(launcher.home.gameDir, "assets/log_configs", id);
+const configPath = (launcher: Launcher) => join(launcher.home.gameDir, "assets/log_configs", CONFIG_ID);
 
 type Logging = ReturnType<MojangStore["logging"]>;
 
