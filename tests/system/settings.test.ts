@@ -1,5 +1,4 @@
 import { chmodSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { expect, test } from "vitest";
 import { builtProgram } from "../../sandbox/desktop/programs";
 import { putFile, startLauncher } from "../support";

@@ -27,11 +27,14 @@ TEST(Redaction, HidesSecretsAndKeepsTheRest) {
     EXPECT_EQ(redact_log(text, HOME), redacted);
 }
 
-// As the games and their loaders print them at start, with what they name in the launcher's own words.
+// Lines as vanilla, Fabric and Forge games print them, with the launcher's secrets in them.
 TEST(Redaction, HidesWhatGamesAndLoadersPrintOfTheirArguments) {
   const std::string token = "minecraft-5d0f9c2e1b7a4c3d8e6f0a1b2c3d4e5f60718293";
   const std::string session = "orvel-3f9a0c1d2e4b5a6978c0d1e2f3a4b5c6d7e8f9a0b1c2d3e4";
   const std::string key = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+  const std::string launching =
+      "[12:00:01] [main/INFO] [cp.mo.mo.LaunchServiceHandler/MODLAUNCHER]: Launching target 'forgeclient' with "
+      "arguments ";
   const std::pair<std::string, std::string> cases[] = {
       {"[12:00:00] [main/INFO] [cp.mo.mo.Launcher/MODLAUNCHER]: ModLauncher running: args [--username, Steve, "
        "--version, 1.20.1-forge-47.4.0, --gameDir, /home/zoë (x+1)/.orvel/instances/1.20.1-forge, --uuid, "
@@ -39,10 +42,8 @@ TEST(Redaction, HidesWhatGamesAndLoadersPrintOfTheirArguments) {
        "[12:00:00] [main/INFO] [cp.mo.mo.Launcher/MODLAUNCHER]: ModLauncher running: args [--username, Steve, "
        "--version, 1.20.1-forge-47.4.0, --gameDir, ~/.orvel/instances/1.20.1-forge, --uuid, "
        "069a79f4…, --accessToken, <hidden>, --userType, msa, --launchTarget, forgeclient]"},
-      {"[12:00:01] [main/INFO] [cp.mo.mo.LaunchServiceHandler/MODLAUNCHER]: Launching target 'forgeclient' with "
-       "arguments [--version, 1.20.1-forge-47.4.0, --username, Steve, --accessToken, " + token + "]",
-       "[12:00:01] [main/INFO] [cp.mo.mo.LaunchServiceHandler/MODLAUNCHER]: Launching target 'forgeclient' with "
-       "arguments [--version, 1.20.1-forge-47.4.0, --username, Steve, --accessToken, <hidden>]"},
+      {launching + "[--username, Steve, --accessToken, " + token + ", --userType, msa]",
+       launching + "[--username, Steve, --accessToken, <hidden>, --userType, msa]"},
       {"[12:00:00] [Client thread/INFO]: Completely ignored arguments: [--session, " + token + ", --demo]",
        "[12:00:00] [Client thread/INFO]: Completely ignored arguments: [--session, <hidden>, --demo]"},
       {"java_command: net.minecraft.client.main.Main --username Steve --session " + token + " --version 1.8.9",
@@ -70,7 +71,8 @@ TEST(Redaction, AHomeThatIsNoFolderOfItsOwnIsLeftAlone) {
 
 // A pattern that starts over at every letter never gets through these.
 TEST(Redaction, CopesWithHugeLines) {
-  for (const std::string_view piece : {"a", "é", " ", "a.", "a@", "aaaaaaaaaaaaaaaaaaaaaaaaa.a.", "[", "orvel-", "key=a", "--session;", "?code"}) {
+  for (const std::string_view piece :
+       {"a", "é", " ", "a.", "a@", "aaaaaaaaaaaaaaaaaaaaaaaaa.a.", "[", "orvel-", "key=a", "--session;", "?code"}) {
     std::string line;
     while (line.size() < 500'000)
       line += piece;
