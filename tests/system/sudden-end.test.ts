@@ -196,7 +196,7 @@ test("a self-update that is killed leaves one whole launcher, which updates agai
     await waitFor("the update", async () => (await launcher.call<{ state: string }>("update_check")).state === "ready");
     return launcher.call("update_install");
   };
-  await killRounds(launcher, { seed: "update", rounds: 6, windowMs: 250 }, update, async () => {
+  await killRounds(launcher, { seed: "update", rounds: 6, windowMs: 150 }, update, async () => {
     const installed = readFileSync(executable);
     expect(installed.equals(older) || installed.equals(newer)).toBe(true);
     await startOlder();
