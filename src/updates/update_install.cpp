@@ -33,7 +33,15 @@ bool install_ready_update(const AppHandle& app, LauncherUpdater& updater, Runnin
   const auto no_game = refuse_while_running(games);
   if (!updater.package) throw Error("No verified update is ready.");
   // An install that waited for a rollback must not undo it in the moment before the launcher ends.
-  if (updater.restart == Restart::none) install_and_quit(app, updater, *updater.package);
+  if (updater.restart != Restart::none) return true;
+  try {
+    install_and_quit(app, updater, *updater.package);
+  } catch (const Error& refusal) {
+    // A package that this system refused is no update: the next check looks at the feed again.
+    updater.package.reset();
+    set_updater_state(app, updater, {.state = UpdatePhase::error, .message = refusal.what()});
+    throw;
+  }
   return true;
 }
 
