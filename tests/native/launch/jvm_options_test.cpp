@@ -53,7 +53,7 @@ TEST(JvmOptions, RefusesWhatIsNoTuning) {
   for (const std::string option :
        {"-JavaAgent:x.jar", "-XBootClassPath/a:x", "-Dorvel.debug=1", "-cp", "-XX:VMOptionsFile=x", "-XX:Flags=x",
         "-XX:OnError=x", "-XX:OnOutOfMemoryError=x", "-XX:onerror=x", "-Xrunjdwp:server=y", "-XX:JVMCILibPath=x",
-        "-XX:AOTLibrary=x", "-Djava.ext.dirs=x"}) {
+        "-XX:AOTLibrary=x", "-Djava.ext.dirs=x", "-Dcom.sun.management.jmxremote.port=9010"}) {
     EXPECT_FAILS(parse_player_jvm_options("-ea " + option), "That Java argument is not allowed: " + option);
   }
   for (const std::string option : {"-xms1G", "-D=1", "-Da/b", "--add-opens", "@file", R"("-XX:OnError=x")"}) {
