@@ -36,10 +36,13 @@ bool install_ready_update(const AppHandle& app, LauncherUpdater& updater, Runnin
   if (updater.restart != Restart::none) return true;
   try {
     install_and_quit(app, updater, *updater.package);
-  } catch (const Error& refusal) {
-    // A package that this system refused is no update: the next check looks at the feed again.
-    updater.package.reset();
-    set_updater_state(app, updater, {.state = UpdatePhase::error, .message = refusal.what()});
+  } catch (const Error& failure) {
+    // A package that this system refused is no update, and the next check looks at the feed again. One that met a
+    // full disk or a folder it cannot write stays ready for another try.
+    if (!failure.code()) {
+      updater.package.reset();
+      set_updater_state(app, updater, {.state = UpdatePhase::error, .message = failure.what()});
+    }
     throw;
   }
   return true;
