@@ -80,6 +80,7 @@ test("a blocked mod, or one that does not say which it is, is kept out on every 
   expect(await drop({ "strict.jar": blocked.strict, "loose.jar": blocked.loose })).toMatchObject({
     added: [],
     rejected: ["strict.jar", "loose.jar"],
+    blocked: ["strict.jar", "loose.jar"],
   });
   for (const [name, bytes] of Object.entries(blocked)) {
     offer(name, `${name}.jar`, bytes);

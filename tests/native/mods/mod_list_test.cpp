@@ -137,6 +137,7 @@ TEST_F(DroppedMods, OnlyGenuineNewModsAreAdded) {
   const auto result = mods_add_files(app, PROFILE, sent);
   EXPECT_EQ(result.added, Texts{"New.JAR"});
   EXPECT_EQ(result.rejected.size(), sent.size() - 1);
+  EXPECT_EQ(result.blocked, Texts{"blocked.jar"});
   EXPECT_EQ(files(), (Texts{"New.JAR", "taken.jar"}));
   EXPECT_EQ(read_file(mods_dir / "New.JAR"), jar);
   EXPECT_EQ(read_file(mods_dir / "taken.jar"), "mine");
