@@ -18,8 +18,4 @@ ModFit mod_fit(const ModMeta& meta, std::string_view profile, const BlockedMods&
   return ModFit::fits;
 }
 
-bool mod_fits_profile(const ModMeta& meta, std::string_view profile, const BlockedMods& blocked) {
-  return mod_fit(meta, profile, blocked) == ModFit::fits;
-}
-
 }  // namespace orvel
