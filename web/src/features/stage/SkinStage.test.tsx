@@ -1,32 +1,15 @@
 import { act, render, screen } from "@testing-library/react";
-import { PlayerObject, type SkinViewer } from "skinview3d";
-import { EventDispatcher, Group } from "three";
+import type { SkinViewer } from "skinview3d";
 import { afterEach, beforeEach, expect, it, vi } from "vitest";
 import { emitPageEvent } from "@/lib";
 import { emoteTable } from "./emotes/table";
 import { loadImage } from "./loadImage";
 import { SkinStage } from "./SkinStage";
+import { standInViewer } from "./standInViewer";
 import { createViewer, releaseViewer } from "./viewer";
 
 vi.mock("./viewer");
 vi.mock("./loadImage");
-
-function standInViewer() {
-  const viewer = {
-    canvas: document.createElement("canvas"),
-    controls: Object.assign(new EventDispatcher(), { update: vi.fn() }),
-    playerObject: new PlayerObject(),
-    playerWrapper: new Group(),
-    fxaaPass: { enabled: true },
-    animation: null,
-    render: vi.fn(),
-    setSize: vi.fn(),
-    loadSkin: vi.fn(),
-    resetSkin: vi.fn(),
-  } as unknown as SkinViewer;
-  vi.mocked(createViewer).mockReturnValue(viewer);
-  return viewer;
-}
 
 /** The frames that the stage asked for, drawn only when the test paints. */
 let frames = new Map<number, FrameRequestCallback>();

@@ -1,8 +1,6 @@
 import { act, render, screen } from "@testing-library/react";
-import { PlayerObject, type SkinViewer } from "skinview3d";
-import { EventDispatcher, Group } from "three";
 import { afterEach, expect, it, vi } from "vitest";
-import { createViewer } from "@/features/stage/viewer";
+import { standInViewer } from "@/features/stage/standInViewer";
 import type { Cosmetic } from "@/service";
 import { FeaturedBanner } from "./FeaturedBanner";
 
@@ -14,20 +12,6 @@ function item(id: string, category: Cosmetic["category"]): Cosmetic {
     ...{ id, name: id, description: "", category, rarity: "epic", price: 400, preview: "", model: "", texture: "" },
     ...{ isNew: false, animated: false, owned: false, plusOnly: false, purchasable: true, featured: true },
   };
-}
-
-function standInViewer() {
-  const viewer = {
-    canvas: document.createElement("canvas"),
-    controls: Object.assign(new EventDispatcher(), { update: vi.fn() }),
-    playerObject: new PlayerObject(),
-    playerWrapper: new Group(),
-    fxaaPass: { enabled: true },
-    render: vi.fn(),
-    setSize: vi.fn(),
-  } as unknown as SkinViewer;
-  vi.mocked(createViewer).mockReturnValue(viewer);
-  return viewer;
 }
 
 afterEach(() => {
