@@ -44,7 +44,7 @@ try {
     ours: () => startUntil(launcher, homeReady),
     referenceName: "a bare WebKitGTK window on an empty page",
     reference: () => startUntil(bare, blankReady),
-    goal: 1.6,
+    goal: 1.25,
     rounds: 7,
   });
   const memory = { referenceName: "the bare window", goal: 1.4, unit: "MB" };

@@ -50,6 +50,7 @@ export class Stage {
     viewer.controls.addEventListener("change", this.onControlsChange);
     this.sizeWatcher = new ResizeObserver(() => this.fit(container));
     this.sizeWatcher.observe(container);
+    this.clock.setActive(isPageActive());
   }
 
   /** A skin that cannot be loaded hides the player. Of overlapping loads, the one asked for last wins. */
