@@ -158,3 +158,27 @@ test("without WebGL the stages say why there is no preview, and the pages still 
   await app.click(button("Confirm"));
   await app.find(`${ITEM} is yours!`);
 });
+
+/** Runs inside the page: how many frames the page asks for over `ms` milliseconds. */
+async function framesAskedFor(ms: number): Promise<number> {
+  const ask = window.requestAnimationFrame;
+  let asked = 0;
+  window.requestAnimationFrame = (draw) => {
+    asked++;
+    return ask.call(window, draw);
+  };
+  await new Promise((wait) => setTimeout(wait, ms));
+  window.requestAnimationFrame = ask;
+  return asked;
+}
+
+test("with Reduce animations on, the stages stand still and ask for no frames once they are drawn", async () => {
+  const app = await startWindow();
+  await app.signInAsGuest();
+  for (const tab of ["Locker", "Store"] as const) {
+    await openCosmetics(app, tab);
+    await waitFor(`the player on the ${tab}'s stage`, () => app.execute(stagesDraw));
+    await new Promise((settle) => setTimeout(settle, 2000));
+    expect(await app.execute(framesAskedFor, 2000)).toBeLessThan(3);
+  }
+});
