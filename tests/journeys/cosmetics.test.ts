@@ -172,6 +172,18 @@ async function framesAskedFor(ms: number): Promise<number> {
   return asked;
 }
 
+/** Runs inside the page: whether every stage's canvas still holds a picture, long after it was drawn. */
+function stagesStillShowThePlayer(): boolean {
+  return [...document.querySelectorAll<HTMLCanvasElement>(".skin-stage canvas")].every((stage) => {
+    const copy = document.createElement("canvas");
+    [copy.width, copy.height] = [stage.width, stage.height];
+    const context = copy.getContext("2d");
+    context?.drawImage(stage, 0, 0);
+    const pixels = context?.getImageData(0, 0, copy.width, copy.height).data ?? [];
+    return pixels.some((value, index) => index % 4 === 3 && value > 0);
+  });
+}
+
 test("with Reduce animations on, the stages stand still and ask for no frames once they are drawn", async () => {
   const app = await startWindow();
   await app.signInAsGuest();
@@ -180,5 +192,6 @@ test("with Reduce animations on, the stages stand still and ask for no frames on
     await waitFor(`the player on the ${tab}'s stage`, () => app.execute(stagesDraw));
     await new Promise((settle) => setTimeout(settle, 2000));
     expect(await app.execute(framesAskedFor, 2000)).toBeLessThan(3);
+    expect(await app.execute(stagesStillShowThePlayer)).toBe(true);
   }
 });

@@ -12,7 +12,9 @@ const spares: SkinViewer[] = [];
 const MAX_SPARES = 2;
 
 function newViewer(): SkinViewer {
-  const viewer = new SkinViewer({ ...INITIAL_SIZE, preserveDrawingBuffer: false, renderPaused: true });
+  // A stage draws only when something changed, and the view paints its canvas again whenever the page around it
+  // repaints: without the kept buffer, it would find it cleared and show an empty stage.
+  const viewer = new SkinViewer({ ...INITIAL_SIZE, preserveDrawingBuffer: true, renderPaused: true });
   viewer.globalLight.intensity = 2.6;
   viewer.cameraLight.intensity = 0.9;
   const { controls } = viewer;
