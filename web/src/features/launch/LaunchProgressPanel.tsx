@@ -1,9 +1,9 @@
 import { Check } from "lucide-react";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { orvel, type TaskProgress } from "@/bridge";
 import { MIB, useSubscription } from "@/lib";
 import { useApp } from "@/state";
-import { classes, Progress, Spinner } from "@/ui";
+import { classes, Progress, Spinner, useCornerCard } from "@/ui";
 import { createRateMeter, percentOf } from "./progress";
 import "./launch.css";
 
@@ -55,8 +55,10 @@ function Panel({ progress }: { progress: TaskProgress }) {
   const speed = useSpeed();
   const stagePercent = percentOf(progress);
   const overall = launchPercent(current, stagePercent);
+  const card = useRef<HTMLElement>(null);
+  useCornerCard(card);
   return (
-    <aside className="floating-card launch-panel" aria-label="Getting the game ready">
+    <aside ref={card} className="floating-card launch-panel" aria-label="Getting the game ready">
       <header className="inline">
         <h3 className="grow">Getting the game ready</h3>
         <span className="launch-pace">{paceText(speed, stagePercent, overall)}</span>
