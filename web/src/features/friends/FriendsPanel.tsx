@@ -20,10 +20,14 @@ function StatusLine({ friend }: { friend: Friend }) {
         Online <b>In launcher</b>
       </>
     );
+  const game = server || (version ? `Minecraft ${version}` : "Minecraft");
   return (
-    <>
-      Playing <b data-no-i18n>{server || (version ? `Minecraft ${version}` : "Minecraft")}</b>
-    </>
+    <span className="fr-panel-playing">
+      Playing
+      <b className="ellipsis" title={game} data-no-i18n>
+        {game}
+      </b>
+    </span>
   );
 }
 
