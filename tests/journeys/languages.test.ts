@@ -19,6 +19,8 @@ async function shownAttributes(app: LauncherWindow): Promise<Set<string>> {
   return new Set(await app.execute<string[]>(attributeTexts));
 }
 
+const SEARCH = { es: "Buscar ajustes", de: "Einstellungen suchen" };
+
 test("attributes return to English after another language, also once the engine has collected", async () => {
   const app = await startWindow();
   await app.signInAsGuest();
@@ -26,14 +28,16 @@ test("attributes return to English after another language, also once the engine 
   await app.find({ role: "textbox", name: "Search settings" });
   const english = await shownAttributes(app);
 
-  await app.execute("return window.__setLanguage('es')");
-  await app.find({ role: "textbox", name: "Buscar ajustes" });
-  const spanish = new Set([...(await shownAttributes(app))].filter((text) => !english.has(text)));
-  expect(spanish.size).toBeGreaterThan(20);
-  await app.execute(churnInPage);
+  for (const [language, search] of Object.entries(SEARCH)) {
+    await app.execute(`return window.__setLanguage('${language}')`);
+    await app.find({ role: "textbox", name: search });
+    const translated = new Set([...(await shownAttributes(app))].filter((text) => !english.has(text)));
+    expect(translated.size).toBeGreaterThan(20);
+    await app.execute(churnInPage);
 
-  // The switch has translated the document once it answers.
-  await app.execute("return window.__setLanguage('en')");
-  const left = [...(await shownAttributes(app))].filter((text) => spanish.has(text));
-  expect(left).toEqual([]);
+    // The switch has translated the document once it answers.
+    await app.execute("return window.__setLanguage('en')");
+    const left = [...(await shownAttributes(app))].filter((text) => translated.has(text));
+    expect({ language, left }).toEqual({ language, left: [] });
+  }
 });
