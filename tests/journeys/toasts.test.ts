@@ -1,4 +1,4 @@
-import { expect, test } from "vitest";
+import { test } from "vitest";
 import { startWindow } from "../support";
 import { expectActionsClear } from "../support/toasts";
 
