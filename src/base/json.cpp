@@ -9,7 +9,8 @@
 namespace orvel {
 namespace {
 
-constexpr size_t MAX_DEPTH = 128;
+// Arrays and objects nest at most this deep: one more level is refused.
+constexpr size_t MAX_DEPTH = 127;
 
 [[noreturn]] void fail_at(std::string_view text, size_t offset) {
   const auto before = text.substr(0, offset);
