@@ -23,8 +23,13 @@ test("toasts cover none of the buttons that come next", async () => {
   await app.find({ role: "textbox", name: "Describe the problem" });
   await expectActionsClear(app, "assistant");
 
-  // The launch panel holds the lower left corner, and the toasts stand above it.
-  await app.execute("window.__orvel.launchSteps()");
-  await app.find({ css: ".launch-panel" });
+  // The cards of the lower left corner: the toasts make room beside them, or above them where the window is narrow.
+  await app.click({ role: "button", name: "Home" });
+  await app.find({ css: ".lp-launch-main" });
+  await app.execute("window.__orvel.demoRecap()");
+  await app.find({ css: ".recap" });
+  await expectActionsClear(app, "recap");
+  await app.execute("window.__orvel.launchSteps(); window.__orvel.bisect()");
+  await app.find({ css: ".bisect-bar" });
   await expectActionsClear(app, "launch");
 });

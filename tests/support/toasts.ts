@@ -5,12 +5,15 @@ import type { LauncherWindow } from "./window";
 /** Runs inside the page: how many toasts show, and the names of the main buttons and corner cards that they cover. */
 function coveredActions(): { toasts: number; covered: string[] } {
   const toasts = [...document.querySelectorAll(".toast")].map((toast) => toast.getBoundingClientRect());
-  const actions = [...document.querySelectorAll<HTMLElement>(".btn.primary, .sp-reply-actions .btn, .floating-card")];
+  const actions = [
+    ...document.querySelectorAll<HTMLElement>(".btn.primary, .sp-reply-actions .btn, .lp-launch-main, .floating-card"),
+  ];
   const overlap = (a: DOMRect, b: DOMRect) =>
     a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   const covered = actions.filter((action) => {
     const box = action.getBoundingClientRect();
-    return box.width > 0 && toasts.some((toast) => overlap(toast, box));
+    // A disabled button, such as Launch while the game gets ready, is none that the player can press next.
+    return box.width > 0 && !action.matches(":disabled") && toasts.some((toast) => overlap(toast, box));
   });
   return {
     toasts: toasts.length,
