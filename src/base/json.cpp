@@ -1,6 +1,7 @@
 #include "base/json.h"
 
 #include <algorithm>
+#include <istream>
 #include <limits>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr size_t MAX_DEPTH = 128;
 
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 [[noreturn]] void fail_at(std::string_view text, size_t offset) {
   const auto before = text.substr(0, offset);
   const auto line = std::ranges::count(before, '\n') + 1;
@@ -18,10 +21,11 @@ constexpr size_t MAX_DEPTH = 128;
   throw Error("{} at line {} column {}", offset < text.size() ? "syntax error" : "unexpected end", line, column);
 }
 
-// Builds the document from the parser's events.
+// Builds the document from the parser's events. Texts are moved out of the parser, never copied.
 class Builder {
  public:
-  Builder(std::string_view text, RepeatedKeys* repeated) : text_(text), repeated_(repeated) {}
+  // Without the text, a failure names the byte.
+  Builder(std::optional<std::string_view> text, RepeatedKeys* repeated) : text_(text), repeated_(repeated) {}
 
   Json take() { return std::move(root_); }
 
@@ -49,7 +53,10 @@ class Builder {
     return true;
   }
 
-  bool parse_error(size_t bytes_read, const std::string&, const Json::exception&) { fail_at(text_, bytes_read - 1); }
+  bool parse_error(size_t bytes_read, const std::string&, const Json::exception&) {
+    if (text_) fail_at(*text_, bytes_read - 1);
+    throw Error("syntax error at byte {}", bytes_read);
+  }
 
  private:
   Json& next_slot() {
@@ -73,7 +80,7 @@ class Builder {
     return true;
   }
 
-  std::string_view text_;
+  std::optional<std::string_view> text_;
   RepeatedKeys* repeated_;
   Json root_;
   Json* member_ = nullptr;
@@ -81,11 +88,52 @@ class Builder {
   std::vector<Json> replaced_;
 };
 
+// Hands the parser one piece at a time, and lets go of each once it is read.
+class PieceBuffer : public std::streambuf {
+ public:
+  explicit PieceBuffer(const NextPiece& next) : next_(next) {}
+
+ protected:
+  int_type underflow() override {
+    auto piece = next_();
+    while (piece && piece->empty())
+      piece = next_();
+    if (!piece) return traits_type::eof();
+    // The parser would skip the one and take the other for the end of the text.
+    check_start(*piece);
+    if (piece->find('\0') != piece->npos) throw Error("syntax error at a NUL byte");
+    // The parser only reads from the buffer.
+    auto* const begin = const_cast<char*>(piece->data());
+    setg(begin, begin, begin + piece->size());
+    return traits_type::to_int_type(*begin);
+  }
+
+ private:
+  // The start may come in more than one piece.
+  void check_start(std::string_view piece) {
+    if (start_.size() == BYTE_ORDER_MARK.size()) return;
+    start_ += piece.substr(0, BYTE_ORDER_MARK.size() - start_.size());
+    if (start_ == BYTE_ORDER_MARK) throw Error("syntax error at byte 1");
+  }
+
+  const NextPiece& next_;
+  std::string start_;
+};
+
 }  // namespace
+
+Json parse_json_pieces(const NextPiece& next, RepeatedKeys* repeated) {
+  PieceBuffer buffer(next);
+  // The parser reads the buffer itself, so that what the buffer throws reaches the caller as it was.
+  std::istream input(&buffer);
+  Builder builder(std::nullopt, repeated);
+  Json::sax_parse(input, &builder);
+  return builder.take();
+}
 
 Json parse_json(std::string_view text, RepeatedKeys* repeated) {
   // The parser would skip the one and take the other for the end of the text.
-  if (text.starts_with("\xEF\xBB\xBF")) fail_at(text, 0);
+  if (text.starts_with(BYTE_ORDER_MARK)) fail_at(text, 0);
   if (const auto nul = text.find('\0'); nul != text.npos) fail_at(text, nul);
 
   Builder builder(text, repeated);

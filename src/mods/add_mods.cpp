@@ -26,9 +26,9 @@ bool create_mod_file(const Path& mods_dir, const std::string& name, std::string_
   });
 }
 
-bool add_mod(const Path& mods_dir, std::string_view profile, const IncomingModFile& file) {
+bool add_mod(const Path& mods_dir, std::string_view profile, IncomingModFile& file) {
   if (!is_valid_mod_file_name(file.name) || !is_enabled_name(file.name)) return false;
-  const auto bytes = file.decode(MAX_MOD_FILE_BYTES);
+  const auto bytes = file.take(MAX_MOD_FILE_BYTES);
   if (!bytes || !is_mod_for_profile(*bytes, profile)) return false;
   if (!create_mod_file(mods_dir, file.name, *bytes)) return false;
   remove_disabled_twin(mods_dir, file.name);
@@ -37,11 +37,11 @@ bool add_mod(const Path& mods_dir, std::string_view profile, const IncomingModFi
 
 }  // namespace
 
-ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, const std::vector<IncomingModFile>& files) {
+ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, std::vector<IncomingModFile> files) {
   const auto mods_dir = instance_mods_dir(app, profile);
   ModAddResult result;
   size_t count = 0;
-  for (const auto& file : files) {
+  for (auto& file : files) {
     const bool added = ++count <= MAX_DROPPED_MODS && add_mod(mods_dir, profile, file);
     (added ? result.added : result.rejected).push_back(file.name);
   }

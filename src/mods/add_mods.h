@@ -22,6 +22,6 @@ struct ModAddResult {
 };
 
 // A file that is no mod for the profile, or whose name is taken, is rejected; only a failing disk is an error.
-ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, const std::vector<IncomingModFile>& files);
+ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, std::vector<IncomingModFile> files);
 
 }  // namespace orvel
