@@ -10,7 +10,8 @@
 namespace orvel {
 namespace {
 
-constexpr size_t MAX_DEPTH = 128;
+// Arrays and objects nest at most this deep: one more level is refused.
+constexpr size_t MAX_DEPTH = 127;
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 

