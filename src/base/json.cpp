@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/json_controls.h"
 
 namespace orvel {
 namespace {
@@ -22,11 +23,21 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
   throw Error("{} at line {} column {}", offset < text.size() ? "syntax error" : "unexpected end", line, column);
 }
 
+// The text as it was given. The parser may read an escaped copy, but failures name places in this one.
+struct Source {
+  std::string_view text;
+  bool escaped = false;
+
+  [[noreturn]] void fail_at_parsed(size_t parsed_offset) const {
+    fail_at(text, escaped ? source_offset(text, parsed_offset) : parsed_offset);
+  }
+};
+
 // Builds the document from the parser's events. Texts are moved out of the parser, never copied.
 class Builder {
  public:
-  // Without the text, a failure names the byte.
-  Builder(std::optional<std::string_view> text, RepeatedKeys* repeated) : text_(text), repeated_(repeated) {}
+  // Without the source, a failure names the byte.
+  Builder(std::optional<Source> source, RepeatedKeys* repeated) : source_(source), repeated_(repeated) {}
 
   Json take() { return std::move(root_); }
 
@@ -55,7 +66,7 @@ class Builder {
   }
 
   bool parse_error(size_t bytes_read, const std::string&, const Json::exception&) {
-    if (text_) fail_at(*text_, bytes_read - 1);
+    if (source_) source_->fail_at_parsed(bytes_read - 1);
     throw Error("syntax error at byte {}", bytes_read);
   }
 
@@ -81,13 +92,23 @@ class Builder {
     return true;
   }
 
-  std::optional<std::string_view> text_;
+  std::optional<Source> source_;
   RepeatedKeys* repeated_;
   Json root_;
   Json* member_ = nullptr;
   std::vector<Json*> open_;
   std::vector<Json> replaced_;
 };
+
+Json parse_document(std::string_view parsed, Source source, RepeatedKeys* repeated) {
+  // The parser would skip the one and take the other for the end of the text.
+  if (parsed.starts_with(BYTE_ORDER_MARK)) source.fail_at_parsed(0);
+  if (const auto nul = parsed.find('\0'); nul != parsed.npos) source.fail_at_parsed(nul);
+
+  Builder builder(source, repeated);
+  Json::sax_parse(parsed, &builder);
+  return builder.take();
+}
 
 // Hands the parser one piece at a time, and lets go of each once it is read.
 class PieceBuffer : public std::streambuf {
@@ -133,13 +154,13 @@ Json parse_json_pieces(const NextPiece& next, RepeatedKeys* repeated) {
 }
 
 Json parse_json(std::string_view text, RepeatedKeys* repeated) {
-  // The parser would skip the one and take the other for the end of the text.
-  if (text.starts_with(BYTE_ORDER_MARK)) fail_at(text, 0);
-  if (const auto nul = text.find('\0'); nul != text.npos) fail_at(text, nul);
+  return parse_document(text, {text}, repeated);
+}
 
-  Builder builder(text, repeated);
-  Json::sax_parse(text, &builder);
-  return builder.take();
+Json parse_lenient_json(std::string_view text, RepeatedKeys* repeated) {
+  const auto escaped = escape_raw_controls(text);
+  if (!escaped) return parse_json(text, repeated);
+  return parse_document(*escaped, {.text = text, .escaped = true}, repeated);
 }
 
 const Json& member(const Json& value, std::string_view key) {

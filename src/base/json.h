@@ -21,6 +21,9 @@ using RepeatedKeys = std::set<std::pair<const Json::object_t*, std::string>>;
 
 // Refuses a byte-order mark and nesting deeper than 128. The failure names a position and quotes nothing.
 Json parse_json(std::string_view text, RepeatedKeys* repeated = nullptr);
+// Also takes raw control characters (U+0000 to U+001F) inside strings as the characters they are, as mod loaders read
+// their descriptors; strict otherwise. It parses a copy of at most six times the text's size.
+Json parse_lenient_json(std::string_view text, RepeatedKeys* repeated = nullptr);
 
 // Answers the next piece of a text, or nothing once it has ended. A piece need live only until the next call.
 using NextPiece = std::function<std::optional<std::string_view>()>;

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   orvel::pin_time_zone();
+  orvel::forget_relative_base_folders();
   std::ios::sync_with_stdio(false);
   orvel::Drive().run();
 }

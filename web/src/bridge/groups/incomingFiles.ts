@@ -9,6 +9,7 @@ const MAX_CALL_BYTES = 32 * MIB;
 interface AddResult {
   added: string[];
   rejected: string[];
+  blocked?: string[];
 }
 
 interface Intake<R extends AddResult> {
@@ -52,7 +53,9 @@ export function fileIntake<R extends AddResult>({ extension, maxBytes, send }: I
       results.push(await send(version, await Promise.all(batch.map(encode))));
     }
     const last = results.at(-1) ?? (await send(version, []));
-    return { ...last, added: results.flatMap((r) => r.added), rejected: results.flatMap((r) => r.rejected) };
+    const names = (key: "added" | "rejected" | "blocked") => results.flatMap((result) => result[key] ?? []);
+    const blocked = last.blocked && { blocked: names("blocked") };
+    return { ...last, added: names("added"), rejected: names("rejected"), ...blocked };
   }
 
   /** Answers null when nothing was chosen. */

@@ -1,22 +1,15 @@
 import { MessageCircle, Play } from "lucide-react";
 import { useEffect } from "react";
 import type { Friend } from "@/service";
-import { go } from "@/state";
 import { Card, CountBadge, IconButton, PlayerRow } from "@/ui";
 import { offlineText } from "./lastSeen";
 import { loadFriendsOnce } from "./store/friends";
-import { friendsStore, isOnline, useFriends } from "./store/friendsStore";
+import { isOnline, useFriends } from "./store/friendsStore";
 import { joinFriend } from "./store/joining";
+import { showChat, showFriends } from "./store/waiting";
 import "./friends-panel.css";
 
 const MAX_ROWS = 9;
-
-const showFriends = () => go("friends");
-
-function showChat({ uuid }: Friend) {
-  friendsStore.setState({ reading: uuid });
-  showFriends();
-}
 
 function StatusLine({ friend }: { friend: Friend }) {
   const { status, server, version, lastSeen } = friend;
@@ -27,10 +20,14 @@ function StatusLine({ friend }: { friend: Friend }) {
         Online <b>In launcher</b>
       </>
     );
+  const game = server || (version ? `Minecraft ${version}` : "Minecraft");
   return (
-    <>
-      Playing <b data-no-i18n>{server || (version ? `Minecraft ${version}` : "Minecraft")}</b>
-    </>
+    <span className="fr-panel-playing">
+      Playing
+      <b className="ellipsis" title={game} data-no-i18n>
+        {game}
+      </b>
+    </span>
   );
 }
 
@@ -54,7 +51,7 @@ function FriendRow({ friend }: { friend: Friend }) {
         icon={MessageCircle}
         label="Message"
         title={`Message ${username}`}
-        onClick={() => showChat(friend)}
+        onClick={() => showChat(friend.uuid)}
       >
         <CountBadge count={unread} />
       </IconButton>
