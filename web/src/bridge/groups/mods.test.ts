@@ -44,7 +44,12 @@ test("at most 50 dropped files are sent, an oversized one without its content", 
 test("large files go one to a call, and the answer gathers the names of every call", async () => {
   const sized = (name: string, size: number) => Object.defineProperty(new File(["jar"], name), "size", { value: size });
   host.answer({
-    mods_add_files: ({ files }) => ({ added: files.map((file) => file.name), rejected: ["x"], blocked: ["x"], mods: [] }),
+    mods_add_files: ({ files }) => ({
+      added: files.map((file) => file.name),
+      rejected: ["x"],
+      blocked: ["x"],
+      mods: [],
+    }),
   });
   const files = [sized("a.jar", 20 * MIB), sized("b.jar", 10 * MIB), sized("c.jar", 40 * MIB), sized("d.jar", 1)];
   const result = await orvel.mods.addDropped("1.8.9", files);
