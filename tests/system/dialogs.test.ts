@@ -30,7 +30,8 @@ test("each dialog starts in the folder that suits what it asks for", async () =>
     ["pick_radio_files", {}, music],
     ["import_mrpack", { version: "1.20.1" }, downloads],
   ];
-  for (const [command, args, folder] of cases) expect([command, await startOf(command, args)]).toEqual([command, folder]);
+  for (const [command, args, folder] of cases)
+    expect([command, await startOf(command, args)]).toEqual([command, folder]);
 });
 
 test("a dialog starts where the last file of its kind was chosen, also after a restart", async () => {

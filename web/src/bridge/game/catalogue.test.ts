@@ -47,7 +47,9 @@ test("goes without the lists that are out of reach", async () => {
 
 test("a failed refresh keeps the Orvel profiles of the last list that arrived", async () => {
   vi.spyOn(console, "error").mockImplementation(() => {});
-  catalogueHost().fail("orvel_client_versions", "Down.").answer({ orvel_client_versions_saved: ["1.8.9"] });
+  catalogueHost()
+    .fail("orvel_client_versions", "Down.")
+    .answer({ orvel_client_versions_saved: ["1.8.9"] });
   const entries = await orvel.versions.list();
   expect(entries.find(({ mc }) => mc === "1.8.9")).toMatchObject({ label: "Orvel 1.8.9", flavor: "orvel" });
   expect(entries.find(({ mc }) => mc === "1.21.1")).toMatchObject({ label: "1.21.1", flavor: "fabric" });

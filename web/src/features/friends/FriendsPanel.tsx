@@ -4,19 +4,15 @@ import type { Friend } from "@/service";
 import { go } from "@/state";
 import { Card, CountBadge, IconButton, PlayerRow } from "@/ui";
 import { offlineText } from "./lastSeen";
+import { showChat } from "./store/chat";
 import { loadFriendsOnce } from "./store/friends";
-import { friendsStore, isOnline, useFriends } from "./store/friendsStore";
+import { isOnline, useFriends } from "./store/friendsStore";
 import { joinFriend } from "./store/joining";
 import "./friends-panel.css";
 
 const MAX_ROWS = 9;
 
 const showFriends = () => go("friends");
-
-function showChat({ uuid }: Friend) {
-  friendsStore.setState({ reading: uuid });
-  showFriends();
-}
 
 function StatusLine({ friend }: { friend: Friend }) {
   const { status, server, version, lastSeen } = friend;
@@ -54,7 +50,7 @@ function FriendRow({ friend }: { friend: Friend }) {
         icon={MessageCircle}
         label="Message"
         title={`Message ${username}`}
-        onClick={() => showChat(friend)}
+        onClick={() => showChat(friend.uuid)}
       >
         <CountBadge count={unread} />
       </IconButton>

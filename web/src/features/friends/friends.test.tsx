@@ -1,4 +1,4 @@
-import { fireEvent, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
 import { orvel } from "@/bridge";
 import { MIB, MINUTE } from "@/lib";
@@ -8,6 +8,7 @@ import { ChatThread } from "./chat/ChatThread";
 import { MessageComposer } from "./chat/MessageComposer";
 import { FriendsPage } from "./FriendsPage";
 import { FriendsPanel } from "./FriendsPanel";
+import { showChat } from "./store/chat";
 import { localCopy, type MessageState } from "./store/chatMessage";
 import { signInWith, SOCIAL, testFriend } from "./testing";
 
@@ -75,4 +76,15 @@ test.each([
   fireEvent.click(screen.getByTitle("Join Ada on play.example"));
   expect(launch).toHaveBeenLastCalledWith(launched, "play.example", undefined);
   await expect.poll(() => appStore.getState().game.phase).toBe("idle");
+});
+
+test("a chat opened from elsewhere while the page shows takes over, also from another tab", async () => {
+  signInWith(testFriend("Ada"), testFriend("Bo"));
+  render(<FriendsPage />);
+  fireEvent.click(screen.getByText("Ada"));
+  expect(screen.getByPlaceholderText("Message Ada")).toBeTruthy();
+  fireEvent.click(screen.getByRole("tab", { name: /Party/ }));
+  act(() => showChat("bo"));
+  expect(await screen.findByPlaceholderText("Message Bo")).toBeTruthy();
+  expect(appStore.getState().route).toBe("friends");
 });
