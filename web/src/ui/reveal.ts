@@ -1,6 +1,6 @@
 /** Shows the player a row that they asked for from elsewhere, such as the command palette. */
 const FOUND_CLASS = "is-found";
-const FOUND_MS = 2400;
+const FOUND_MS = 4000;
 
 /** Scrolls the element into the middle of the view and marks it for a moment. */
 export function revealElement(element: HTMLElement) {

@@ -12,15 +12,17 @@ export function ClientListNotice({ catalogue, onRetry }: { catalogue: VersionEnt
   const clientList = catalogue[0]?.clientList;
   if (!clientList) return null;
   return (
-    <Notice
-      icon={CloudOff}
-      action={
-        <Button size="sm" variant="subtle" onClick={onRetry}>
-          Try again
-        </Button>
-      }
-    >
-      {SENTENCES[clientList]}
-    </Notice>
+    <div className="versions-notice">
+      <Notice
+        icon={CloudOff}
+        action={
+          <Button size="sm" variant="subtle" onClick={onRetry}>
+            Try again
+          </Button>
+        }
+      >
+        {SENTENCES[clientList]}
+      </Notice>
+    </div>
   );
 }
