@@ -43,8 +43,20 @@ Path usual_folder(const AppHandle& app, UsualFolder usual) {
   return app.folders.home;
 }
 
+FilePrompt starting(const AppHandle& app, const DialogKind& kind, FilePrompt prompt) {
+  prompt.folder = dialog_start(app, kind);
+  return prompt;
+}
+
+std::optional<Path> remembered(const AppHandle& app, const DialogKind& kind, std::optional<Path> chosen) {
+  if (chosen) remember_dialog_choice(app, kind, *chosen);
+  return chosen;
+}
+
+}  // namespace
+
 // A choice that cannot be kept costs only the next dialog's start.
-void remember(const AppHandle& app, const DialogKind& kind, const Path& chosen) {
+void remember_dialog_choice(const AppHandle& app, const DialogKind& kind, const Path& chosen) {
   const auto folder = chosen.parent_path();
   if (folder.empty() || !folder.is_absolute()) return;
   const std::lock_guard lock(FILE_MUTEX);
@@ -55,18 +67,6 @@ void remember(const AppHandle& app, const DialogKind& kind, const Path& chosen) 
     replace_file(folders_file(app), pretty_json(folders));
   });
 }
-
-FilePrompt starting(const AppHandle& app, const DialogKind& kind, FilePrompt prompt) {
-  prompt.folder = dialog_start(app, kind);
-  return prompt;
-}
-
-std::optional<Path> remembered(const AppHandle& app, const DialogKind& kind, std::optional<Path> chosen) {
-  if (chosen) remember(app, kind, *chosen);
-  return chosen;
-}
-
-}  // namespace
 
 Path dialog_start(const AppHandle& app, const DialogKind& kind) {
   const auto folders = [&] {
@@ -85,7 +85,7 @@ std::optional<Path> pick_file(const AppHandle& app, const DialogKind& kind, File
 
 std::vector<Path> pick_files(const AppHandle& app, const DialogKind& kind, FilePrompt prompt) {
   auto chosen = app.desktop.dialogs.pick_files(starting(app, kind, std::move(prompt)));
-  if (!chosen.empty()) remember(app, kind, chosen.front());
+  if (!chosen.empty()) remember_dialog_choice(app, kind, chosen.front());
   return chosen;
 }
 

@@ -20,7 +20,8 @@ std::vector<Path> pick_files(const AppHandle& app, const DialogKind& kind, FileP
 std::optional<Path> pick_folder(const AppHandle& app, const DialogKind& kind, FilePrompt prompt);
 std::optional<Path> save_file(const AppHandle& app, const DialogKind& kind, FilePrompt prompt);
 
-// Where the next dialog of the kind starts.
+// Where the next dialog of the kind starts, and what was chosen in one that the caller showed itself.
 Path dialog_start(const AppHandle& app, const DialogKind& kind);
+void remember_dialog_choice(const AppHandle& app, const DialogKind& kind, const Path& chosen);
 
 }  // namespace orvel
