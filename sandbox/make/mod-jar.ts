@@ -17,6 +17,8 @@ export interface ModJar {
   icon?: Uint8Array | null;
   /** How many class files fill the jar. */
   classes?: number;
+  /** Writes line breaks and tabs raw inside the strings of a JSON descriptor, as some published mods do. */
+  rawControls?: boolean;
 }
 
 type Mod = Required<ModJar>;
@@ -71,16 +73,23 @@ function oldForgeDescriptor({ id, name, version, description, authors, depends, 
   return [{ modid: id, name, version, description, authorList: authors, logoFile, requiredMods: depends }];
 }
 
+/** The JSON text, with its escaped line breaks and tabs, if asked, written as the characters themselves. */
+function jsonText(value: object, rawControls: boolean): string {
+  const text = JSON.stringify(value, null, 2);
+  const raw: Record<string, string> = { n: "\n", r: "\r", t: "\t" };
+  return rawControls ? text.replace(/\\(.)/g, (escape, letter: string) => raw[letter] ?? escape) : text;
+}
+
 function descriptor(mod: Mod): ZipEntries {
   switch (mod.loader) {
     case "fabric":
-      return { "fabric.mod.json": fabricDescriptor(mod) };
+      return { "fabric.mod.json": jsonText(fabricDescriptor(mod), mod.rawControls) };
     case "forge":
       return { "META-INF/mods.toml": forgeDescriptor(mod) };
     case "neoforge":
       return { "META-INF/neoforge.mods.toml": forgeDescriptor(mod) };
     case "old-forge":
-      return { "mcmod.info": oldForgeDescriptor(mod) };
+      return { "mcmod.info": jsonText(oldForgeDescriptor(mod), mod.rawControls) };
   }
 }
 
@@ -101,6 +110,7 @@ export function modJar(options: ModJar): Buffer {
     depends: options.depends ?? [],
     icon: options.icon === undefined ? modIcon(options.id) : options.icon,
     classes: options.classes ?? 3,
+    rawControls: options.rawControls ?? false,
   };
   const entries = { ...classFiles(mod), ...descriptor(mod), ...(mod.icon && { [ICON_FILE]: mod.icon }) };
   return jar(entries, { "Implementation-Title": mod.name, "Implementation-Version": mod.version });

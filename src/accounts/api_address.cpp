@@ -42,11 +42,14 @@ std::string_view first_resource(std::string_view path) {
   return path.substr(0, path.find('/'));
 }
 
-// Judges the text as it stands, without decoding it.
+// Judges the text as it stands, without decoding it. Servers read a ";" in a path as the start of parameters that
+// they drop, so "/api/v1/auth/guest;x" would reach a sign-in path.
 bool is_api_v1_path(std::string_view path) {
   if (!path.starts_with(API_PREFIX) || path.find_first_of("#\\") != path.npos) return false;
   if (contains(path, "://") || contains(ascii_lower(path), "%2e")) return false;
-  return std::ranges::none_of(split(path.substr(0, path.find('?')), '/'),
+  const auto before_query = path.substr(0, path.find('?'));
+  if (contains(before_query, ";")) return false;
+  return std::ranges::none_of(split(before_query, '/'),
                               [](std::string_view segment) { return segment == "." || segment == ".."; });
 }
 

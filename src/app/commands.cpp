@@ -34,11 +34,23 @@ void open_external(AppHandle& app, std::string_view text) {
   with_context("Could not open link", [&] { app.desktop.opener.open_url(url.text()); });
 }
 
+// The launcher as an application, under the names that the pages' window commands use.
+void register_app_queries(Dispatcher& commands) {
+  commands.at_once("plugin:app|version", [] { return config::VERSION; });
+  commands.at_once("plugin:app|name", [] { return config::PRODUCT_NAME; });
+  commands.at_once("plugin:app|identifier", [] { return config::IDENTIFIER; });
+  // A release is one bare executable, which no package manager installed or updates.
+  commands.at_once("plugin:app|bundle_type", [] { return Json(); });
+  // The desktop holds as many as a program opens: the sign-in page has a window beside the launcher's.
+  commands.at_once("plugin:app|supports_multiple_windows", [] { return true; });
+}
+
 }  // namespace
 
 void register_app_commands(Dispatcher& commands, AppHandle& app) {
   commands.in_place("app_info", [&] { return app_info(app); });
   commands.in_place("open_external", {"url"}, [&](std::string url) { open_external(app, url); });
+  register_app_queries(commands);
 }
 
 }  // namespace orvel

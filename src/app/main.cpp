@@ -113,5 +113,6 @@ int run(const Arguments& arguments) {
 
 int main(int count, char** arguments) {
   orvel::pin_time_zone();
+  orvel::forget_relative_base_folders();
   return orvel::run({arguments + 1, arguments + count});
 }

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/json_controls.h"
 
 namespace orvel {
 namespace {
 
-constexpr size_t MAX_DEPTH = 128;
+// Arrays and objects nest at most this deep: one more level is refused.
+constexpr size_t MAX_DEPTH = 127;
 
 [[noreturn]] void fail_at(std::string_view text, size_t offset) {
   const auto before = text.substr(0, offset);
@@ -18,10 +20,20 @@ constexpr size_t MAX_DEPTH = 128;
   throw Error("{} at line {} column {}", offset < text.size() ? "syntax error" : "unexpected end", line, column);
 }
 
+// The text as it was given. The parser may read an escaped copy, but failures name places in this one.
+struct Source {
+  std::string_view text;
+  bool escaped = false;
+
+  [[noreturn]] void fail_at_parsed(size_t parsed_offset) const {
+    fail_at(text, escaped ? source_offset(text, parsed_offset) : parsed_offset);
+  }
+};
+
 // Builds the document from the parser's events.
 class Builder {
  public:
-  Builder(std::string_view text, RepeatedKeys* repeated) : text_(text), repeated_(repeated) {}
+  Builder(Source source, RepeatedKeys* repeated) : source_(source), repeated_(repeated) {}
 
   Json take() { return std::move(root_); }
 
@@ -49,7 +61,9 @@ class Builder {
     return true;
   }
 
-  bool parse_error(size_t bytes_read, const std::string&, const Json::exception&) { fail_at(text_, bytes_read - 1); }
+  bool parse_error(size_t bytes_read, const std::string&, const Json::exception&) {
+    source_.fail_at_parsed(bytes_read - 1);
+  }
 
  private:
   Json& next_slot() {
@@ -73,7 +87,7 @@ class Builder {
     return true;
   }
 
-  std::string_view text_;
+  Source source_;
   RepeatedKeys* repeated_;
   Json root_;
   Json* member_ = nullptr;
@@ -81,16 +95,26 @@ class Builder {
   std::vector<Json> replaced_;
 };
 
+Json parse_document(std::string_view parsed, Source source, RepeatedKeys* repeated) {
+  // The parser would skip the one and take the other for the end of the text.
+  if (parsed.starts_with("\xEF\xBB\xBF")) source.fail_at_parsed(0);
+  if (const auto nul = parsed.find('\0'); nul != parsed.npos) source.fail_at_parsed(nul);
+
+  Builder builder(source, repeated);
+  Json::sax_parse(parsed, &builder);
+  return builder.take();
+}
+
 }  // namespace
 
 Json parse_json(std::string_view text, RepeatedKeys* repeated) {
-  // The parser would skip the one and take the other for the end of the text.
-  if (text.starts_with("\xEF\xBB\xBF")) fail_at(text, 0);
-  if (const auto nul = text.find('\0'); nul != text.npos) fail_at(text, nul);
+  return parse_document(text, {text}, repeated);
+}
 
-  Builder builder(text, repeated);
-  Json::sax_parse(text, &builder);
-  return builder.take();
+Json parse_lenient_json(std::string_view text, RepeatedKeys* repeated) {
+  const auto escaped = escape_raw_controls(text);
+  if (!escaped) return parse_json(text, repeated);
+  return parse_document(*escaped, {.text = text, .escaped = true}, repeated);
 }
 
 const Json& member(const Json& value, std::string_view key) {

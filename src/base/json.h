@@ -20,6 +20,9 @@ using RepeatedKeys = std::set<std::pair<const Json::object_t*, std::string>>;
 
 // Refuses a byte-order mark and nesting deeper than 128. The failure names a position and quotes nothing.
 Json parse_json(std::string_view text, RepeatedKeys* repeated = nullptr);
+// Also takes raw control characters (U+0000 to U+001F) inside strings as the characters they are, as mod loaders read
+// their descriptors; strict otherwise. It parses a copy of at most six times the text's size.
+Json parse_lenient_json(std::string_view text, RepeatedKeys* repeated = nullptr);
 
 // The member of an object, or null when `value` is no object or lacks the key.
 const Json& member(const Json& value, std::string_view key);

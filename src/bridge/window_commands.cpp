@@ -1,5 +1,8 @@
 #include "bridge/window_commands.h"
 
+#include "bridge/window_queries.h"
+#include "config/window.h"
+
 namespace orvel {
 namespace {
 
@@ -43,14 +46,20 @@ void register_window_commands(Dispatcher& commands, MainWindow& window) {
   commands.at_once("plugin:window|toggle_maximize", [&] { window.toggle_maximize(); });
   commands.at_once("plugin:window|close", [&] { window.close(); });
   commands.at_once("plugin:window|show", [&] { window.show(); });
-  commands.at_once("plugin:window|is_maximized", [&] { return window.state().maximized; });
+  // The title bar's double click, which a window that cannot be maximized ignores.
+  commands.at_once("plugin:window|internal_toggle_maximize", [&] {
+    if (config::WINDOW_MAXIMIZABLE) window.toggle_maximize();
+  });
   commands.at_once("plugin:window|request_user_attention", [&] { window.request_attention(); });
   commands.at_once("plugin:window|set_progress_bar", {"value"},
                    [&](TaskbarProgress bar) { window.set_progress(share_done(bar)); });
   commands.at_once("plugin:window|set_badge_count", {"value"},
                    [&](std::optional<uint32_t> count) { window.set_badge_count(count); });
+  // Linux taskbars show no icon over the launcher's: the badge count stands in for it.
+  commands.at_once("plugin:window|set_overlay_icon", [] {});
   commands.at_once("plugin:window|set_zoom", {"value"},
                    [&](double factor) { window.set_zoom(std::clamp(factor, SMALLEST_ZOOM, LARGEST_ZOOM)); });
+  register_window_queries(commands, window);
   commands.task("clear_cache", [&] { return clear_cache(window); });
   // A task, because under Wayland it waits for the desktop's answer.
   commands.task("idle_seconds", [&] { return idle_seconds(window); });

@@ -4,6 +4,7 @@
 #include "accounts/renewal.h"
 #include "accounts/session.h"
 #include "content/screenshot_id.h"
+#include "content/screenshot_links.h"
 #include "io/files.h"
 
 namespace orvel {
@@ -64,7 +65,11 @@ Json shared_screenshot_in(const ServiceAnswer& answer) {
 
 Json screenshots_share(const AppHandle& app, std::string_view id) {
   const auto png = read_shareable(resolve_screenshot(app, id));
-  return shared_screenshot_in(upload(app, sharing_session(app), png));
+  auto shared = shared_screenshot_in(upload(app, sharing_session(app), png));
+  // Kept before the pages hear of it: the upload cannot be found again without its page.
+  log_failure("Could not keep the screenshot's shared link",
+              [&] { keep_shared_link(app, id, text_at(shared, "page").value()); });
+  return shared;
 }
 
 }  // namespace orvel

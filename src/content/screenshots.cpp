@@ -5,6 +5,7 @@
 #include "base/unicode.h"
 #include "content/content_folders.h"
 #include "content/screenshot_id.h"
+#include "content/screenshot_links.h"
 #include "content/screenshot_thumbnails.h"
 #include "platform/trash.h"
 #include "profiles/version_id.h"
@@ -54,13 +55,15 @@ std::string file_name_for(std::string_view wish) {
 
 std::vector<ScreenshotEntry> screenshots_list(AppHandle& app) {
   const auto instances = game_dir(app) / "instances";
+  const auto links = shared_screenshot_links(app);
   std::vector<ScreenshotEntry> screenshots;
   for (const auto& profile : with_context("Could not list game instances", [&] { return list_folder(instances); })) {
     if (!profile.info.is_folder() || !is_valid_version_id(profile.name)) continue;
     for (const auto& file : list_screenshots_folder(profile)) {
       if (!file.info.is_file() || !has_extension(file.name, PNG_SUFFIX)) continue;
       app.assets.allow_file(file.path);
-      screenshots.push_back(describe_screenshot(profile.name, file));
+      auto& screenshot = screenshots.emplace_back(describe_screenshot(profile.name, file));
+      if (const auto link = links.find(screenshot.id); link != links.end()) screenshot.shared = link->second;
     }
   }
   std::ranges::stable_sort(screenshots, std::greater(), &ScreenshotEntry::date);
@@ -82,6 +85,7 @@ void screenshots_delete(const AppHandle& app, std::string_view id) {
   const auto file = resolve_screenshot(app, id);
   forget_thumbnail(app, file);
   with_context("Could not move screenshot to trash", [&] { move_to_trash(app.folders, file); });
+  log_failure("Could not forget the screenshot's shared link", [&] { keep_shared_link(app, id, std::nullopt); });
 }
 
 std::vector<ScreenshotEntry> screenshots_rename(AppHandle& app, std::string_view id, std::string_view name) {
@@ -91,6 +95,8 @@ std::vector<ScreenshotEntry> screenshots_rename(AppHandle& app, std::string_view
   if (target == file) return screenshots_list(app);
   forget_thumbnail(app, file);
   if (!with_context("Could not rename screenshot", move)) throw Error("A screenshot with that name already exists.");
+  const auto renamed = screenshot_id(id.substr(0, id.find('/')), target.filename().string());
+  log_failure("Could not move the screenshot's shared link", [&] { move_shared_link(app, id, renamed); });
   return screenshots_list(app);
 }
 

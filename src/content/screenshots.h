@@ -13,6 +13,8 @@ struct ScreenshotEntry {
   std::string version;
   uint64_t date = 0;
   uint64_t size = 0;
+  // The page of its shared copy, once it was shared through the launcher.
+  std::optional<std::string> shared;
 
   void fields(auto& field) {
     field("id", id);
@@ -21,6 +23,7 @@ struct ScreenshotEntry {
     field("version", version);
     field("date", date);
     field("size", size);
+    field("shared", shared, Field::omit_empty);
   }
 };
 

@@ -58,7 +58,9 @@ std::vector<ShaderSearchItem> shaders_browse(const AppHandle& app, std::string_v
                               .limit = PAGE_SIZE,
                               .index = "downloads",
                               .facets = {"project_type:shader", "categories:iris"}};
-  const auto answer = reach_modrinth([&] { return modrinth_client(app, SEARCH_TIMEOUT).search(search); });
+  // A busy Modrinth is an error status like any other here, named by its number.
+  const auto answer =
+      with_context("Could not reach Modrinth", [&] { return modrinth_client(app, SEARCH_TIMEOUT).search(search); });
   with_context("Modrinth shader search failed", [&] { answer.require_ok(); });
   const auto response = with_context("Modrinth returned invalid shader results",
                                      [&] { return parse_record<ModrinthSearchResponse>(answer.body); });

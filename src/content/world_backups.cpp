@@ -63,6 +63,15 @@ void prune_backups(const Path& folder, std::string_view world, std::string_view 
   }
 }
 
+// Named by the time, or the next free millisecond after it: a second backup within the same millisecond is a
+// backup too, and the names still sort and read as times.
+std::string new_backup_name(const Path& backups, std::string_view folder, uint64_t millis) {
+  for (;; ++millis) {
+    auto file = fmt::format("{}{}{}{}", folder, NAME_SEPARATOR, millis, ZIP_SUFFIX);
+    if (!path_exists(backups / file)) return file;
+  }
+}
+
 }  // namespace
 
 std::optional<std::string_view> world_of_backup(std::string_view file) {
@@ -80,7 +89,7 @@ WorldBackupList worlds_backup(const AppHandle& app, std::string_view version, st
   if (folder_size(world) > MAX_WORLD_BYTES) throw Error("This world exceeds the 4 GB backup limit.");
 
   const auto backups = content_dir(app, version, BACKUPS_FOLDER);
-  const auto file = fmt::format("{}{}{}{}", folder, NAME_SEPARATOR, now_millis(app.clock), ZIP_SUFFIX);
+  const auto file = new_backup_name(backups, folder, now_millis(app.clock));
   write_backup(world, std::string(folder), backups / file);
   prune_backups(backups, folder, file);
   return list_world_backups(backups);

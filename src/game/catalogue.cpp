@@ -1,6 +1,7 @@
 #include "game/catalogue.h"
 
 #include "config/services.h"
+#include "game/log_config.h"
 #include "game/metadata.h"
 #include "game/version_files.h"
 #include "profiles/version_id.h"
@@ -27,7 +28,9 @@ std::vector<MinecraftVersionEntry> minecraft_versions(const AppHandle& app) {
 
 bool minecraft_version_installed(const AppHandle& app, std::string_view version) {
   check_release_id(version);
-  return VersionFiles(game_dir(app), version).is_installed();
+  const auto root = game_dir(app);
+  const VersionFiles files(root, version);
+  return files.is_installed() && log_config_in_place(root, files.metadata());
 }
 
 }  // namespace orvel

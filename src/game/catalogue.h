@@ -22,6 +22,8 @@ struct MinecraftVersionEntry {
 std::vector<MojangVersion> fetch_releases(const Path& game_dir, const Clock& clock, std::stop_token stop);
 
 std::vector<MinecraftVersionEntry> minecraft_versions(const AppHandle& app);
+// Also false while the logging configuration that a launch needs is not in place, as after an update of the launcher
+// that began to install it, so that preparing the version installs it.
 bool minecraft_version_installed(const AppHandle& app, std::string_view version);
 
 }  // namespace orvel

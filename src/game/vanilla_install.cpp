@@ -3,6 +3,7 @@
 #include "downloads/downloads.h"
 #include "game/catalogue.h"
 #include "game/game_assets.h"
+#include "game/log_config.h"
 #include "game/metadata.h"
 #include "game/natives.h"
 #include "game/runtime.h"
@@ -50,6 +51,7 @@ uint64_t install_game_files(AppHandle& app, DownloadState& downloads, const Path
   library_download_item(files.folder(), items, client);
   const GameAssets assets(root / "assets", metadata.asset_index, app.clock, stop);
   assets.add_download_items(items);
+  if (const auto logging = client_logging(metadata)) items.push_back(log_config_download_item(root, *logging));
 
   check_not_cancelled(stop);
   const auto downloaded = download_batch(app, downloads, "Downloading Minecraft files", items);

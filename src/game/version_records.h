@@ -129,12 +129,46 @@ struct Library {
   }
 };
 
+// The file that configures the game's logging, with the JVM argument that hands it over. `argument` holds "${path}"
+// where the file's absolute path goes.
+struct LogConfigFile {
+  std::string id;
+  std::string sha1;
+  uint64_t size = 0;
+  std::string url;
+
+  void fields(auto& field) {
+    field("id", id);
+    field("sha1", sha1);
+    field("size", size);
+    field("url", url);
+  }
+};
+
+struct ClientLogging {
+  std::string argument;
+  LogConfigFile file;
+
+  void fields(auto& field) {
+    field("argument", argument);
+    field("file", file);
+  }
+};
+
+// Documents may describe the logging of other sides than the client's, which the launcher never starts.
+struct VersionLogging {
+  std::optional<ClientLogging> client;
+
+  void fields(auto& field) { field("client", client); }
+};
+
 struct VersionMetadata {
   std::string id;
   AssetIndex asset_index;
   VersionDownloads downloads;
   std::vector<Library> libraries;
   std::optional<JavaVersion> java_version;
+  std::optional<VersionLogging> logging;
 
   void fields(auto& field) {
     field("id", id);
@@ -142,6 +176,7 @@ struct VersionMetadata {
     field("downloads", downloads);
     field("libraries", libraries);
     field("javaVersion", java_version);
+    field("logging", logging);
   }
 };
 

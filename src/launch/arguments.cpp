@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "base/unicode.h"
 #include "config/identity.h"
+#include "game/log_config.h"
 #include "loaders/loader_records.h"
 
 namespace orvel {
@@ -116,6 +117,15 @@ Arguments jvm_templates(const LaunchDocuments& documents, const GameHost& host) 
   return templates;
 }
 
+// Only the version's own document names the file, which the launch has checked. A loader's profile that inherits from
+// the version gets the same, and cannot point the game at a file of its own.
+Arguments logging_arguments(const LaunchInputs& inputs) {
+  const auto logging = client_logging(inputs.documents.metadata);
+  if (!logging) return {};
+  const Placeholders values{{"path", log_config_path(inputs.game_dir, *logging)}};
+  return {substitute_placeholders(logging->argument, values)};
+}
+
 Arguments window_arguments(const LaunchInputs& inputs) {
   const auto& settings = inputs.settings;
   const auto covered = settings.borderless ? inputs.display : std::nullopt;
@@ -140,6 +150,7 @@ Arguments jvm_arguments(const LaunchInputs& inputs, const Placeholders& values) 
   auto arguments = inputs.bests ? client_property("bests", *inputs.bests) : Arguments();
   append(arguments, jvm_option_block(inputs.settings, inputs.loader, inputs.on_battery));
   append(arguments, fill(jvm_templates(inputs.documents, inputs.host), values));
+  append(arguments, logging_arguments(inputs));
   arguments.push_back(main_class);
   return arguments;
 }

@@ -12,10 +12,18 @@ constexpr std::string_view BATTERY_FRAME_RATE = "60";
 constexpr size_t MAX_PLAYER_OPTIONS = 40;
 constexpr size_t MAX_OPTION_BYTES = 200;
 
-// In any letter case.
+// In any letter case. Options files can hold any of these, the handlers of errors run shell commands, and the
+// debugger and management agents let whoever reaches their port run code.
 constexpr std::array REFUSED_PREFIXES{"-javaagent",
                                       "-agentlib",
                                       "-agentpath",
+                                      "-xrun",
+                                      "-xx:vmoptionsfile",
+                                      "-xx:flags",
+                                      "-xx:onerror",
+                                      "-xx:onoutofmemoryerror",
+                                      "-xx:jvmcilibpath",
+                                      "-xx:aotlibrary",
                                       "-xbootclasspath",
                                       "-cp",
                                       "-classpath",
@@ -28,7 +36,10 @@ constexpr std::array REFUSED_PREFIXES{"-javaagent",
                                       "-dfabric.",
                                       "-dorvel.",
                                       "-dorg.lwjgl.librarypath",
-                                      "-djava.library.path"};
+                                      "-djava.library.path",
+                                      "-djava.ext.dirs",
+                                      "-djava.endorsed.dirs",
+                                      "-dcom.sun.management"};
 constexpr std::array PLAIN_OPTIONS{"-server", "-client", "-ea", "-da"};
 
 bool is_refused(std::string_view option) {

@@ -1,6 +1,7 @@
 #include "launch/start_game.h"
 
 #include "base/text.h"
+#include "game/log_config.h"
 #include "game/runtime.h"
 #include "io/files.h"
 #include "launch/classpath.h"
@@ -119,6 +120,7 @@ PreparedLaunch prepare_launch(const LaunchContext& context, const LaunchTarget& 
   if (!is_folder(target.version.natives())) {
     throw Error("Minecraft native libraries are missing; reinstall this version.");
   }
+  if (const auto logging = client_logging(target.documents.metadata)) check_log_config(target.game_dir, *logging);
   auto assets = resolve_assets(target.game_dir, target.documents.metadata);
   const auto stored_settings = settings_get(app);
   auto settings = apply_launch_profile(stored_settings, target.profile_id);

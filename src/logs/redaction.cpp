@@ -28,6 +28,15 @@ const std::vector<Redaction>& log_redactions() {
       {Regex(R"([A-Za-z0-9_-]{20,}+(*SKIP)\.[A-Za-z0-9_-]{10,}+\.[A-Za-z0-9_-]{10,})"), "<token>"},
       {Regex(R"([\w.+-]++(*SKIP)@[\w-]++\.[\w.-]+)"), "<email>"},
       {Regex(R"((?i)\b([0-9a-f]{8})-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{12}\b)"), "$1…"},
+      // Loaders print the game's arguments as a list: "[--username, Name, --accessToken, VALUE, ...]".
+      {Regex(R"((?i)(--(?:accessToken|session))(,?[ \t]++)[^\s,\]]++)"), "$1$2<hidden>"},
+      // The maker's session tokens are 48 hex digits; no ordinary word after the name has 32 of them.
+      {Regex(R"((?i)\borvel-[0-9a-f]{32,}+\b)"), "<token>"},
+      {Regex(R"((?i)(password=)(?:"[^"\r\n]*+"|'[^'\r\n]*+'|[^\s"'&,;]++))"), "$1<hidden>"},
+      // A guest key.
+      {Regex(R"((?i)(key=)[0-9a-f]{64}+\b)"), "$1<hidden>"},
+      // What a sign-in page hands back to its redirect address.
+      {Regex(R"((?i)([?&#]code=)[^\s&#"'<>]++)"), "$1<hidden>"},
   };
   return rules;
 }

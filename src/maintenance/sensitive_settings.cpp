@@ -14,7 +14,8 @@ constexpr SensitiveSetting SENSITIVE_SETTINGS[] = {{"preLaunchCommand", "Command
                                                    {"postExitCommand", "Command after exit"},
                                                    {"javaPath", "Java executable"},
                                                    {"jvmArgs", "Java arguments"},
-                                                   {"apiBase", "Orvel server"}};
+                                                   {"apiBase", "Orvel server"},
+                                                   {"gameDir", "Game folder"}};
 
 // Quoted and in ASCII, so that neither a line break nor an invisible character can disguise it.
 std::string shown(const Json& value) {

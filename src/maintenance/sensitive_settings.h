@@ -1,4 +1,5 @@
-// The settings with which somebody else's file could run a program or collect the player's tokens.
+// The settings with which somebody else's file could run a program, choose the mods that the game loads, or collect
+// the player's tokens.
 #pragma once
 
 #include "settings/settings.h"

@@ -24,8 +24,9 @@ Json read_settings_file(const Path& path) {
 
 Question consent_question(const std::vector<std::string>& changes) {
   return {.title = "Import these settings too?",
-          .text = fmt::format("This file changes settings that can run programs on your computer or send your sign-in "
-                              "to another server. Import them only if you trust where it came from.\n\n{}",
+          .text = fmt::format("This file changes settings that can run programs on your computer, choose the mods "
+                              "that the game loads, or send your sign-in to another server. Import them only if you "
+                              "trust where it came from.\n\n{}",
                               join(changes, "\n")),
           .accept_label = "Import them",
           .cancel_label = "Leave them out"};

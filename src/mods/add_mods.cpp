@@ -1,6 +1,6 @@
 #include "mods/add_mods.h"
 
-#include "mods/mod_fit.h"
+#include "mods/mod_policy.h"
 #include "mods/mod_switch.h"
 #include "profiles/profile_folders.h"
 
@@ -9,10 +9,10 @@ namespace {
 
 constexpr size_t MAX_DROPPED_MODS = 50;
 
-bool is_mod_for_profile(const std::string& bytes, std::string_view profile) {
+ModFit fit_for_profile(const std::string& bytes, std::string_view profile, ModPolicyOnDemand& policy) {
   auto jar = attempt([&] { return ZipReader::from_bytes(bytes); });
   const auto meta = jar ? read_mod_metadata(*jar) : std::nullopt;
-  return meta && mod_fits_profile(*meta, profile, {});
+  return meta ? mod_fit(*meta, profile, policy.blocked()) : ModFit::unfit;
 }
 
 // Answers false when the name is taken or no file can be created.
@@ -26,24 +26,31 @@ bool create_mod_file(const Path& mods_dir, const std::string& name, std::string_
   });
 }
 
-bool add_mod(const Path& mods_dir, std::string_view profile, const IncomingModFile& file) {
-  if (!is_valid_mod_file_name(file.name) || !is_enabled_name(file.name)) return false;
+ModFit add_mod(const Path& mods_dir, std::string_view profile, ModPolicyOnDemand& policy, const IncomingModFile& file) {
+  if (!is_valid_mod_file_name(file.name) || !is_enabled_name(file.name)) return ModFit::unfit;
   const auto bytes = file.decode(MAX_MOD_FILE_BYTES);
-  if (!bytes || !is_mod_for_profile(*bytes, profile)) return false;
-  if (!create_mod_file(mods_dir, file.name, *bytes)) return false;
+  if (!bytes) return ModFit::unfit;
+  const auto fit = fit_for_profile(*bytes, profile, policy);
+  if (fit != ModFit::fits) return fit;
+  if (!create_mod_file(mods_dir, file.name, *bytes)) return ModFit::unfit;
   remove_disabled_twin(mods_dir, file.name);
-  return true;
+  return ModFit::fits;
 }
 
 }  // namespace
 
+void ModAddResult::note(const std::string& name, ModFit fit) {
+  (fit == ModFit::fits ? added : rejected).push_back(name);
+  if (fit == ModFit::blocked) blocked.push_back(name);
+}
+
 ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, const std::vector<IncomingModFile>& files) {
   const auto mods_dir = instance_mods_dir(app, profile);
+  ModPolicyOnDemand policy(app);
   ModAddResult result;
   size_t count = 0;
   for (const auto& file : files) {
-    const bool added = ++count <= MAX_DROPPED_MODS && add_mod(mods_dir, profile, file);
-    (added ? result.added : result.rejected).push_back(file.name);
+    result.note(file.name, ++count <= MAX_DROPPED_MODS ? add_mod(mods_dir, profile, policy, file) : ModFit::unfit);
   }
   result.mods = list_mods(app, profile);
   return result;

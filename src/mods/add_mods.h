@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mods/incoming_file.h"
+#include "mods/mod_fit.h"
 #include "mods/mod_list.h"
 
 namespace orvel {
@@ -12,16 +13,22 @@ struct ModAddResult {
   // File names, in the order in which they came.
   std::vector<std::string> added;
   std::vector<std::string> rejected;
+  // Those of the rejected that the maker's mod policy keeps out.
+  std::vector<std::string> blocked;
   ModList mods;
 
   void fields(auto& field) {
     field("added", added);
     field("rejected", rejected);
+    field("blocked", blocked);
     field("mods", mods);
   }
+
+  void note(const std::string& name, ModFit fit);
 };
 
-// A file that is no mod for the profile, or whose name is taken, is rejected; only a failing disk is an error.
+// A file that is no mod for the profile, one that the maker's policy blocks, or one whose name is taken, is rejected.
+// Only a failing disk, or a policy that cannot be had, is an error.
 ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, const std::vector<IncomingModFile>& files);
 
 }  // namespace orvel

@@ -65,6 +65,10 @@ Json parse_json_descriptor(std::string_view text) {
   return attempt([&] { return parse_json(text); }).value_or(Json());
 }
 
+Json parse_mod_json_descriptor(std::string_view text) {
+  return attempt([&] { return parse_lenient_json(text); }).value_or(Json());
+}
+
 Json parse_toml_descriptor(std::string_view text) {
   if (!is_valid_utf8(text) || std::ranges::count(text, '.') > MAX_TOML_DOTS) return nullptr;
   try {

@@ -27,6 +27,8 @@ std::optional<std::string> read_jar_icon(ZipReader& jar, std::string_view path);
 
 // A descriptor as a generic document; null when the text is not valid. TOML's dates and times become null.
 Json parse_json_descriptor(std::string_view text);
+// A mod's JSON descriptor as the loaders read it: raw control characters inside strings are taken as they are.
+Json parse_mod_json_descriptor(std::string_view text);
 Json parse_toml_descriptor(std::string_view text);
 
 }  // namespace orvel

@@ -32,21 +32,23 @@ bool copy_capped(const Path& source, StagedFile& copy) {
   }
 }
 
-bool import_jar(const FolderEntry& jar, const Path& mods_dir, std::string_view profile, const BlockedMods& blocked) {
-  const auto fits = [&](const Path& path) {
+ModFit import_jar(const FolderEntry& jar, const Path& mods_dir, std::string_view profile, const BlockedMods& blocked) {
+  const auto fit = [&](const Path& path) {
     const auto meta = read_mod_metadata(path);
-    return meta && mod_fits_profile(*meta, profile, blocked);
+    return meta ? mod_fit(*meta, profile, blocked) : ModFit::unfit;
   };
-  if (!is_valid_mod_file_name(jar.name) || find_mod_file(mods_dir, jar.name)) return false;
-  if (!jar.info.is_file() || jar.info.size > MAX_MOD_FILE_BYTES || !fits(jar.path)) return false;
+  if (!is_valid_mod_file_name(jar.name) || find_mod_file(mods_dir, jar.name)) return ModFit::unfit;
+  if (!jar.info.is_file() || jar.info.size > MAX_MOD_FILE_BYTES) return ModFit::unfit;
+  if (const auto source_fit = fit(jar.path); source_fit != ModFit::fits) return source_fit;
 
   // The other launcher may be changing the source, so the copy is judged again.
   StagedFile copy(mods_dir / jar.name);
-  if (!copy_capped(jar.path, copy) || !fits(copy.path())) return false;
+  if (!copy_capped(jar.path, copy)) return ModFit::unfit;
+  if (const auto copy_fit = fit(copy.path()); copy_fit != ModFit::fits) return copy_fit;
   with_context("failed to persist temporary file", [&] {
     if (!copy.commit_without_replacing()) throw Error(std::make_error_code(std::errc::file_exists));
   });
-  return true;
+  return ModFit::fits;
 }
 
 }  // namespace
@@ -70,8 +72,8 @@ ModAddResult import_launcher_mods(const AppHandle& app, std::string_view profile
   ModAddResult result;
   size_t count = 0;
   for (const auto& jar : list_jar_entries(instance.path)) {
-    const bool added = ++count <= MAX_IMPORTED_MODS && import_jar(jar, mods_dir, profile, blocked);
-    (added ? result.added : result.rejected).push_back(utf8_lossy(jar.name));
+    const auto fit = ++count <= MAX_IMPORTED_MODS ? import_jar(jar, mods_dir, profile, blocked) : ModFit::unfit;
+    result.note(utf8_lossy(jar.name), fit);
   }
   result.mods = list_mods(app, profile);
   return result;

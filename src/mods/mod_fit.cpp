@@ -12,9 +12,10 @@ bool is_client_mod_id(std::string_view id) {
 
 }  // namespace
 
-bool mod_fits_profile(const ModMeta& meta, std::string_view profile, const BlockedMods& blocked) {
-  return meta.loader == mod_profile_loader(profile) && !is_client_mod_id(meta.id) &&
-         !blocked.contains(ascii_lower(meta.id));
+ModFit mod_fit(const ModMeta& meta, std::string_view profile, const BlockedMods& blocked) {
+  if (blocked.contains(ascii_lower(meta.id))) return ModFit::blocked;
+  if (meta.loader != mod_profile_loader(profile) || is_client_mod_id(meta.id)) return ModFit::unfit;
+  return ModFit::fits;
 }
 
 }  // namespace orvel

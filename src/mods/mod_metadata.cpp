@@ -28,7 +28,7 @@ Texts texts_in(const Json& array) {
 
 Json read_json_descriptor(ZipReader& jar, std::string_view name) {
   const auto text = read_zip_entry_capped(jar, name, MOD_JSON_CAP);
-  return text ? parse_json_descriptor(*text) : Json();
+  return text ? parse_mod_json_descriptor(*text) : Json();
 }
 
 Texts fabric_authors(const Json& authors) {
@@ -157,7 +157,7 @@ std::vector<std::string> read_mod_dependencies(const Path& jar, std::string_view
   auto archive = open_jar(jar);
   if (!archive) return {};
   if (const auto text = read_zip_entry_capped(*archive, FABRIC_DESCRIPTOR, MOD_JSON_CAP)) {
-    return fabric_dependencies(parse_json_descriptor(*text));
+    return fabric_dependencies(parse_mod_json_descriptor(*text));
   }
   if (const auto text = read_zip_entry_capped(*archive, FORGE_DESCRIPTOR, MOD_JSON_CAP)) {
     return forge_dependencies(parse_toml_descriptor(*text), mod_id);

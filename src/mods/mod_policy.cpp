@@ -25,4 +25,9 @@ BlockedMods fetch_mod_policy(const AppHandle& app) {
   return blocked;
 }
 
+const BlockedMods& ModPolicyOnDemand::blocked() {
+  if (!blocked_) blocked_ = fetch_mod_policy(app_);
+  return *blocked_;
+}
+
 }  // namespace orvel

@@ -2,6 +2,8 @@
 // scripted ones. Every method may be called from any thread; those that wait for the player, from any but the UI's.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -21,10 +23,78 @@ struct WindowState {
   bool focused = true;
 };
 
-// In physical pixels.
+// In physical pixels, as are all the figures below.
 struct DisplaySize {
   uint32_t width = 0;
   uint32_t height = 0;
+
+  void fields(auto& field) {
+    field("width", width);
+    field("height", height);
+  }
+};
+
+// On the desktop as a whole, whose origin is the top left corner of its first monitor.
+struct ScreenPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+
+  void fields(auto& field) {
+    field("x", x);
+    field("y", y);
+  }
+};
+
+struct ScreenArea {
+  ScreenPoint position;
+  DisplaySize size;
+
+  void fields(auto& field) {
+    field("position", position);
+    field("size", size);
+  }
+};
+
+struct Monitor {
+  // Nothing when the desktop does not name it.
+  std::optional<std::string> name;
+  DisplaySize size;
+  ScreenPoint position;
+  // Without the panels and docks.
+  ScreenArea work_area;
+  double scale_factor = 1;
+
+  void fields(auto& field) {
+    field("name", name);
+    field("size", size);
+    field("position", position);
+    field("workArea", work_area);
+    field("scaleFactor", scale_factor);
+  }
+};
+
+enum class Theme { light, dark };
+constexpr auto enum_names(Theme) {
+  return std::array{"light", "dark"};
+}
+
+// Where the window is and what surrounds it, as one moment saw it.
+struct WindowGeometry {
+  std::string title;
+  // The page's area.
+  ScreenArea inner;
+  // With whatever the desktop draws around the window.
+  ScreenArea outer;
+  double scale_factor = 1;
+  bool fullscreen = false;
+  // What the desktop prefers, whatever the launcher itself shows.
+  Theme theme = Theme::light;
+  std::vector<Monitor> monitors;
+  // The one that holds most of the window, and the one that the desktop calls its first; either may be unknown.
+  std::optional<Monitor> current_monitor;
+  std::optional<Monitor> primary_monitor;
+  // Nothing when there is no pointer.
+  std::optional<ScreenPoint> cursor;
 };
 
 class MainWindow {
@@ -56,6 +126,8 @@ class MainWindow {
   virtual std::optional<Duration> idle_time() = 0;
   // Nothing when the desktop has no display.
   virtual std::optional<DisplaySize> primary_display() = 0;
+  // Waits for the UI thread.
+  virtual WindowGeometry geometry() = 0;
   // Ends the event loop, and with it the launcher.
   virtual void quit() = 0;
 };

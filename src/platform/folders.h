@@ -30,6 +30,11 @@ struct KnownFolders {
 // Creates nothing.
 KnownFolders known_folders(std::string_view app_identifier);
 
+// The base folders that the desktop names in XDG_DATA_HOME and its kin must be absolute paths; a relative one is to be
+// ignored, as if it were unset. This removes such values from the environment once, before any thread runs and before
+// `known_folders`, so that this program, the libraries in it and its children all fall back to the same folders.
+void forget_relative_base_folders();
+
 std::optional<std::string> environment_variable(const char* name);
 
 // This program's own file.

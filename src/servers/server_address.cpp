@@ -17,6 +17,13 @@ bool is_host(std::string_view host) {
   return host.size() <= MAX_HOST_BYTES && std::ranges::all_of(labels, is_label);
 }
 
+// Decimal digits, optionally after one "+", from 1 to 65535; 0 means refused.
+uint16_t parse_port(std::string_view text) {
+  const auto digits = strip_prefix(text, "+").value_or(text);
+  if (digits.empty() || !is_digits(digits)) return 0;
+  return parse_number<uint16_t>(digits).value_or(0);
+}
+
 }  // namespace
 
 std::string ServerAddress::text() const {
@@ -27,10 +34,10 @@ std::optional<ServerAddress> parse_server_address(std::string_view text) {
   auto port = DEFAULT_SERVER_PORT;
   if (const auto parts = split_once(text, ":")) {
     text = parts->first;
-    port = parse_number<uint16_t>(parts->second).value_or(0);
+    port = parse_port(parts->second);
   }
   if (port == 0 || !is_host(text)) return std::nullopt;
-  return ServerAddress{ascii_lower(text), port};
+  return ServerAddress{std::string(text), port};
 }
 
 }  // namespace orvel

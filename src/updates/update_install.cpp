@@ -33,7 +33,18 @@ bool install_ready_update(const AppHandle& app, LauncherUpdater& updater, Runnin
   const auto no_game = refuse_while_running(games);
   if (!updater.package) throw Error("No verified update is ready.");
   // An install that waited for a rollback must not undo it in the moment before the launcher ends.
-  if (updater.restart == Restart::none) install_and_quit(app, updater, *updater.package);
+  if (updater.restart != Restart::none) return true;
+  try {
+    install_and_quit(app, updater, *updater.package);
+  } catch (const Error& failure) {
+    // A package that this system refused is no update, and the next check looks at the feed again. One that met a
+    // full disk or a folder it cannot write stays ready for another try.
+    if (!failure.code()) {
+      updater.package.reset();
+      set_updater_state(app, updater, {.state = UpdatePhase::error, .message = failure.what()});
+    }
+    throw;
+  }
   return true;
 }
 

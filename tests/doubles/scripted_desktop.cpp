@@ -21,6 +21,27 @@ Json AnswerQueue::take() {
   return answer;
 }
 
+WindowGeometry two_monitor_desk() {
+  const Monitor first{.name = "DP-1",
+                      .size = {.width = 2560, .height = 1440},
+                      .position = {.x = 0, .y = 0},
+                      .work_area = {.position = {.x = 0, .y = 0}, .size = {.width = 2560, .height = 1400}},
+                      .scale_factor = 1};
+  const Monitor second{.name = std::nullopt,
+                       .size = {.width = 3840, .height = 2160},
+                       .position = {.x = 2560, .y = -360},
+                       .work_area = {.position = {.x = 2560, .y = -360}, .size = {.width = 3840, .height = 2160}},
+                       .scale_factor = 2};
+  const ScreenArea window{.position = {.x = 640, .y = 320}, .size = {.width = 1280, .height = 800}};
+  return {.title = "Orvel Client",
+          .inner = window,
+          .outer = window,
+          .monitors = {first, second},
+          .current_monitor = first,
+          .primary_monitor = first,
+          .cursor = ScreenPoint{.x = 900, .y = 500}};
+}
+
 WindowState ScriptedWindow::state() const {
   const std::lock_guard lock(mutex_);
   return state_;

@@ -34,6 +34,8 @@ class AnswerQueue {
   std::deque<Json> answers_;
 };
 
+WindowGeometry two_monitor_desk();
+
 class ScriptedWindow : public MainWindow {
  public:
   explicit ScriptedWindow(const DesktopLog& log) : log_(log) {}
@@ -53,12 +55,15 @@ class ScriptedWindow : public MainWindow {
   bool clear_cache(Duration patience) override;
   void trim_memory() override { log_("trim_memory"); }
   std::optional<Duration> idle_time() override { return idle; }
-  std::optional<DisplaySize> primary_display() override { return DisplaySize{.width = 2560, .height = 1440}; }
+  std::optional<DisplaySize> primary_display() override { return placed.primary_monitor->size; }
+  WindowGeometry geometry() override { return placed; }
   void quit() override { log_("quit"); }
 
   // Set these before the call that reads them.
   bool cache_clears_in_time = true;
   std::optional<Duration> idle = 0s;
+  // A desk of two monitors, with the window in the middle of the first.
+  WindowGeometry placed = two_monitor_desk();
 
  private:
   void change(std::string_view what, const std::function<void(WindowState&)>& apply);

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   orvel::pin_time_zone();
+  orvel::forget_relative_base_folders();
   std::ios::sync_with_stdio(false);
   // Tied, every read would flush the output without holding its lock.
   std::cin.tie(nullptr);

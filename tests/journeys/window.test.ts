@@ -37,6 +37,44 @@ test("the embedded page uses the commands, and what it stores outlives a cleared
   expect(await app.execute(() => localStorage.getItem("kept"))).toBe("yes");
 });
 
+test("the page reads its window and the launcher, but cannot hide, focus or move the window", async () => {
+  const app = await startWindow();
+  expect(await app.call("plugin:window|is_minimized")).toBe(false);
+  const { x, y, width, height } = await geometryOf(app);
+  expect(await app.call("plugin:window|inner_size")).toEqual({ width, height });
+  expect(await app.call("plugin:window|inner_position")).toEqual({ x, y });
+  const screen = { position: { x: 0, y: 0 }, size: { width: 1920, height: 1200 } };
+  const monitor = { ...screen, name: expect.any(String), workArea: screen, scaleFactor: 1 };
+  expect(await app.call("plugin:window|current_monitor")).toEqual(monitor);
+  expect(await app.call("plugin:window|available_monitors")).toEqual([monitor]);
+  expect(await app.call("plugin:window|theme")).toBe("light");
+  const { version } = await app.call<{ version: string }>("app_info");
+  expect(await app.call("plugin:app|version")).toBe(version);
+
+  for (const command of ["plugin:window|hide", "plugin:window|set_focus", "plugin:window|start_dragging"]) {
+    await expect(app.call(command)).rejects.toThrow(`Command ${command} not allowed by ACL`);
+  }
+  await app.call("plugin:window|minimize");
+  await waitFor("the minimized window", () => app.call("plugin:window|is_minimized"));
+});
+
+test("the window tells the page the desktop's own theme and scale, in physical pixels", async () => {
+  const app = await startWindow({
+    env: { GDK_SCALE: "2" },
+    prepare: ({ home }) =>
+      putFile(home.path(".config/gtk-3.0/settings.ini"), "[Settings]\ngtk-application-prefer-dark-theme=true\n"),
+  });
+  // Not the launcher's own dark look, which it chooses whatever the desktop prefers.
+  expect(await app.call("plugin:window|theme")).toBe("dark");
+  expect(await app.call("plugin:window|scale_factor")).toBe(2);
+  const { width, height } = await geometryOf(app);
+  expect(await app.call("plugin:window|inner_size")).toEqual({ width, height });
+  expect(await app.call("plugin:window|current_monitor")).toMatchObject({
+    size: { width: 1920, height: 1200 },
+    scaleFactor: 2,
+  });
+});
+
 test("a page runs no inline script, loads no file that was not allowed, and goes nowhere else", async () => {
   const app = await startWindow();
   const picture = putFile(app.home.path("private.svg"), '<svg xmlns="http://www.w3.org/2000/svg"/>');

@@ -67,7 +67,7 @@ export async function acceptedShape(launcher: Launcher, command: string): Promis
 }
 
 /** A text that the checks of most slots let through, so that the one hostile slot is the one that counts. */
-const PLAIN_TEXT = "1.20.1";
+export const PLAIN_TEXT = "1.20.1";
 
 /** The shape with each hostile text in every place where a text goes, and then in each place alone. */
 export function shapedArguments(shape: object | undefined, values: unknown[]): unknown[] {

@@ -16,7 +16,9 @@ const srv = (priority: number, port: number) => Buffer.concat([words(priority, 0
 
 function recordsFor(name: Buffer, type: number): Buffer[] {
   if (type === TYPE_A) return [Buffer.from([127, 0, 0, 1])];
-  return type === TYPE_SRV && name.equals(nameBytes("_minecraft._tcp.moved.test")) ? [srv(20, 1), srv(10, 30000)] : [];
+  // Names are compared ignoring case, as name servers do.
+  const asked = Buffer.from(name.toString("latin1").toLowerCase(), "latin1");
+  return type === TYPE_SRV && asked.equals(nameBytes("_minecraft._tcp.moved.test")) ? [srv(20, 1), srv(10, 30000)] : [];
 }
 
 function replyTo(query: Buffer): Buffer {

@@ -3,6 +3,7 @@ import { createHash } from "node:crypto";
 import { readdirSync, readFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { setTimeout as delay } from "node:timers/promises";
+import { expect } from "vitest";
 import { seededRandom } from "../../sandbox/make/digest";
 import type { Launcher } from "./launcher";
 
@@ -41,7 +42,8 @@ export interface Tally {
 
 /**
  * Kills the launcher at moments from a seeded stream, each somewhere within `windowMs` after `action` began, and starts
- * it again on the same folders. `check` runs after each restart and must repeat the action.
+ * it again on the same folders. `check` runs after each restart and must repeat the action. Fails unless most of the
+ * kills came while the action still ran.
  */
 export async function killRounds(
   launcher: Launcher,
@@ -57,6 +59,8 @@ export async function killRounds(
     await check(round);
   }
   console.info(`${seed}: ${tally.kills} kills, ${tally.cut} of them while it ran`);
+  // Kills that come after the action has finished test nothing but a restart.
+  expect(tally.cut, `${seed}: kills while the action ran`).toBeGreaterThan(tally.kills / 2);
   return tally;
 }
 

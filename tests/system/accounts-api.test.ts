@@ -29,6 +29,10 @@ test("the proxy passes the request on and hands back any status", async () => {
   expect(await launcher.failure("api_request", patch)).toMatch(/^Could not read the Orvel API response: /);
   expect(await launcher.failure("api_request", { method: "get", path })).toBe("Unsupported Orvel API request method.");
   expect(await launcher.failure("api_request", { method: "POST", path: "/api/v1/auth/Guest/" })).toMatch(/^Use the/);
+  const guestSignIns = sandbox.requests(GUEST).length;
+  const smuggled = { method: "POST", path: "/api/v1/auth/guest;x=1", body: { username: "Robin", key: "a" } };
+  expect(await launcher.failure("api_request", smuggled)).toBe("Only Orvel API v1 paths are allowed.");
+  expect(sandbox.requests(GUEST)).toHaveLength(guestSignIns);
 });
 
 test("requests that are refused together share one renewal", async () => {

@@ -13,10 +13,13 @@ import { setTimeout as delay } from "node:timers/promises";
 import { join, relative, sep } from "node:path";
 import { expect, onTestFinished, test } from "vitest";
 import type { Home } from "../../sandbox/desktop/home";
+import { furnishProfile, putFiles } from "../../sandbox/make/content";
+import { modJar } from "../../sandbox/make/mod-jar";
 import { builtProgram } from "../../sandbox/desktop/programs";
 import { startLauncher, type Launcher } from "../support";
-import { acceptedShape, callInto, shapedArguments, within, type Reply } from "../support/argument-shapes";
+import { acceptedShape, callInto, PLAIN_TEXT, shapedArguments, within, type Reply } from "../support/argument-shapes";
 import type { Rig } from "../support/rig";
+import { digests } from "../support/sudden-end";
 
 /** Most calls are answered within this. */
 const QUICK_MS = 5_000;
@@ -103,9 +106,33 @@ function isHomeFolder(home: Home, name: string): boolean {
   return [...own, ".minecraft", "Desktop", "Downloads", "tmp", "jailed-drive"].includes(name);
 }
 
+/**
+ * The player's things in the profile at which the plain texts of the shapes point, so that a hostile text in another
+ * slot meets real files. No call may delete or change one of them.
+ */
+function furnished(home: Home) {
+  const folder = join(home.gameDir, "instances", PLAIN_TEXT);
+  furnishProfile(home.gameDir, PLAIN_TEXT);
+  putFiles(folder, {
+    "mods/birds.jar": modJar({ id: "birds" }),
+    "mods/maps.jar.disabled": modJar({ id: "maps" }),
+    "config/birds.toml": "flocks = 3\n",
+    "options.txt": 'fov:1\nresourcePacks:["file/Soft Meadows.zip"]\n',
+    "servers.dat": "not read here",
+  });
+  const before = digests(folder);
+  return {
+    changed() {
+      const after = digests(folder);
+      return [...before].filter(([path, digest]) => after.get(path) !== digest).map(([path]) => path);
+    },
+  };
+}
+
 test("every command answers hostile arguments, stays up, and writes only in its own folders", async () => {
   const canary = canaryFolder();
   const launcher = await startLauncher({ prepare: ownTemporaryFolder, install: jailed(canary) });
+  const profile = furnished(launcher.home);
   let ended = false;
   void launcher.ended.then(() => (ended = true));
   const commands = await listCommands(launcher);
@@ -144,5 +171,6 @@ test("every command answers hostile arguments, stays up, and writes only in its 
   expect(await launcher.call("settings_get")).toBeTruthy();
   expect(readdirSync(launcher.home.root).filter((name) => !isHomeFolder(launcher.home, name))).toEqual([]);
   expect(filesBelow(canary)).toEqual([CANARY_FILE]);
+  expect(profile.changed()).toEqual([]);
   expect(readFileSync(join(canary, CANARY_FILE), "utf8")).toBe("untouched");
 }, 900_000);

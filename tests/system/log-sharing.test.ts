@@ -1,8 +1,10 @@
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import type { Script } from "../../sandbox";
 import { logPaste } from "../../sandbox/public";
 import { putFile, startLauncher, type Launcher } from "../support";
+import { installGame, launchGame } from "../support/game";
 
 const UPLOAD = "POST https://api.mclo.gs/1/log";
 
@@ -20,6 +22,33 @@ test("a log is redacted when it is shown and when it is shared", async () => {
   expect(await published(launcher, log)).toBe(redacted);
   expect(await launcher.failure("share_log", { text: "[OrvelSwitch] key {}\n " })).toBe("The log is empty.");
   expect(launcher.sandbox.requests(UPLOAD)).toHaveLength(1);
+});
+
+test("a game that prints its own arguments and session gives neither away", async () => {
+  const launcher = await startLauncher();
+  await launcher.signInAsGuest();
+  const request = { version: "1.20.1", loader: "orvel" };
+  await installGame(launcher, request);
+  const game = await launchGame(launcher, request);
+  const { ORVEL_TOKEN: session = "" } = game.report.env;
+  // A guest's game gets "0"; others get a token of the sign-in service.
+  const at = game.report.game.indexOf("--accessToken") + 1;
+  const gameArguments = game.report.game.with(at, "m1n3cr4ft-t0k3n");
+  expect(session).toMatch(/^orvel-[0-9a-f]+$/);
+
+  await game.order(
+    `log Launching target 'forgeclient' with arguments [${gameArguments.join(", ")}]`,
+    `log Session ${session} was refused`,
+    "exit 1",
+  );
+  const { log } = await game.exited();
+  const { text } = await launcher.call<{ text: string }>("tail_log", { version: "1.20.1" });
+  const report = readFileSync(await launcher.call<string>("diagnostics_export"), "utf8");
+  for (const shown of [log, text, report, await published(launcher, log)]) {
+    expect(shown).toContain("--accessToken, <hidden>, --userType");
+    expect(shown).toContain("Session <token> was refused");
+    expect(shown).not.toMatch(/m1n3cr4ft|orvel-[0-9a-f]{8}/);
+  }
 });
 
 test("the size limit never parts a secret from the word that gives it away", async () => {

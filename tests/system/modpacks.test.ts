@@ -160,7 +160,7 @@ test("an exported pack imports into an empty profile with the same mods", async 
     ...INDEX,
     versionId: "1.0.0",
     name: "Orvel 1.20.1",
-    files: [listed(build("catnap"), { env: { client: "required" } })],
+    files: [listed(build("catnap"), { env: { client: "required", server: "optional" } })],
     dependencies: { minecraft: "1.20.1", "fabric-loader": "0.16.9" },
   });
 

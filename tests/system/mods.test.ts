@@ -29,6 +29,7 @@ test.each([
   expect(await launcher.call("mods_add_files", { version: profile, files })).toEqual({
     added: ["lamps.jar"],
     rejected: [],
+    blocked: [],
     mods: [{ ...details, file: "lamps.jar", enabled: true, size: jar.length, icon, project: null }],
   });
 });
@@ -132,5 +133,6 @@ test("importing from another launcher needs the mod policy and waits for a diagn
   expect(await launcher.call<ModAddResult>("mods_import_launcher", args)).toMatchObject({
     added: ["lamps.jar"],
     rejected: ["xray.jar"],
+    blocked: ["xray.jar"],
   });
 });

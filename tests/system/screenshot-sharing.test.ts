@@ -58,3 +58,18 @@ test("answers that describe no screenshot are errors", async () => {
     expect(await failure("screenshots_share", shot)).toContain(sentence);
   }
 });
+
+test("a shared link outlasts a sudden end just after the share, and follows its picture", async () => {
+  const { launcher, call, put } = await startWithScreenshot();
+  await launcher.signInAsGuest();
+  const { page } = await call<{ page: string }>("screenshots_share", shot);
+  await launcher.restart({ kill: true });
+  expect(await call("screenshots_list")).toMatchObject([{ ...shot, shared: page }]);
+
+  const dusk = { id: "1.20.1/screenshots/dusk.png" };
+  expect(await call("screenshots_rename", { ...shot, name: "dusk" })).toMatchObject([{ ...dusk, shared: page }]);
+  await call("screenshots_delete", dusk);
+  // Another picture that takes the name is not the one that was shared.
+  put("screenshots/dusk.png", picture);
+  expect(await call("screenshots_list")).toEqual([expect.not.objectContaining({ shared: page })]);
+});

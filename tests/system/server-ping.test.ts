@@ -84,7 +84,7 @@ test("an SRV record moves the connection, and the handshake keeps the typed name
     ...["--unshare-user", "--unshare-net", "--cap-add", "CAP_NET_BIND_SERVICE"],
   ];
   const answers = {
-    "Moved.test": "30000 as moved.test:25565",
+    "Moved.test": "30000 as Moved.test:25565",
     "moved.test:25566": "Connection refused",
     "plain.test": "25565 as plain.test:25565",
     "silent.test": "25565 as silent.test:25565",

@@ -29,6 +29,18 @@ test("a pack is found, installed, switched off and removed", async () => {
   expect(files()).toEqual(["config/iris.properties"]);
 });
 
+test("a busy Modrinth fails the shader search and queries with their own words", async () => {
+  const { failure, sandbox } = await start();
+  sandbox.script(`${MODRINTH_API}/search`, { status: 429, times: 1 });
+  expect(await failure("shaders_browse", { query: "" })).toBe(
+    "Modrinth shader search failed: HTTP 429 Too Many Requests",
+  );
+  sandbox.script(`${MODRINTH_API}/project/clearwater/version`, { status: 429, times: 1 });
+  expect(await failure("shaders_install", { slug: "clearwater" })).toBe(
+    "Modrinth shader query failed: HTTP 429 Too Many Requests",
+  );
+});
+
 test("a file that cannot be trusted is not downloaded", async () => {
   const { failure, list, sandbox } = await start();
   const good = { url: "https://cdn.modrinth.com/a.zip", filename: "a.zip", primary: true, size: 1, hashes: {} };

@@ -7,7 +7,7 @@ import { makeSigningKey, publishLauncher } from "../../sandbox/maker/launcher-re
 import { RELEASES } from "../../sandbox/public/mojang/releases";
 import { modJar } from "../../sandbox/make/mod-jar";
 import { putFile, startLauncher, waitFor, type Account, type Launcher } from "../support";
-import { installVanilla, isInstalled } from "../support/install";
+import { installVanilla, unsoundFiles } from "../support/install";
 import { modpack, startWithProfile } from "../support/mods";
 import { installedPath, installLauncher, stamped } from "../support/releases";
 import { digests, killRounds, leftovers } from "../support/sudden-end";
@@ -103,12 +103,13 @@ test("an install that is killed does not count, and installing again completes i
   await killRounds(launcher, { seed: "install", rounds: versions.length, windowMs: 60 }, install, async (round) => {
     const version = versions[round]!;
     const listed = await launcher.call<{ id: string; installed: boolean }[]>("minecraft_versions");
-    const claimed = listed.find(({ id }) => id === version)?.installed;
-    expect(await isInstalled(launcher, version)).toBe(claimed);
+    // A release that counts as installed has every file, whole.
+    if (listed.find(({ id }) => id === version)?.installed) expect(unsoundFiles(launcher, version)).toEqual([]);
     // Whatever it claims, installing again checks every file and finishes the work. Staged files in folders that
     // installs share are cleared once they are old enough to have no writer left.
     launcher.send({ advance: HOUR });
     await installVanilla(launcher, version);
+    expect(unsoundFiles(launcher, version)).toEqual([]);
     expect(await installVanilla(launcher, version)).toMatchObject({ installed: true, downloaded: 0 });
     expect(leftovers(launcher.home.gameDir, UNFINISHED)).toEqual([]);
     player.expectKept();
@@ -195,7 +196,7 @@ test("a self-update that is killed leaves one whole launcher, which updates agai
     await waitFor("the update", async () => (await launcher.call<{ state: string }>("update_check")).state === "ready");
     return launcher.call("update_install");
   };
-  await killRounds(launcher, { seed: "update", rounds: 6, windowMs: 250 }, update, async () => {
+  await killRounds(launcher, { seed: "update", rounds: 6, windowMs: 150 }, update, async () => {
     const installed = readFileSync(executable);
     expect(installed.equals(older) || installed.equals(newer)).toBe(true);
     await startOlder();

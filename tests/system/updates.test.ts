@@ -128,6 +128,21 @@ test("a package that is not the publisher's is never kept", async () => {
   expectUntouched();
 });
 
+test("a package that does not start here is dropped, and a later honest release installs", async () => {
+  const { launcher, executable, publish, expectUntouched } = await startInstalled();
+  publish("2.0.1", { line: "echo 2.0.0" });
+  expect(await launcher.call("update_check")).toEqual({ state: "ready", version: "2.0.1", startup: false });
+  const refusal = "The update's package does not hold Orvel 2.0.1.";
+  expect(await launcher.failure("update_install")).toBe(refusal);
+  expect(await launcher.call("update_state")).toEqual({ state: "error", message: refusal });
+  expectUntouched();
+
+  publish("2.0.2");
+  expect(await launcher.call("update_check")).toEqual({ state: "ready", version: "2.0.2", startup: false });
+  expect(await launcher.call("update_install")).toBe(true);
+  expect(readFileSync(executable).equals(program("echo 2.0.2"))).toBe(true);
+});
+
 test("a rollback pauses the updates until the player resumes them", async () => {
   const { launcher, sandbox, executable, publish, paused } = await startInstalled();
   publish("1.9.0");

@@ -50,6 +50,12 @@ export class MojangStore {
     return this.file(`${DATA}/v1/objects/${sha1(jar)}/client.jar`, jar);
   }
 
+  /** A logging configuration and its entry in a version's metadata, under `logging`. */
+  logging(id: string, content: Content) {
+    const file = this.file(`${DATA}/v1/objects/${sha1(bytesOf(content))}/${id}`, content);
+    return { client: { argument: "-Dlog4j.configurationFile=${path}", file: { id, ...file }, type: "log4j2-xml" } };
+  }
+
   /** `more` is laid over the index document. */
   assetIndex(id: string, assets: Record<string, Content>, more: object = {}): FileLink & { id: string } {
     const objects = Object.entries(assets).map(([name, content]) => [name, this.assetObject(bytesOf(content))]);

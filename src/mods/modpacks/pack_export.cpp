@@ -74,12 +74,18 @@ void find_download_urls(const ModrinthClient& client, std::span<ExportedMod> mod
   }
 }
 
+// Readers of the format expect both sides. A client's profile says nothing of what a server needs, so the server
+// may take each mod or leave it.
+std::map<std::string, std::string> client_side_env() {
+  return {{"client", "required"}, {"server", "optional"}};
+}
+
 PackFile index_entry(const ExportedMod& mod) {
   return {.path = mod.path,
           .hashes = {{"sha1", mod.sha1}, {"sha512", file_digest_hex(Algorithm::sha512, mod.jar)}},
           .downloads = {*mod.url},
           .file_size = mod.size,
-          .env = std::map<std::string, std::string>{{"client", "required"}}};
+          .env = client_side_env()};
 }
 
 void write_pack(StagedFile& pack, PackIndex index, const std::vector<ExportedMod>& mods) {

@@ -36,11 +36,12 @@ bool keep_pack_file(const StagedPackFile& file, std::string_view profile, const 
   bool fits = true;
   if (folder == "mods") {
     const auto meta = read_mod_metadata(file.staged);
-    if (meta && blocked.contains(ascii_lower(meta->id))) {
+    const auto fit = meta ? mod_fit(*meta, profile, blocked) : ModFit::unfit;
+    if (fit == ModFit::blocked) {
       result.removed.push_back(meta->name);
       return false;
     }
-    fits = meta && mod_fits_profile(*meta, profile, blocked);
+    fits = fit == ModFit::fits;
   } else if (folder == "resourcepacks") {
     fits = read_pack_mcmeta(file.staged);
   }

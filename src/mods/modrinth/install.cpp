@@ -95,11 +95,13 @@ class Installation {
 
     const auto meta = read_mod_metadata(jar);
     if (wanted.expected_id) check_mod_id(meta, *wanted.expected_id);
-    if (meta) check_allowed(*meta);
+    // The policy names mods by their ids, so a jar that does not say its own cannot pass it.
+    if (!meta) throw Error("Orvel can't tell which mod {} is, so it wasn't installed.", file.filename);
+    check_allowed(*meta);
     if (wanted.expected_id && has_mod_named(mods_dir_, file.filename)) throw mod_already_exists(file.filename);
 
     place_modrinth_mod(mods_dir_, jar, {version.project_id, version.id, wanted.icon});
-    result_.installed.push_back(meta ? meta->name : file.filename);
+    result_.installed.push_back(meta->name);
     note_file(file.filename);
   }
 

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <array>
 #include <cstdlib>
 
 #include "base/text.h"
@@ -9,6 +10,9 @@
 
 namespace orvel {
 namespace {
+
+constexpr std::array BASE_FOLDER_VARIABLES = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME",
+                                              "XDG_RUNTIME_DIR"};
 
 Path special_folder(GUserDirectory which, const Path& fallback) {
   const auto* folder = g_get_user_special_dir(which);
@@ -32,6 +36,13 @@ KnownFolders known_folders(std::string_view app_identifier) {
           .desktop = special_folder(G_USER_DIRECTORY_DESKTOP, home / "Desktop"),
           .downloads = special_folder(G_USER_DIRECTORY_DOWNLOAD, home / "Downloads"),
           .music = special_folder(G_USER_DIRECTORY_MUSIC, home / "Music")};
+}
+
+void forget_relative_base_folders() {
+  for (const auto* name : BASE_FOLDER_VARIABLES) {
+    const auto value = environment_variable(name);
+    if (value && !Path(*value).is_absolute()) unsetenv(name);
+  }
 }
 
 std::optional<std::string> environment_variable(const char* name) {

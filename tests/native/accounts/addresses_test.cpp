@@ -11,10 +11,11 @@ const std::string REDIRECT = "https://login.live.com/oauth20_desktop.srf";
 
 TEST(ApiAddress, OnlyPlainPathsUnderV1AreAllowed) {
   for (const auto* path : {"/api/v1", "/API/v1/a", "/api/v1/../a", "/api/v1/a/.", "/api/v1/%2E%2e/a", "/api/v1/a#b",
-                           "/api/v1/a\\b", "/api/v1/a?u=https://b"}) {
+                           "/api/v1/a\\b", "/api/v1/a?u=https://b", "/api/v1/auth/guest;a=b", "/api/v1/auth;x/guest"}) {
     EXPECT_FAILS(orvel_api_url(BASE, path), "Only Orvel API v1 paths are allowed.") << path;
   }
   EXPECT_EQ(orvel_api_url("https://api.example//", "/api/v1/a?p=/../").text(), "https://api.example/api/v1/a?p=/../");
+  EXPECT_EQ(orvel_api_url(BASE, "/api/v1/a?q=b;c").text(), "https://api.example/api/v1/a?q=b;c");
   EXPECT_FAILS(orvel_api_url("https://api.example/x", "/api/v1/a"), "Orvel API paths must remain under /api/v1/.");
 }
 

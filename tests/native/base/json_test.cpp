@@ -43,9 +43,15 @@ TEST(JsonRecord, IsReadStrictly) {
       {"{\n  \"token\": secret}", "syntax error at line 2 column 12"},
       {"{\"size\": 1}\0x"s, "syntax error"},
       {std::string(100'000, '['), "recursion limit exceeded"},
+      {std::string(128, '[') + std::string(128, ']'), "recursion limit exceeded"},
   };
   for (const auto& [text, cause] : cases)
     EXPECT_FAILS(parse_record<Sample>(text), testing::StartsWith(cause));
+}
+
+TEST(Json, Nests127LevelsDeep) {
+  const auto document = parse_json(std::string(127, '[') + std::string(127, ']'));
+  EXPECT_EQ(json_text(document).size(), 254u);
 }
 
 }  // namespace

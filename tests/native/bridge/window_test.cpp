@@ -54,6 +54,68 @@ TEST_F(WindowCommands, ShowProgressAsAShare) {
   EXPECT_EQ(shown, parse_json("[0, 0.25, null]"));
 }
 
+TEST_F(WindowCommands, AnswerWhatThePagesMayReadOfTheirWindow) {
+  const auto* first_monitor = R"({"name": "DP-1", "size": {"width": 2560, "height": 1440}, "position": {"x": 0, "y": 0},
+      "workArea": {"position": {"x": 0, "y": 0}, "size": {"width": 2560, "height": 1400}}, "scaleFactor": 1.0})";
+  const auto second_monitor = parse_json(R"({"name": null, "size": {"width": 3840, "height": 2160},
+      "position": {"x": 2560, "y": -360}, "workArea": {"position": {"x": 2560, "y": -360},
+      "size": {"width": 3840, "height": 2160}}, "scaleFactor": 2.0})");
+  const std::tuple<const char*, Json, Json> cases[] = {
+      {"is_minimized", {}, false},
+      {"is_maximized", {}, false},
+      {"is_visible", {}, true},
+      {"is_focused", {}, true},
+      {"is_fullscreen", {}, false},
+      {"is_decorated", {}, false},
+      {"is_resizable", {}, true},
+      {"is_maximizable", {}, true},
+      {"is_minimizable", {}, true},
+      {"is_closable", {}, true},
+      {"is_enabled", {}, true},
+      {"is_always_on_top", {}, false},
+      {"title", {}, "Orvel Client"},
+      {"theme", {}, "light"},
+      {"scale_factor", {}, 1.0},
+      {"inner_size", {}, {{"width", 1280}, {"height", 800}}},
+      {"outer_size", {}, {{"width", 1280}, {"height", 800}}},
+      {"inner_position", {}, {{"x", 640}, {"y", 320}}},
+      {"outer_position", {}, {{"x", 640}, {"y", 320}}},
+      {"cursor_position", {}, {{"x", 900}, {"y", 500}}},
+      {"get_all_windows", {}, Json::array({"main"})},
+      {"current_monitor", {}, parse_json(first_monitor)},
+      {"primary_monitor", {}, parse_json(first_monitor)},
+      {"available_monitors", {}, {parse_json(first_monitor), second_monitor}},
+      // Each monitor holds its top left edge, and the next one its bottom right.
+      {"monitor_from_point", {{"x", 2559.5}, {"y", 1439}}, parse_json(first_monitor)},
+      {"monitor_from_point", {{"x", 2560}, {"y", -360}}, second_monitor},
+      {"monitor_from_point", {{"x", 6400}, {"y", 0}}, nullptr},
+      {"monitor_from_point", {{"x", 100}, {"y", -1}}, nullptr},
+  };
+  for (const auto& [command, arguments, answer] : cases) {
+    const auto reply = call(fmt::format("plugin:window|{}", command), arguments.is_null() ? Json::object() : arguments);
+    EXPECT_EQ(reply["ok"], answer) << command << " " << reply.dump();
+  }
+}
+
+TEST_F(WindowCommands, FollowTheWindowAndRefuseWhatNoLinuxWindowHas) {
+  desktop.window.minimize();
+  desktop.window.placed.theme = Theme::dark;
+  desktop.window.placed.current_monitor.reset();
+  EXPECT_EQ(call("plugin:window|is_minimized")["ok"], true);
+  EXPECT_EQ(call("plugin:window|is_focused")["ok"], false);
+  EXPECT_EQ(call("plugin:window|theme")["ok"], "dark");
+  EXPECT_EQ(call("plugin:window|current_monitor")["ok"], nullptr);
+
+  EXPECT_EQ(call("plugin:window|activity_name")["error"], "Only a window on Android has an activity name.");
+  EXPECT_EQ(call("plugin:window|scene_identifier")["error"], "Only a window on iOS has a scene identifier.");
+  EXPECT_EQ(call("plugin:window|set_overlay_icon", {{"value", nullptr}})["ok"], nullptr);
+  EXPECT_TRUE(output.where("desktop", "set_overlay_icon").empty());
+  for (const auto* command : {"hide", "set_focus", "start_dragging", "set_position", "set_size", "set_decorations"}) {
+    const auto name = fmt::format("plugin:window|{}", command);
+    EXPECT_EQ(call(name)["error"], fmt::format("Command {} not allowed by ACL", name));
+  }
+}
+
 TEST_F(WindowCommands, ReportADesktopThatDoesNotAnswer) {
   desktop.window.idle = 1999ms;
   EXPECT_EQ(call("idle_seconds")["ok"], 1);

@@ -3,6 +3,7 @@
 #include "content/world_restore.h"
 #include "content_fixture.h"
 #include "io/gzip.h"
+#include "io/zip.h"
 
 namespace orvel {
 namespace {
@@ -54,6 +55,18 @@ TEST_F(Worlds, PruningSparesOtherWorldsAndTheNewBackupEvenWhenItLooksOldest) {
   EXPECT_EQ(files.size(), 11u);
   EXPECT_THAT(files, testing::IsSupersetOf({"W__777.zip", "W__2__0.zip", "W__1.zip"}));
   EXPECT_FALSE(path_exists(backups / "W__0.zip"));
+}
+
+TEST_F(Worlds, TwoBackupsWithinOneMillisecondBothStay) {
+  put_file(saves / "W/level.dat", "first");
+  clock.set_unix_ms(500);
+  worlds_backup(app, PROFILE, "W");
+  put_file(saves / "W/level.dat", "second");
+  const auto files = column(worlds_backup(app, PROFILE, "W"), &WorldBackup::file);
+
+  EXPECT_THAT(files, testing::UnorderedElementsAre("W__500.zip", "W__501.zip"));
+  EXPECT_EQ(ZipReader(backups / "W__500.zip").read("W/level.dat", 100), "first");
+  EXPECT_EQ(ZipReader(backups / "W__501.zip").read("W/level.dat", 100), "second");
 }
 
 TEST_F(Worlds, ADeletedBackupGoesToTheTrash) {

@@ -23,6 +23,26 @@ TEST(Url, IsNormalisedAsABrowserWould) {
   }
 }
 
+TEST(Url, WritesInternationalHostsInTheirAsciiForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://Müller.DE/", "https://xn--mller-kva.de/"},
+      {"https://faß.de", "https://xn--fa-hia.de/"},
+      {"http://例え.テスト/", "http://xn--r8jz45g.xn--zckzah/"},
+      {"http://ｅｘａｍｐｌｅ.com。de/", "http://example.com.de/"},
+      {"http://m%C3%BCller.de/", "http://xn--mller-kva.de/"},
+      {"http://ex%61mple.com", "http://example.com/"},
+      {"http://a-.b--c.de/", "http://a-.b--c.de/"},
+      {"wss://XN--MLLER-KVA.de/", "wss://xn--mller-kva.de/"},
+  };
+  for (const auto& [text, normal] : cases)
+    EXPECT_EQ(Url::parse(text).text(), normal);
+  // Broken "xn--" labels, broken bytes, joiners and mixed directions, and names that decode to a separator.
+  for (const auto* text : {"http://xn--mller-kva-.de/", "http://%FF.de/", "http://a\u200Db.de/", "http://\u05D0a.de/",
+                           "http://a%40b.de/", "http://a%2Fb.de/", "http://a%3A1/"}) {
+    EXPECT_FALSE(Url::try_parse(text)) << text;
+  }
+}
+
 TEST(Url, KnowsLoopbackFromItsLookAlikes) {
   for (const auto* text : {"http://localhost", "http://127.9.0.1", "http://[::1]:1"})
     EXPECT_TRUE(Url::parse(text).is_loopback());

@@ -65,6 +65,47 @@ TEST(LaunchArguments, AnOldVersionKeepsItsOwnUnderALoaderWithTemplates) {
   EXPECT_FAILS(own_arguments(documents_of(OLD, R"({"mainClass": 5})")), "Minecraft metadata has no main class.");
 }
 
+// As the version documents of 1.7 to today carry it.
+std::string with_logging(std::string_view document, std::string_view file = R"({"id": "client-1.12.xml",
+    "sha1": "bd65e7d2e3c237be76cfbef4c2405033d7f91521", "size": 888, "url": "https://example.org/client-1.12.xml"})") {
+  return fmt::format(
+      R"({}, "logging": {{"client": {{"argument": "-Dlog.file=${{path}}", "file": {}, "type": "x"}}}}}})",
+      document.substr(0, document.rfind('}')), file);
+}
+
+TEST(LaunchArguments, HandTheGameTheVersionsLoggingConfigurationLast) {
+  constexpr auto MODERN = R"({"mainClass": "Main", "arguments": {"jvm": ["-Dv"]}})";
+  constexpr auto OLD = R"({"mainClass": "Main", "minecraftArguments": "--old"})";
+  constexpr auto LOADER = R"({"mainClass": "Knot", "inheritsFrom": "1.12", "arguments": {"jvm": ["-Dl"]}})";
+  const std::string logging = "-Dlog.file=/g/assets/log_configs/client-1.12.xml";
+  const std::vector<std::pair<LaunchDocuments, std::vector<std::string>>> cases{
+      {documents_of(with_logging(MODERN)), {"-Dv", logging, "Main"}},
+      {documents_of(with_logging(OLD)),
+       {"-Djava.library.path=/g/versions/1.12/natives", "-cp", "/g/a.jar:/g/versions/1.12/1.12.jar", logging, "Main"}},
+      {documents_of(with_logging(MODERN), LOADER), {"-Dv", "-Dl", logging, "Knot"}},
+      {documents_of(MODERN, with_logging(LOADER)), {"-Dv", "-Dl", "Knot"}},
+      {documents_of(R"({"mainClass": "Main", "arguments": {"jvm": ["-Dv"]}, "logging": {}})"), {"-Dv", "Main"}},
+  };
+  for (const auto& [documents, jvm] : cases) {
+    EXPECT_THAT(own_arguments(documents).jvm, ElementsAreArray(jvm)) << documents.metadata.dump();
+  }
+}
+
+TEST(LaunchArguments, RefuseAMalformedLoggingConfiguration) {
+  constexpr auto VERSION = R"({"mainClass": "Main"})";
+  const std::map<std::string, std::string> refusals{
+      {R"({"id": "../../x.xml", "sha1": "bd65e7d2e3c237be76cfbef4c2405033d7f91521", "size": 1, "url": ""})",
+       "The Minecraft manifest contains an unsafe file path."},
+      {R"({"id": "x.xml", "sha1": "0123", "size": 1, "url": ""})",
+       "Minecraft metadata has an invalid logging configuration."},
+      {R"({"id": "x.xml", "size": 1, "url": ""})",
+       "Minecraft metadata has an invalid logging configuration: missing field `sha1`"},
+  };
+  for (const auto& [file, sentence] : refusals) {
+    EXPECT_FAILS(own_arguments(documents_of(with_logging(VERSION, file))), testing::StartsWith(sentence)) << file;
+  }
+}
+
 TEST(LaunchArguments, QuickPlayBeginsWith1_20) {
   const ServerAddress server{.host = "mc", .port = 7};
   for (const auto* version : {"1.20", "1.21.11", "26.1"}) {

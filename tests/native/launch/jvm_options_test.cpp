@@ -50,10 +50,13 @@ TEST(JvmOptions, ThePlayersComeLast) {
 }
 
 TEST(JvmOptions, RefusesWhatIsNoTuning) {
-  for (const std::string option : {"-JavaAgent:x.jar", "-XBootClassPath/a:x", "-Dorvel.debug=1", "-cp"}) {
+  for (const std::string option :
+       {"-JavaAgent:x.jar", "-XBootClassPath/a:x", "-Dorvel.debug=1", "-cp", "-XX:VMOptionsFile=x", "-XX:Flags=x",
+        "-XX:OnError=x", "-XX:OnOutOfMemoryError=x", "-XX:onerror=x", "-Xrunjdwp:server=y", "-XX:JVMCILibPath=x",
+        "-XX:AOTLibrary=x", "-Djava.ext.dirs=x", "-Dcom.sun.management.jmxremote.port=9010"}) {
     EXPECT_FAILS(parse_player_jvm_options("-ea " + option), "That Java argument is not allowed: " + option);
   }
-  for (const std::string option : {"-xms1G", "-D=1", "-Da/b", "--add-opens", "@file"}) {
+  for (const std::string option : {"-xms1G", "-D=1", "-Da/b", "--add-opens", "@file", R"("-XX:OnError=x")"}) {
     EXPECT_FAILS(parse_player_jvm_options(option), "That does not look like a Java argument: " + option);
   }
   EXPECT_FAILS(parse_player_jvm_options("-D" + std::string(199, 'a')), "A Java argument is too long.");

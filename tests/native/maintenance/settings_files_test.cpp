@@ -64,6 +64,22 @@ TEST_F(SettingsFiles, SensitiveValuesNeedConsent) {
   EXPECT_EQ(import(HOSTILE, true), expected);
 }
 
+TEST_F(SettingsFiles, EachSettingThatDecidesWhatRunsIsAskedAbout) {
+  for (const auto& [key, label] : {std::pair{"preLaunchCommand", "Command before launch"},
+                                   {"postExitCommand", "Command after exit"},
+                                   {"javaPath", "Java executable"},
+                                   {"jvmArgs", "Java arguments"},
+                                   {"apiBase", "Orvel server"},
+                                   {"gameDir", "Game folder"}}) {
+    settings_set(app, {{key, "/mine"}, {"width", 1280}});
+    const auto file = Json{{key, "/theirs"}, {"width", 1600}}.dump();
+    EXPECT_EQ(import(file, false), settings_set(app, {{"width", 1600}})) << key;
+    EXPECT_THAT(text_at(output.where("desktop", "confirm").back(), "text").value(),
+                HasSubstr(fmt::format(R"({}: "/theirs")", label)));
+    EXPECT_EQ(import(file, true).at(key), "/theirs");
+  }
+}
+
 TEST_F(SettingsFiles, OnlyAnObjectIsImported) {
   for (const auto& [content, sentence] : {std::pair{"\xff", "Could not read settings from "},
                                           {"{", "Could not parse settings from "},

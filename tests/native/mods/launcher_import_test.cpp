@@ -60,6 +60,7 @@ TEST_F(OtherLaunchers, ImportCopiesOnlyWhatFits) {
   const auto result = import_launcher_mods(app, PROFILE, source, {"xray"});
   EXPECT_EQ(result.added, Texts{"good.jar"});
   EXPECT_EQ(result.rejected, (Texts{"Taken.jar", "blocked.jar", "forge.jar", "link.jar", "odd#.jar"}));
+  EXPECT_EQ(result.blocked, Texts{"blocked.jar"});
   EXPECT_EQ(files(), (Texts{"good.jar", "taken.jar"}));
   EXPECT_EQ(read_file(mods_dir / "good.jar"), read_file(source / "good.jar"));
 

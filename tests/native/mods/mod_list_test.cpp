@@ -5,12 +5,25 @@
 #include "mods/mod_actions.h"
 #include "mods/mod_profiles.h"
 #include "mods_fixture.h"
+#include "settings/settings.h"
+#include "support/test_http_server.h"
 
 namespace orvel {
 namespace {
 
 using Mods = ModsTest;
 using testing::StartsWith;
+
+// Drops ask the maker's service for its mod policy.
+class DroppedMods : public ModsTest {
+ protected:
+  DroppedMods() {
+    service.answer("/api/v1/mods/policy", http_answer(200, R"({"blocked": ["XRay"]})"));
+    settings_set(app, {{"apiBase", service.url("")}});
+  }
+
+  TestHttpServer service;
+};
 
 IncomingFile dropped(std::string name, const std::string& bytes) {
   return {std::move(name), bytes.size(), base64_encode(bytes)};
@@ -104,7 +117,7 @@ TEST_F(Mods, ProfilesSwitchJarsOfAnyName) {
   EXPECT_EQ(files(), saved);
 }
 
-TEST_F(Mods, OnlyGenuineNewModsAreAdded) {
+TEST_F(DroppedMods, OnlyGenuineNewModsAreAdded) {
   put_file(mods_dir / "taken.jar", "mine");
   put_mod("new.jar.disabled");
   const auto jar = fabric_jar("good");
@@ -115,6 +128,7 @@ TEST_F(Mods, OnlyGenuineNewModsAreAdded) {
       dropped("off.jar.disabled", jar),
       dropped("forge.jar", forge_jar("forge")),
       dropped("client.jar", fabric_jar("ORVEL")),
+      dropped("blocked.jar", fabric_jar("xray")),
       dropped("plain.jar", zip_bytes({{"a.txt", "a"}})),
       dropped("empty.jar", ""),
       {"size.jar", jar.size() + 1, base64_encode(jar)},
@@ -123,12 +137,13 @@ TEST_F(Mods, OnlyGenuineNewModsAreAdded) {
   const auto result = mods_add_files(app, PROFILE, sent);
   EXPECT_EQ(result.added, Texts{"New.JAR"});
   EXPECT_EQ(result.rejected.size(), sent.size() - 1);
+  EXPECT_EQ(result.blocked, Texts{"blocked.jar"});
   EXPECT_EQ(files(), (Texts{"New.JAR", "taken.jar"}));
   EXPECT_EQ(read_file(mods_dir / "New.JAR"), jar);
   EXPECT_EQ(read_file(mods_dir / "taken.jar"), "mine");
 }
 
-TEST_F(Mods, OnlyTheFirstFiftyDroppedFilesCount) {
+TEST_F(DroppedMods, OnlyTheFirstFiftyDroppedFilesCount) {
   std::vector<IncomingFile> sent(49, dropped("junk.txt", "junk"));
   sent.push_back(dropped("50.jar", fabric_jar("a")));
   sent.push_back(dropped("51.jar", fabric_jar("b")));

@@ -55,6 +55,44 @@ TEST(ModMetadata, ReadsOldForge) {
               testing::FieldsAre("lamps", "lamps", "", "", Texts{}, std::nullopt, ModLoader::forge));
 }
 
+// As published mods write them: raw line breaks and tabs inside strings, which the loaders accept.
+constexpr const char* LOOSE_FABRIC =
+    "{\n"
+    "  \"schemaVersion\": 1,\n"
+    "  \"id\": \"lamps\",\n"
+    "  \"version\": \"1.2.0\",\n"
+    "  \"description\": \"Warm light.\r\n\tWorks on servers too.\",\n"
+    "  \"authors\": [\"Ada\tLovelace\"],\n"
+    "  \"depends\": {\"fabricloader\": \">=0.14\", \"core\": \"*\"}\n"
+    "}\n";
+constexpr const char* LOOSE_OLD_FORGE =
+    "[\n"
+    "{\n"
+    "  \"modid\": \"oldlamps\",\n"
+    "  \"name\": \"Old Lamps\",\n"
+    "  \"description\": \"Warm light.\n    Second line.\",\n"
+    "  \"version\": \"1.0\",\n"
+    "  \"mcversion\": \"1.7.10\",\n"
+    "  \"authorList\": [\"Ada\"]\n"
+    "}\n"
+    "]\n";
+
+TEST(ModMetadata, ReadsDescriptorsAsTheLoadersDo) {
+  EXPECT_THAT(metadata_of({{FABRIC, LOOSE_FABRIC}}).value(),
+              testing::FieldsAre("lamps", "lamps", "1.2.0", "Warm light.\r\n\tWorks on servers too.",
+                                 Texts{"Ada\tLovelace"}, std::nullopt, ModLoader::fabric));
+  EXPECT_THAT(metadata_of({{"mcmod.info", LOOSE_OLD_FORGE}}).value(),
+              testing::FieldsAre("oldlamps", "Old Lamps", "1.0", "Warm light.\n    Second line.", Texts{"Ada"},
+                                 std::nullopt, ModLoader::forge));
+  // TOML itself allows tabs in strings and line breaks in multi-line ones, which is where real descriptors put them.
+  const auto* const toml =
+      "[[mods]]\nmodId = \"lamps\"\ndisplayName = \"Warm\tLamps\"\n"
+      "description = '''\r\nWarm light.\r\n\tSecond line.\r\n'''\n";
+  EXPECT_THAT(metadata_of({{FORGE, toml}}).value(),
+              testing::FieldsAre("lamps", "Warm\tLamps", "", "Warm light. Second line.", Texts{}, std::nullopt,
+                                 ModLoader::forge));
+}
+
 TEST(ModMetadata, TakesTheFirstUsableDescriptor) {
   const std::string fabric = R"({"id": "fabric"})";
   const std::string forge = "[[mods]]\nmodId = 'forge'\n";
@@ -89,6 +127,7 @@ TEST(ModMetadata, DropsUnusableIcons) {
 TEST(ModMetadata, ReadsRequiredDependenciesAsWritten) {
   const TempDir folder;
   put_file(folder / "fabric.jar", fabric_jar("a", {"lib", "Core"}));
+  put_zip(folder / "loose.jar", {{FABRIC, LOOSE_FABRIC}});
   put_file(folder / "broken.jar", "no archive");
   put_zip(folder / "forge.jar", {{FORGE, R"(
     dependencies.other = [{modId = "foreign", mandatory = true}]
@@ -96,6 +135,7 @@ TEST(ModMetadata, ReadsRequiredDependenciesAsWritten) {
                       {modId = "B", mandatory = true}])"}});
   EXPECT_EQ(read_mod_dependencies(folder / "fabric.jar", "a"), (Texts{"Core", "lib"}));
   EXPECT_EQ(read_mod_dependencies(folder / "forge.jar", "a"), (Texts{"z", "B"}));
+  EXPECT_EQ(read_mod_dependencies(folder / "loose.jar", "lamps"), (Texts{"core", "fabricloader"}));
   EXPECT_EQ(read_mod_dependencies(folder / "broken.jar", "a"), Texts{});
 }
 

@@ -24,7 +24,7 @@ class ServerPing : public AppTest {
 };
 
 TEST_F(ServerPing, ASilentServerTimesOut) {
-  EXPECT_EQ(hex_encode(next_packet()), fmt::format("002f09{}{:04x}01", hex_encode("localhost"), listener.port()));
+  EXPECT_EQ(hex_encode(next_packet()), fmt::format("002f09{}{:04x}01", hex_encode("LocalHost"), listener.port()));
   clock.advance(5s);
   EXPECT_EQ(answer.get(), R"({"online":false,"error":"Timed out."})");
 }

@@ -9,7 +9,8 @@ TEST(DeepLinks, ReadsEachKind) {
   const std::pair<const char*, const char*> cases[] = {
       {"orvel://play/1.21.4", R"({"action":"play","version":"1.21.4"})"},
       {"\u00a0ULMAR://Profile/My_pack-2/\n", R"({"action":"profile","id":"My_pack-2"})"},
-      {"orvel://join/Play.Example.org", R"({"action":"join","server":"play.example.org"})"},
+      {"orvel://join/Play.Example.org", R"({"action":"join","server":"Play.Example.org"})"},
+      {"orvel://join/Example.org:+025566", R"({"action":"join","server":"Example.org:25566"})"},
       {"orvel://join/example.org:025565/", R"({"action":"join","server":"example.org:25565"})"},
   };
   for (const auto& [text, json] : cases)

@@ -13,11 +13,54 @@ interface WindowCommands {
   "plugin:window|toggle_maximize"(): void;
   "plugin:window|close"(): void;
   "plugin:window|show"(): void;
-  "plugin:window|is_maximized"(): boolean;
   "plugin:window|request_user_attention"(): void;
   "plugin:window|set_progress_bar"(args: { value: T.TaskbarProgress }): void;
   "plugin:window|set_badge_count"(args: { value: number | null }): void;
   "plugin:window|set_zoom"(args: { value: number }): void;
+  "plugin:window|internal_toggle_maximize"(): void;
+  /** Accepted and ignored: a Linux taskbar has no icon over the launcher's, where the badge count shows. */
+  "plugin:window|set_overlay_icon"(args: { value: null }): void;
+}
+
+/** What a page may read of its window. Sizes and positions are in physical pixels. */
+interface WindowQueries {
+  "plugin:window|is_minimized"(): boolean;
+  "plugin:window|is_maximized"(): boolean;
+  "plugin:window|is_visible"(): boolean;
+  "plugin:window|is_focused"(): boolean;
+  "plugin:window|is_fullscreen"(): boolean;
+  "plugin:window|is_decorated"(): boolean;
+  "plugin:window|is_resizable"(): boolean;
+  "plugin:window|is_maximizable"(): boolean;
+  "plugin:window|is_minimizable"(): boolean;
+  "plugin:window|is_closable"(): boolean;
+  "plugin:window|is_enabled"(): boolean;
+  "plugin:window|is_always_on_top"(): boolean;
+  "plugin:window|title"(): string;
+  "plugin:window|theme"(): "light" | "dark";
+  "plugin:window|scale_factor"(): number;
+  "plugin:window|inner_position"(): T.ScreenPoint;
+  "plugin:window|outer_position"(): T.ScreenPoint;
+  "plugin:window|inner_size"(): T.ScreenSize;
+  "plugin:window|outer_size"(): T.ScreenSize;
+  "plugin:window|current_monitor"(): T.Monitor | null;
+  "plugin:window|primary_monitor"(): T.Monitor | null;
+  "plugin:window|available_monitors"(): T.Monitor[];
+  "plugin:window|monitor_from_point"(args: T.ScreenPoint): T.Monitor | null;
+  "plugin:window|cursor_position"(): T.ScreenPoint | null;
+  "plugin:window|get_all_windows"(): string[];
+  /** Both fail: only a phone's window has them. */
+  "plugin:window|activity_name"(): never;
+  "plugin:window|scene_identifier"(): never;
+}
+
+interface AppQueries {
+  "plugin:app|version"(): string;
+  "plugin:app|name"(): string;
+  "plugin:app|identifier"(): string;
+  /** A release is one bare executable, which no package manager installed. */
+  "plugin:app|bundle_type"(): null;
+  "plugin:app|supports_multiple_windows"(): boolean;
 }
 
 interface ShellCommands {
@@ -203,6 +246,8 @@ interface MaintenanceCommands {
 export interface Commands
   extends
     WindowCommands,
+    WindowQueries,
+    AppQueries,
     ShellCommands,
     SettingsCommands,
     AccountCommands,

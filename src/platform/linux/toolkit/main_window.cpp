@@ -5,6 +5,7 @@
 #include "platform/linux/gobject.h"
 #include "platform/linux/main_context.h"
 #include "platform/linux/toolkit/idle_time.h"
+#include "platform/linux/toolkit/window_geometry.h"
 
 // Last, because Xlib's macros take common words.
 #include <gdk/gdkx.h>
@@ -29,11 +30,12 @@ guint32 current_time(GtkWindow* window) {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(const WindowSetup& setup, WebKitWebView* view)
+DesktopWindow::DesktopWindow(const WindowSetup& setup, WebKitWebView* view, bool prefers_dark)
     : window_(GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))),
       view_(view),
       frame_(window_, view, [this] { toggle_maximize(); }),
       entry_(setup.identifier),
+      prefers_dark_(prefers_dark),
       state_{.minimized = setup.start_minimized, .focused = !setup.start_minimized} {
   gtk_window_set_title(window_, setup.title.c_str());
   gtk_window_set_default_size(window_, setup.width, setup.height);
@@ -164,17 +166,15 @@ std::optional<Duration> DesktopWindow::idle_time() {
 }
 
 std::optional<DisplaySize> DesktopWindow::primary_display() {
-  return call_on_ui([this]() -> std::optional<DisplaySize> {
-    auto* display = gtk_widget_get_display(GTK_WIDGET(window_));
-    auto* monitor = gdk_display_get_primary_monitor(display);
-    // Wayland knows no primary monitor.
-    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
-    if (!monitor) return std::nullopt;
-    GdkRectangle area;
-    gdk_monitor_get_geometry(monitor, &area);
-    const uint32_t scale = gdk_monitor_get_scale_factor(monitor);
-    return DisplaySize{.width = area.width * scale, .height = area.height * scale};
-  });
+  const auto now = geometry();
+  // Wayland knows no primary monitor.
+  if (now.primary_monitor) return now.primary_monitor->size;
+  if (now.monitors.empty()) return std::nullopt;
+  return now.monitors.front().size;
+}
+
+WindowGeometry DesktopWindow::geometry() {
+  return call_on_ui([this] { return read_geometry(window_, prefers_dark_); });
 }
 
 void DesktopWindow::quit() {

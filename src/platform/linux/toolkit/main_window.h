@@ -13,7 +13,8 @@ namespace orvel {
 
 class DesktopWindow : public MainWindow {
  public:
-  DesktopWindow(const WindowSetup& setup, WebKitWebView* view);
+  // `prefers_dark` is the desktop's own choice, which the launcher's dark look has replaced in GTK's settings.
+  DesktopWindow(const WindowSetup& setup, WebKitWebView* view, bool prefers_dark);
 
   // These two are for the UI thread.
   GtkWindow* widget() const { return window_; }
@@ -35,6 +36,7 @@ class DesktopWindow : public MainWindow {
   void trim_memory() override;
   std::optional<Duration> idle_time() override;
   std::optional<DisplaySize> primary_display() override;
+  WindowGeometry geometry() override;
   void quit() override;
 
  private:
@@ -45,6 +47,7 @@ class DesktopWindow : public MainWindow {
   WebKitWebView* view_;
   Frame frame_;
   LauncherEntry entry_;
+  const bool prefers_dark_;
   // Touched only on the UI thread.
   std::function<bool()> may_close_;
   mutable std::mutex mutex_;

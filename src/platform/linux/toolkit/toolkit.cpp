@@ -32,9 +32,9 @@ void set_default_icon(std::string_view png) {
 
 class GtkToolkit : public Toolkit {
  public:
-  explicit GtkToolkit(const WindowSetup& setup)
+  GtkToolkit(const WindowSetup& setup, bool prefers_dark)
       : view_(create_application_view(setup)),
-        window_(setup, view_),
+        window_(setup, view_, prefers_dark),
         keyring_(setup.identifier, setup.title),
         notifier_(setup.identifier, setup.title) {
     // A WebDriver can answer only WebKit's own boxes.
@@ -84,9 +84,12 @@ std::unique_ptr<Toolkit> open_toolkit(const WindowSetup& setup) {
   gdk_set_program_class(setup.identifier.c_str());
   // GTK has just adopted the player's locale, in which libraries might write 0,5.
   std::setlocale(LC_NUMERIC, "C");
+  // The launcher always looks dark; the window still tells the pages what the desktop itself prefers.
+  gboolean prefers_dark = FALSE;
+  g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &prefers_dark, nullptr);
   g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
   set_default_icon(setup.icon_png);
-  return std::make_unique<GtkToolkit>(setup);
+  return std::make_unique<GtkToolkit>(setup, prefers_dark != FALSE);
 }
 
 }  // namespace orvel

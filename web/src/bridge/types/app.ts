@@ -41,3 +41,25 @@ export interface TaskbarProgress {
   status: "none" | "indeterminate" | "normal";
   progress?: number;
 }
+
+/** On the desktop as a whole, in physical pixels. */
+export interface ScreenPoint {
+  x: number;
+  y: number;
+}
+
+/** In physical pixels. */
+export interface ScreenSize {
+  width: number;
+  height: number;
+}
+
+export interface Monitor {
+  /** Null when the desktop does not name it. */
+  name: string | null;
+  size: ScreenSize;
+  position: ScreenPoint;
+  /** Without the panels and docks. */
+  workArea: { position: ScreenPoint; size: ScreenSize };
+  scaleFactor: number;
+}

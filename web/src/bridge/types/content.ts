@@ -59,6 +59,8 @@ export interface ScreenshotEntry {
   version: string;
   date: number;
   size: number;
+  /** The page of its shared copy, once it was shared through the launcher. */
+  shared?: string;
 }
 
 export interface Screenshot extends Omit<ScreenshotEntry, "path"> {

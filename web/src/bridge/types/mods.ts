@@ -25,6 +25,8 @@ export interface IncomingFile {
 export interface ModAddResult {
   added: string[];
   rejected: string[];
+  /** Those of the rejected that the maker's mod policy keeps out. */
+  blocked: string[];
   mods: ModEntry[];
 }
 

@@ -74,7 +74,7 @@ test("a mod that is off is updated too, and loses its badge", async () => {
 
 test("a drop goes to the resource packs only while their tab is open", async () => {
   const host = openPage({
-    mods_add_files: { added: [], rejected: ["a.zip"], mods: [] },
+    mods_add_files: { added: [], rejected: ["a.zip"], blocked: [], mods: [] },
     packs_list: [],
     packs_add_files: { added: ["a.ZIP"], rejected: [], packs: [] },
   });
@@ -85,6 +85,16 @@ test("a drop goes to the resource packs only while their tab is open", async () 
   drop();
   await waitFor(() => expect(shownToasts().at(-1)?.[0]).toBe("a added"));
   expect(host.callsTo("mods_add_files")).toHaveLength(1);
+});
+
+test("a dropped mod that is not allowed is told apart from a file that is no mod", async () => {
+  openPage({ mods_add_files: { added: [], rejected: ["notes.jar", "xray.jar"], blocked: ["xray.jar"], mods: [] } });
+  const files = ["notes.jar", "xray.jar"].map((name) => new File(["x"], name));
+  fireEvent.drop(window, { dataTransfer: { types: ["Files"], files } });
+  await expectToasts(
+    ["Some files were skipped", "notes.jar isn't a Fabric mod."],
+    ["Some files were skipped", "Excluded xray.jar (not allowed on Orvel)."],
+  );
 });
 
 test("an overtaken search is dropped, and further pages keep the order and repeat nothing", async () => {

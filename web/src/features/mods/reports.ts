@@ -5,16 +5,21 @@ import { loaderName, type GameProfile } from "./gameProfile";
 
 const REJECTED_NAMES_SHOWN = 3;
 
-export function reportAdded({ added, rejected }: ModAddResult, profile: GameProfile) {
+export function reportAdded({ added, rejected, blocked }: ModAddResult, profile: GameProfile) {
   if (added.length > 0) {
     const title = added.length === 1 ? `${added[0]} added` : `${added.length} mods added`;
     toast(title, `They load the next time you start ${profile.label}.`);
   }
-  if (rejected.length > 0) {
-    const names = rejected.slice(0, REJECTED_NAMES_SHOWN).join(", ");
+  const unfit = rejected.filter((name) => !blocked.includes(name));
+  if (unfit.length > 0) {
+    const names = unfit.slice(0, REJECTED_NAMES_SHOWN).join(", ");
     const loader = loaderName(profile);
-    const body = rejected.length === 1 ? `${names} isn't a ${loader} mod.` : `${names} aren't ${loader} mods.`;
+    const body = unfit.length === 1 ? `${names} isn't a ${loader} mod.` : `${names} aren't ${loader} mods.`;
     toast("Some files were skipped", body, "error");
+  }
+  if (blocked.length > 0) {
+    const names = blocked.slice(0, REJECTED_NAMES_SHOWN).join(", ");
+    toast("Some files were skipped", `Excluded ${names} (not allowed on Orvel).`, "error");
   }
 }
 

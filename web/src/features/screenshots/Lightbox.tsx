@@ -12,8 +12,8 @@ import type { Gallery } from "./useGallery";
 
 const WIDTH = 1400;
 
-function ShareButton({ id, uploading, onClick }: { id: string; uploading: boolean; onClick(): void }) {
-  const [label, title] = sharedLink(id)
+function ShareButton({ shot, uploading, onClick }: { shot: Screenshot; uploading: boolean; onClick(): void }) {
+  const [label, title] = sharedLink(shot)
     ? ["Copy link", "Copy the link again"]
     : ["Share link", "Upload it and copy a link you can paste anywhere"];
   return (
@@ -61,7 +61,11 @@ export function Lightbox({ shot, gallery }: { shot: Screenshot; gallery: Gallery
             <span className="muted">{` · ${takenAt(shot)}`}</span>
           </span>
         )}
-        <ShareButton id={id} uploading={uploading} onClick={() => run("Couldn't share it", () => shareShot(id), id)} />
+        <ShareButton
+          shot={shot}
+          uploading={uploading}
+          onClick={() => run("Couldn't share it", () => shareShot(shot), id)}
+        />
         <Button size="sm" icon={Copy} onClick={() => run("Couldn't copy", () => copyShot(id))}>
           Copy
         </Button>

@@ -9,8 +9,9 @@ export async function copyShot(id: string) {
   toast("Screenshot copied", "Paste it into Discord or anywhere else.");
 }
 
-export async function shareShot(id: string) {
-  const link = sharedLink(id);
+export async function shareShot(shot: Screenshot) {
+  const { id } = shot;
+  const link = sharedLink(shot);
   if (link) {
     await copyText(link);
     return toast("Link copied", "Paste it anywhere: Discord shows the picture.");

@@ -51,6 +51,18 @@ test("a shared link follows its picture through a rename and goes with it", asyn
   expect(localStore.getJson(LINKS_KEY)).toEqual({});
 });
 
+test("a link that only the native side kept is copied again, not uploaded again", async () => {
+  const shot = { id: "a.png", name: "a.png", path: "/a.png", version: "1.21", date: 0, size: 1 };
+  const copied: string[] = [];
+  Object.assign(navigator, { clipboard: { writeText: async (text: string) => void copied.push(text) } });
+  const host = fakeHost({ screenshots_list: () => [{ ...shot, shared: "https://shots.example/2" }] });
+  render(<ScreenshotsPage />);
+  await press("a.png");
+  await press("Copy link");
+  await waitFor(() => expect(shownToasts().map(([title]) => title)).toContain("Link copied"));
+  expect([copied, host.callsTo("screenshots_share")]).toEqual([["https://shots.example/2"], []]);
+});
+
 test("select all takes only what is shown, and only what was removed is counted", async () => {
   showFolder("base 1.png", "base locked.png", "base 2.png", "farm.png");
   await user.type(await screen.findByPlaceholderText("Search by name"), "BASE");

@@ -1,4 +1,5 @@
 /** The page addresses of shared screenshots, by screenshot id. An id is a file name, which another picture can take. */
+import type { Screenshot } from "@/bridge";
 import { isObject, localStore, type JsonObject } from "@/lib";
 
 const LINKS_KEY = "orvel.sharedShots";
@@ -8,9 +9,14 @@ function storedLinks(): JsonObject {
   return isObject(stored) ? stored : {};
 }
 
-export function sharedLink(id: string): string | undefined {
+function storedLink(id: string): string | undefined {
   const link = storedLinks()[id];
   return typeof link === "string" ? link : undefined;
+}
+
+/** The native side keeps the link too, since the page's storage reaches the disk only a moment after a share. */
+export function sharedLink({ id, shared }: Pick<Screenshot, "id" | "shared">): string | undefined {
+  return storedLink(id) ?? shared;
 }
 
 /** Undefined forgets the link. */
@@ -19,6 +25,6 @@ export function setSharedLink(id: string, link: string | undefined) {
 }
 
 export function moveSharedLink(fromId: string, toId: string) {
-  setSharedLink(toId, sharedLink(fromId));
+  setSharedLink(toId, storedLink(fromId));
   setSharedLink(fromId, undefined);
 }

@@ -187,6 +187,25 @@ describe("every control", () => {
   });
 });
 
+test("an import shows what the launcher took, and a cancelled one changes nothing", async () => {
+  const host = hostWith({ preLaunchCommand: "" });
+  // What the player agreed to take, as the launcher stored it after its question.
+  host.answer({ settings_import_file: { ...host.settings, memoryMb: 4096, preLaunchCommand: "backup.sh" } });
+  await open("Advanced");
+  const command = () => (screen.getByRole("textbox", { name: "Pre-launch command" }) as HTMLInputElement).value;
+
+  await press("Import");
+  await expectToasts("Settings imported");
+  expect(command()).toBe("backup.sh");
+
+  host.answer({ settings_import_file: null });
+  await press("Import");
+  await waitFor(() => expect(host.callsTo("settings_import_file")).toHaveLength(2));
+  expect(shownToasts()).toHaveLength(1);
+  expect(command()).toBe("backup.sh");
+  expect(host.callsTo("settings_set")).toEqual([]);
+});
+
 test("a device that could not be signed out is not reported as signed out", async () => {
   const at = new Date().toISOString();
   const phone = { id: "b", kind: "web", label: "Firefox on Android", current: false, createdAt: at, lastUsedAt: at };

@@ -1,0 +1,76 @@
+#include "content/screenshot_links.h"
+
+#include <mutex>
+
+#include "base/json.h"
+#include "io/files.h"
+#include "settings/folders.h"
+
+namespace orvel {
+namespace {
+
+using Links = std::map<std::string, std::string>;
+
+constexpr uint64_t MAX_LINKS_BYTES = 4 << 20;
+// Shares run as tasks beside the renames and deletes.
+std::mutex links_mutex;
+
+Path links_file(const AppHandle& app) {
+  return app_data_dir(app) / "shared-screenshots.json";
+}
+
+Links read_links(const AppHandle& app) {
+  const auto text = read_file_if_exists(links_file(app), MAX_LINKS_BYTES);
+  if (!text) return {};
+  const auto document = parse_json(*text);
+  Links links;
+  for (const auto& [id, page] : document.items()) {
+    if (page.is_string()) links.emplace(id, page.get<std::string>());
+  }
+  return links;
+}
+
+Links readable_links(const AppHandle& app) {
+  return attempt([&] { return read_links(app); }).value_or(Links{});
+}
+
+void write_links(const AppHandle& app, const Links& links) {
+  create_folders(app_data_dir(app));
+  replace_file(links_file(app), json_text(links));
+}
+
+void change_links(const AppHandle& app, const std::function<void(Links&)>& change) {
+  const std::lock_guard lock(links_mutex);
+  auto links = readable_links(app);
+  const auto before = links;
+  change(links);
+  if (links != before) write_links(app, links);
+}
+
+}  // namespace
+
+Links shared_screenshot_links(const AppHandle& app) {
+  const std::lock_guard lock(links_mutex);
+  return readable_links(app);
+}
+
+void keep_shared_link(const AppHandle& app, std::string_view id, std::optional<std::string> page) {
+  change_links(app, [&](Links& links) {
+    if (page) {
+      links.insert_or_assign(std::string(id), std::move(*page));
+    } else {
+      links.erase(std::string(id));
+    }
+  });
+}
+
+void move_shared_link(const AppHandle& app, std::string_view from, std::string_view to) {
+  change_links(app, [&](Links& links) {
+    auto entry = links.extract(std::string(from));
+    if (entry.empty()) return;
+    entry.key() = std::string(to);
+    links.insert_or_assign(entry.key(), std::move(entry.mapped()));
+  });
+}
+
+}  // namespace orvel

@@ -1,0 +1,88 @@
+import { spawnSync } from "node:child_process";
+import { chmodSync, existsSync, rmSync } from "node:fs";
+import { join } from "node:path";
+import { expect, test } from "vitest";
+import { machineJava } from "../../sandbox/make/java";
+import { putFile, startLauncher } from "../support";
+import { installGame } from "../support/game";
+
+const VANILLA = { version: "1.20.1", loader: "vanilla" };
+const NOT_ALLOWED = "That Java argument is not allowed: ";
+
+const OUT_OF_MEMORY = `public class Main {
+  public static void main(String[] arguments) {
+    java.util.List<long[]> kept = new java.util.ArrayList<>();
+    for (;;) kept.add(new long[1 << 20]);
+  }
+}`;
+
+const CRASH = `public class Main {
+  public static void main(String[] arguments) throws Exception {
+    java.lang.reflect.Field field = sun.misc.Unsafe.class.getDeclaredField("theUnsafe");
+    field.setAccessible(true);
+    ((sun.misc.Unsafe) field.get(null)).putAddress(0, 0);
+  }
+}`;
+
+const EMPTY = "public class Main { public static void main(String[] arguments) {} }";
+
+interface Form {
+  option: string;
+  program: string;
+  refusal: string;
+  /** Whether the JVM acted on the option, from what it printed. */
+  acted?: (output: string) => boolean;
+}
+
+/** Each form of an option with which the JVM runs a command or opens a way in, and what the launcher says of it. */
+function forms(folder: string, command: string): Form[] {
+  const handler = `-XX:OnOutOfMemoryError=${command}`;
+  const refused = (option: string, program = OUT_OF_MEMORY) => ({ option, program, refusal: NOT_ALLOWED + option });
+  const argumentFile = putFile(join(folder, "arguments"), handler);
+  const debuggerPort = "-Xrunjdwp:transport=dt_socket,server=y,suspend=n,address=127.0.0.1:0";
+  return [
+    refused(handler),
+    refused(`-XX:OnError=${command}`, CRASH),
+    refused(`-XX:VMOptionsFile=${putFile(join(folder, "options"), handler)}`),
+    refused(`-XX:Flags=${putFile(join(folder, "flags"), `OnOutOfMemoryError=${command}`)}`),
+    // The old form of -agentlib; this agent lets anyone who reaches the port run code in the game.
+    { ...refused(debuggerPort, EMPTY), acted: (output) => output.startsWith("Listening for transport dt_socket") },
+    // The java launcher reads a file named after an @ as more options.
+    {
+      option: `@${argumentFile}`,
+      program: OUT_OF_MEMORY,
+      refusal: `That does not look like a Java argument: @${argumentFile}`,
+    },
+  ];
+}
+
+/** Runs a one-file program on this machine's JVM, as the launcher would start the game: the option before the class. */
+function runJava(folder: string, option: string, program: string) {
+  const source = putFile(join(folder, "Main.java"), program);
+  const crashReport = `-XX:ErrorFile=${join(folder, "crash.log")}`;
+  const options = ["-Xmx64m", "-XX:-CreateCoredumpOnCrash", crashReport, option, source];
+  return spawnSync(machineJava().executable, options, { cwd: folder, encoding: "utf8", timeout: 60_000 });
+}
+
+test("each option with which the JVM would run a command is refused", async () => {
+  const launcher = await startLauncher();
+  await launcher.signInAsGuest();
+  await installGame(launcher, VANILLA);
+  const folder = launcher.home.path("java-options");
+  const marker = join(folder, "ran");
+  const command = putFile(join(folder, "act"), `#!/bin/sh\ntouch ${marker}\n`);
+  chmodSync(command, 0o755);
+
+  for (const { option, program, refusal, acted = () => existsSync(marker) } of forms(folder, command)) {
+    expect(acted(runJava(folder, option, program).stdout), `the JVM acts on ${option}`).toBe(true);
+    rmSync(marker, { force: true });
+
+    await launcher.call("settings_set", { patch: { jvmArgs: `-Xss2M ${option}` } });
+    expect(await launcher.failure("launch_game", VANILLA)).toBe(refusal);
+  }
+
+  // The JVM matches option names in their letter case, and does not start at all with another.
+  const otherCase = `-XX:onOutOfMemoryError=${command}`;
+  expect(runJava(folder, otherCase, OUT_OF_MEMORY).stderr).toContain("Unrecognized VM option");
+  expect(existsSync(marker)).toBe(false);
+});

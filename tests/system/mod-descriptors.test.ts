@@ -1,0 +1,112 @@
+import { execFileSync } from "node:child_process";
+import { mkdirSync } from "node:fs";
+import { dirname } from "node:path";
+import { expect, test } from "vitest";
+import { sha1 } from "../../sandbox/make/digest";
+import { modJar, type ModJar } from "../../sandbox/make/mod-jar";
+import { jar, zip } from "../../sandbox/make/zip";
+import { mods as modPolicy } from "../../sandbox/maker/mods";
+import { CDN } from "../../sandbox/public/modrinth/builds";
+import type { ModAddResult, ModEntry, PackImportResult } from "../../web/src/bridge/types/mods";
+import { putFile } from "../support";
+import { startWithProfile } from "../support/mods";
+
+const DESCRIPTION = "Warm light.\n\tWorks on servers too.";
+// Fabric's loader takes raw line breaks and tabs inside strings, and published mods rely on it.
+const loose = (mod: ModJar) => modJar({ description: DESCRIPTION, ...mod, rawControls: true });
+
+const dropped = (name: string, bytes: Buffer) => ({ name, size: bytes.length, dataBase64: bytes.toString("base64") });
+
+async function start() {
+  const profile = await startWithProfile();
+  profile.sandbox.state(modPolicy).blocked = ["Ore-Vision"];
+  return {
+    ...profile,
+    drop: (files: Record<string, Buffer>) =>
+      profile.call<ModAddResult>("mods_add_files", {
+        files: Object.entries(files).map(([name, bytes]) => dropped(name, bytes)),
+      }),
+    /** Makes Modrinth offer these bytes as the project's one build. */
+    offer: (project: string, filename: string, bytes: Buffer) => {
+      const url = `${CDN}/data/${project}/versions/1/${filename}`;
+      profile.sandbox.script(url, { body: bytes });
+      const file = { url, filename, primary: true, size: bytes.length, hashes: { sha1: sha1(bytes) } };
+      profile.list(project, { ...profile.build("catnap").version(), project_id: project, files: [file] });
+    },
+    importPack: (entries: Record<string, Buffer>) => {
+      const index = { formatVersion: 1, game: "minecraft", versionId: "1", name: "Cosy", files: [] };
+      const packFile = profile.launcher.home.path("packs/pack.mrpack");
+      mkdirSync(dirname(packFile), { recursive: true });
+      putFile(
+        packFile,
+        zip({ ...entries, "modrinth.index.json": { ...index, dependencies: { minecraft: "1.20.1" } } }),
+      );
+      profile.launcher.answerDialog(packFile);
+      return profile.call<PackImportResult>("import_mrpack");
+    },
+  };
+}
+
+test("a jar whose descriptor has raw line breaks is listed, dropped, installed and imported as its mod", async () => {
+  const { put, drop, offer, importPack, call, profileDir } = await start();
+  const lamps = loose({ id: "lamps", name: "Lamps", version: "2.1" });
+  put("mods/lamps.jar", lamps);
+  execFileSync("unzip", ["-tq", `${profileDir}/mods/lamps.jar`]);
+
+  expect(await drop({ "dropped.jar": loose({ id: "dropped" }) })).toMatchObject({ added: ["dropped.jar"] });
+  offer("loose-modrinth", "modrinth.jar", loose({ id: "modrinth", name: "From Modrinth" }));
+  expect(await call("mods_install", { project: "loose-modrinth" })).toMatchObject({ installed: ["From Modrinth"] });
+  const pack = await importPack({ "overrides/mods/packed.jar": loose({ id: "packed" }) });
+  expect(pack).toMatchObject({ overrides: 1, skipped: 0, removed: [] });
+
+  const mods = await call<ModEntry[]>("mods_list");
+  expect(mods.map(({ file, id }) => [file, id]).toSorted()).toEqual([
+    ["dropped.jar", "dropped"],
+    ["lamps.jar", "lamps"],
+    ["modrinth.jar", "modrinth"],
+    ["packed.jar", "packed"],
+  ]);
+  expect(mods.find(({ id }) => id === "lamps")).toMatchObject({
+    name: "Lamps",
+    version: "2.1",
+    description: DESCRIPTION,
+  });
+});
+
+test("a blocked mod, or one that does not say which it is, is kept out on every path", async () => {
+  const { drop, offer, importPack, failure, files } = await start();
+  const blocked = { strict: modJar({ id: "ore-vision", name: "Ore Vision" }), loose: loose({ id: "ORE-VISION" }) };
+
+  expect(await drop({ "strict.jar": blocked.strict, "loose.jar": blocked.loose })).toMatchObject({
+    added: [],
+    rejected: ["strict.jar", "loose.jar"],
+    blocked: ["strict.jar", "loose.jar"],
+  });
+  for (const [name, bytes] of Object.entries(blocked)) {
+    offer(name, `${name}.jar`, bytes);
+    expect(await failure("mods_install", { project: name })).toMatch(
+      /^(Ore Vision|ORE-VISION) isn't allowed on Orvel\.$/,
+    );
+  }
+  offer("nameless", "nameless.jar", jar({ "org/example/Main.class": "cafebabe" }));
+  expect(await failure("mods_install", { project: "nameless" })).toBe(
+    "Orvel can't tell which mod nameless.jar is, so it wasn't installed.",
+  );
+  const entries = { strict: blocked.strict, loose: blocked.loose, nameless: jar({}) };
+  const pack = await importPack(
+    Object.fromEntries(Object.entries(entries).map(([name, bytes]) => [`overrides/mods/${name}.jar`, bytes])),
+  );
+  expect(pack).toMatchObject({ overrides: 0, skipped: 1, removed: ["Ore Vision", "ORE-VISION"] });
+  expect(files()).toEqual([]);
+});
+
+test("a drop asks for the policy only once it has a mod to check, and fails without it", async () => {
+  const { drop, failure, sandbox, files } = await start();
+  sandbox.script("GET /api/v1/mods/policy", { status: 503, body: {} });
+  expect(await drop({ "notes.jar": zip({ "notes.txt": "not a mod" }) })).toMatchObject({ rejected: ["notes.jar"] });
+  expect(sandbox.requests("GET /api/v1/mods/policy")).toHaveLength(0);
+
+  const sent = [dropped("lamps.jar", loose({ id: "lamps" }))];
+  expect(await failure("mods_add_files", { files: sent })).toBe("Could not verify the Orvel mod policy (HTTP 503).");
+  expect(files()).toEqual([]);
+});
