@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "platform/linux/gobject.h"
 #include "platform/linux/main_context.h"
+#include "platform/linux/toolkit/dialogs.h"
 
 namespace orvel {
 namespace {
@@ -17,19 +18,11 @@ std::string kind_of(WebKitFileChooserRequest* request) {
   return kind;
 }
 
-std::vector<std::string> chosen_names(GtkFileChooser* chooser) {
-  const std::unique_ptr<GSList, ReleaseWith<g_slist_free>> list(gtk_file_chooser_get_filenames(chooser));
-  std::vector<std::string> names;
-  for (auto* name = list.get(); name; name = name->next)
-    names.push_back(take_text(static_cast<char*>(name->data)));
-  return names;
-}
-
-void select_files(WebKitFileChooserRequest* request, const std::vector<std::string>& names) {
-  if (names.empty()) return webkit_file_chooser_request_cancel(request);
+void select_files(WebKitFileChooserRequest* request, const std::vector<Path>& paths) {
+  if (paths.empty()) return webkit_file_chooser_request_cancel(request);
   std::vector<const char*> list;
-  for (const auto& name : names)
-    list.push_back(name.c_str());
+  for (const auto& path : paths)
+    list.push_back(path.c_str());
   list.push_back(nullptr);
   webkit_file_chooser_request_select_files(request, list.data());
 }
@@ -63,9 +56,9 @@ void PageChoosers::run(WebKitFileChooserRequest* request) {
   }
   g_object_ref(request);
   on_signal(dialog, "response", [this, request, chooser, kind](int response) {
-    const auto names = response == GTK_RESPONSE_ACCEPT ? chosen_names(chooser) : std::vector<std::string>();
-    if (!names.empty()) chosen_(kind, names.front());
-    select_files(request, names);
+    const auto paths = response == GTK_RESPONSE_ACCEPT ? chosen_paths(chooser) : std::vector<Path>();
+    if (!paths.empty()) chosen_(kind, paths.front());
+    select_files(request, paths);
     g_object_unref(request);
     post_to_ui([chooser] { g_object_unref(chooser); });
   });
