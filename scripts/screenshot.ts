@@ -1,6 +1,7 @@
 /** Opens the real window on the sandbox, runs a few steps and saves pictures of the page. */
 import { parseArgs } from "node:util";
 import type { Locator } from "../tests/support/locator";
+import { waitFor } from "../sandbox";
 import { bringListedServersOnline } from "../sandbox/public/minecraft-servers";
 import { LauncherWindow } from "../tests/support/window";
 
@@ -23,7 +24,27 @@ function locatorOf(what: string): Locator {
   return kind ? { [kind]: value } : what;
 }
 
+/** Runs inside the page: whether Home's friends list, with its heads, and quick-play icons, where they show, have arrived. */
+async function cardsLoadedInPage(): Promise<boolean> {
+  const friends = document.querySelector(".fr-panel");
+  const friendsShown = !friends || friends.querySelector(".player-row, .fr-panel-empty") !== null;
+  const servers = [...document.querySelectorAll(".quickplay-server")];
+  const pinged = servers.every((server) => server.querySelector(".status-dot") !== null);
+  const icons = [...document.querySelectorAll<HTMLImageElement>(".quickplay-server img")];
+  const iconsShown = icons.every((icon) => icon.complete && icon.naturalWidth > 0);
+  if (!friendsShown || !pinged || !iconsShown) return false;
+  // Heads are backgrounds: once a copy of each has decoded, the cache paints them.
+  const heads = [...document.querySelectorAll<HTMLElement>(".fr-panel .player-head > span")];
+  const addresses = new Set(heads.map((head) => /url\("(.*)"\)/.exec(head.style.backgroundImage)?.[1] ?? ""));
+  const decoded = [...addresses]
+    .filter(Boolean)
+    .map((address) => Object.assign(new Image(), { src: address }).decode());
+  const results = await Promise.allSettled(decoded);
+  return results.every(({ status }) => status === "fulfilled");
+}
+
 async function shoot(app: LauncherWindow, prefix: string) {
+  await waitFor("the friends list and the quick-play icons", () => app.execute(cardsLoadedInPage));
   for (const [width, height] of SIZES) {
     await app.resize(width, height);
     console.log(await app.screenshot(`${prefix}-${width}x${height}.png`));

@@ -47,7 +47,7 @@ DialogKind page_chooser_kind(const std::string& kind) {
 
 PageHandlers page_handlers(Launcher& launcher) {
   return {
-      .take_call = [&](const std::string& message) { launcher.commands().dispatch(parse_json(message)); },
+      .take_call = [&](Json call) { launcher.commands().dispatch(std::move(call)); },
       .page_file = [](const std::string& path) { return embedded_asset(embedded_pages(), path); },
       .local_file = [&](const std::string& path) { return local_asset(launcher.app().assets, path); },
       .resized = [&] { launcher.app().emit("window-resized", Json()); },

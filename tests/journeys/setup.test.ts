@@ -2,6 +2,7 @@ import { existsSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import { putFile, startWindow, waitFor } from "../support";
+import { expectActionsClear } from "../support/toasts";
 
 test("a new player's files are found and copied, and the mods of the chosen pack installed", async () => {
   const app = await startWindow({ firstRun: true });
@@ -18,6 +19,7 @@ test("a new player's files are found and copied, and the mods of the chosen pack
   await app.find({ role: "checkbox", text: "Your singleplayer worlds" });
   await app.click({ role: "button", name: "Copy my files" });
   await app.find("Add some mods");
+  await expectActionsClear(app, "setup");
   await app.click({ role: "checkbox", text: "Classic" });
   await app.click({ role: "button", name: "Continue" });
   await app.click({ role: "button", name: "Continue" });

@@ -8,30 +8,49 @@ const UNTRANSLATED_TEXT = `${UNTRANSLATED}, textarea`;
 
 const CONTEXT = "data-i18n-context";
 
-/** The English source of every text node and attribute that shows something else. */
-const translated = new WeakMap<Text | Attr, { source: string; shown: string }>();
+interface Shown {
+  source: string;
+  shown: string;
+}
 
-function translateValue(node: Text | Attr, translate: Translator) {
-  const current = node.nodeValue ?? "";
-  const last = translated.get(node);
+/**
+ * The English source of every text node and attribute that shows something else, by the node that holds it and the
+ * attribute's name ("" for a text node). Not by `Attr`: the engine makes a new one for an attribute once the old
+ * one was collected, and the English would be lost.
+ */
+const translated = new WeakMap<Node, Map<string, Shown>>();
+
+function remember(holder: Node, name: string, memory: Shown | undefined) {
+  const memories = translated.get(holder) ?? new Map<string, Shown>();
+  if (memory) memories.set(name, memory);
+  else memories.delete(name);
+  if (memories.size > 0) translated.set(holder, memories);
+  else translated.delete(holder);
+}
+
+/** `name` is an attribute of the element, or "" for the text node's own text. */
+function translateValue(holder: Text | Element, name: string, translate: Translator) {
+  const current = (holder instanceof Text ? holder.nodeValue : holder.getAttribute(name)) ?? "";
+  const last = translated.get(holder)?.get(name);
   // Anything but what we last showed is new English, written by the page.
   const source = last?.shown === current ? last.source : current;
-  const element = node instanceof Text ? node.parentElement : node.ownerElement;
+  const element = holder instanceof Text ? holder.parentElement : holder;
   const context = element?.closest(`[${CONTEXT}]`)?.getAttribute(CONTEXT) ?? undefined;
   const shown = translate(source, context);
-  if (shown === source) translated.delete(node);
-  else translated.set(node, { source, shown });
-  if (shown !== current) node.nodeValue = shown;
+  remember(holder, name, shown === source ? undefined : { source, shown });
+  if (shown === current) return;
+  if (holder instanceof Text) holder.nodeValue = shown;
+  else holder.setAttribute(name, shown);
 }
 
 /** A text node's text or an element's attributes, without its children. */
 function translateNode(node: Node, translate: Translator) {
   if (node instanceof Text) {
-    if (!node.parentElement?.closest(UNTRANSLATED_TEXT)) translateValue(node, translate);
+    if (!node.parentElement?.closest(UNTRANSLATED_TEXT)) translateValue(node, "", translate);
   } else if (node instanceof Element) {
-    const attributes = ATTRIBUTES.flatMap((name) => node.getAttributeNode(name) ?? []);
-    if (attributes.length === 0 || node.closest(UNTRANSLATED)) return;
-    attributes.forEach((attribute) => translateValue(attribute, translate));
+    const names = ATTRIBUTES.filter((name) => node.hasAttribute(name));
+    if (names.length === 0 || node.closest(UNTRANSLATED)) return;
+    names.forEach((name) => translateValue(node, name, translate));
   }
 }
 

@@ -3,7 +3,7 @@ import { orvel, type Account, type BisectStatus, type SessionRecap, type TaskPro
 import { ignore } from "@/lib";
 import { serviceApi, type Bootstrap, type Cosmetic, type Locker, type User } from "@/service";
 import { createNavigation, type NavigationState } from "./navigation";
-import { createNotices, type NoticeState } from "./notices";
+import { createNotices, type NoticeState, type WaitingNotice } from "./notices";
 
 export const DEFAULT_VERSION = "1.8.9";
 
@@ -43,6 +43,8 @@ interface LauncherState {
   friendsBadge: number;
   /** Invites to a server, which only the rail counts. */
   serverInviteBadge: number;
+  /** What the two badges count, one by one, for the inbox to list. */
+  waiting: WaitingNotice[];
   /** A cosmetic id for the Store or Locker page to open. */
   openCosmetic: string | null;
   /** The English title of a row for the Settings page to show. */
@@ -79,6 +81,7 @@ const createLauncherState: StateCreator<LauncherState> = (set, get) => ({
   ticketBadge: 0,
   friendsBadge: 0,
   serverInviteBadge: 0,
+  waiting: [],
   openCosmetic: null,
   openSetting: null,
   openMod: null,

@@ -30,6 +30,21 @@ export interface Toast extends NoticeContent {
   held?: boolean;
 }
 
+/** Something on the service that waits for the player: a friend request, unread messages, an invite. */
+export interface WaitingNotice {
+  key: string;
+  title: string;
+  body: string;
+  cat: NoticeCategory;
+  uuid: string;
+  /** How much of a badge it accounts for: a friend's unread messages count one each. */
+  count: number;
+  /** Only the rail counts invites to a server. */
+  onRailOnly: boolean;
+  /** Where a click takes the player. */
+  open(): void;
+}
+
 export interface InboxEntry extends NoticeContent {
   at: number;
   read: boolean;

@@ -9,13 +9,14 @@ interface PageHeadProps {
   title: ReactNode;
   eyebrow?: ReactNode;
   description?: ReactNode;
+  className?: string;
   /** The page's actions, pushed to the right. */
   children?: ReactNode;
 }
 
-export function PageHead({ title, eyebrow, description, children }: PageHeadProps) {
+export function PageHead({ title, eyebrow, description, className, children }: PageHeadProps) {
   return (
-    <header className="page-head">
+    <header className={classes("page-head", className)}>
       <div className="grow">
         {eyebrow && <div className="eyebrow">{eyebrow}</div>}
         <h1>{title}</h1>

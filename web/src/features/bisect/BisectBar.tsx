@@ -1,9 +1,9 @@
 import { X } from "lucide-react";
-import { useEffect } from "react";
+import { useEffect, useRef } from "react";
 import type { BisectStatus } from "@/bridge";
 import { ignore } from "@/lib";
 import { useAction, useApp } from "@/state";
-import { Button, IconButton, Progress } from "@/ui";
+import { Button, IconButton, Progress, useCornerCard } from "@/ui";
 import { answerBisection, isSearching, resumeBisection, stopBisection } from "./bisection";
 import "./bisect.css";
 
@@ -89,14 +89,19 @@ function Outcome({ culprit }: Pick<BisectStatus, "culprit">) {
   );
 }
 
+function Bar({ status }: { status: BisectStatus }) {
+  const bar = useRef<HTMLElement>(null);
+  useCornerCard(bar);
+  return (
+    <aside ref={bar} className="floating-card bisect-bar" aria-live="polite">
+      {isSearching(status) ? <Search status={status} /> : <Outcome culprit={status.culprit} />}
+    </aside>
+  );
+}
+
 /** Stays over the pages for as long as a bisection exists, also after a restart. */
 export function BisectBar() {
   const status = useApp((state) => state.bisect);
   useEffect(() => void resumeBisection().catch(ignore), []);
-  if (!status) return null;
-  return (
-    <aside className="floating-card bisect-bar" aria-live="polite">
-      {isSearching(status) ? <Search status={status} /> : <Outcome culprit={status.culprit} />}
-    </aside>
-  );
+  return status && <Bar status={status} />;
 }

@@ -3,7 +3,7 @@ import { useState } from "react";
 import { copyText, ignore } from "@/lib";
 import { serviceApi, type CommunityMember, type DiscordCommunity } from "@/service";
 import { openLink, toast, useLoad } from "@/state";
-import { Button, useDismiss } from "@/ui";
+import { Button, useCornerCard, useDismiss } from "@/ui";
 import { DiscordMark } from "./DiscordMark";
 
 const SHOWN_MEMBERS = 8;
@@ -84,6 +84,7 @@ interface DiscordPanelProps {
 
 export function DiscordPanel({ community, onClose }: DiscordPanelProps) {
   const panel = useDismiss(onClose, { except: ".dc-button" });
+  useCornerCard(panel);
   const server = community?.discord;
   const join = () => {
     openLink(community?.url || "/discord");

@@ -1,18 +1,15 @@
 import { MessageCircle, Play } from "lucide-react";
 import { useEffect } from "react";
 import type { Friend } from "@/service";
-import { go } from "@/state";
 import { Card, CountBadge, IconButton, PlayerRow } from "@/ui";
 import { offlineText } from "./lastSeen";
-import { showChat } from "./store/chat";
 import { loadFriendsOnce } from "./store/friends";
 import { isOnline, useFriends } from "./store/friendsStore";
 import { joinFriend } from "./store/joining";
+import { showChat, showFriends } from "./store/waiting";
 import "./friends-panel.css";
 
 const MAX_ROWS = 9;
-
-const showFriends = () => go("friends");
 
 function StatusLine({ friend }: { friend: Friend }) {
   const { status, server, version, lastSeen } = friend;
@@ -23,10 +20,14 @@ function StatusLine({ friend }: { friend: Friend }) {
         Online <b>In launcher</b>
       </>
     );
+  const game = server || (version ? `Minecraft ${version}` : "Minecraft");
   return (
-    <>
-      Playing <b data-no-i18n>{server || (version ? `Minecraft ${version}` : "Minecraft")}</b>
-    </>
+    <span className="fr-panel-playing">
+      Playing
+      <b className="ellipsis" title={game} data-no-i18n>
+        {game}
+      </b>
+    </span>
   );
 }
 

@@ -1,15 +1,18 @@
-import { act, fireEvent, render, screen } from "@testing-library/react";
-import { expect, test, vi } from "vitest";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { expect, onTestFinished, test, vi } from "vitest";
 import { orvel } from "@/bridge";
 import { MIB, MINUTE } from "@/lib";
+import { InboxButton } from "@/features/toasts";
 import { appStore } from "@/state";
 import { shownToasts } from "@/state/testing";
 import { ChatThread } from "./chat/ChatThread";
 import { MessageComposer } from "./chat/MessageComposer";
 import { FriendsPage } from "./FriendsPage";
 import { FriendsPanel } from "./FriendsPanel";
-import { showChat } from "./store/chat";
 import { localCopy, type MessageState } from "./store/chatMessage";
+import { friendsStore } from "./store/friendsStore";
+import { startFriends } from "./store/startFriends";
+import { showChat } from "./store/waiting";
 import { signInWith, SOCIAL, testFriend } from "./testing";
 
 const texts = (selector: string) => [...document.querySelectorAll(selector)].map((element) => element.textContent);
@@ -87,4 +90,28 @@ test("a chat opened from elsewhere while the page shows takes over, also from an
   act(() => showChat("bo"));
   expect(await screen.findByPlaceholderText("Message Bo")).toBeTruthy();
   expect(appStore.getState().route).toBe("friends");
+});
+
+test("the inbox lists what the Friends icon counts, and a row opens that chat", () => {
+  signInWith(testFriend("Ada", { unread: 2 }), testFriend("Bo"));
+  onTestFinished(startFriends());
+  const rail = () => appStore.getState().friendsBadge + appStore.getState().serverInviteBadge;
+  act(() => friendsStore.setState({ incoming: [{ uuid: "cy", username: "Cy" }] }));
+  render(<InboxButton />);
+  fireEvent.click(screen.getByRole("button", { name: "Notifications" }));
+
+  const waiting = within(screen.getByRole("region", { name: "Waiting for you" }));
+  expect(waiting.getAllByRole("button").map((row) => row.textContent)).toEqual([
+    "Friend requestCy wants to be friends.",
+    "Ada2 unread messages",
+  ]);
+  expect(rail()).toBe(3);
+  expect(screen.queryByText("All caught up")).toBeNull();
+
+  fireEvent.click(waiting.getByText("Ada"));
+  expect([appStore.getState().route, friendsStore.getState().reading]).toEqual(["friends", "ada"]);
+  act(() => friendsStore.setState({ incoming: [], friends: [testFriend("Ada"), testFriend("Bo")] }));
+  fireEvent.click(screen.getByRole("button", { name: "Notifications" }));
+  screen.getByText("All caught up");
+  expect(rail()).toBe(0);
 });

@@ -1,9 +1,9 @@
 import { Check } from "lucide-react";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { orvel, type TaskProgress } from "@/bridge";
 import { MIB, useSubscription } from "@/lib";
 import { useApp } from "@/state";
-import { classes, Progress, Spinner } from "@/ui";
+import { classes, Progress, Spinner, useCornerCard } from "@/ui";
 import { createRateMeter, percentOf } from "./progress";
 import "./launch.css";
 
@@ -39,22 +39,31 @@ function useSpeed(): number {
   return speed;
 }
 
-function paceText(speed: number, percent: number | null): string {
+/** How far the whole launch is: the steps behind it, and the measured part of the current one. */
+function launchPercent(current: number, stagePercent: number | null): number {
+  return Math.round((current * 100 + (stagePercent ?? UNKNOWN_STEP_PERCENT)) / STEPS.length);
+}
+
+/** The head names the figure that the bar shows, so that the two never disagree. */
+function paceText(speed: number, stagePercent: number | null, overall: number): string {
   if (speed > MIN_SHOWN_SPEED) return `${(speed / MIB).toFixed(1)} MB/s`;
-  return percent === null ? "" : `${percent}%`;
+  return stagePercent === null ? "" : `${overall}%`;
 }
 
 function Panel({ progress }: { progress: TaskProgress }) {
   const current = useFurthestStep(progress.stage);
   const speed = useSpeed();
-  const percent = percentOf(progress);
+  const stagePercent = percentOf(progress);
+  const overall = launchPercent(current, stagePercent);
+  const card = useRef<HTMLElement>(null);
+  useCornerCard(card);
   return (
-    <aside className="floating-card launch-panel" aria-label="Getting the game ready">
+    <aside ref={card} className="floating-card launch-panel" aria-label="Getting the game ready">
       <header className="inline">
         <h3 className="grow">Getting the game ready</h3>
-        <span className="launch-pace">{paceText(speed, percent)}</span>
+        <span className="launch-pace">{paceText(speed, stagePercent, overall)}</span>
       </header>
-      <Progress percent={(current * 100 + (percent ?? UNKNOWN_STEP_PERCENT)) / STEPS.length} />
+      <Progress percent={overall} />
       <ol>
         {STEPS.map(({ label }, index) => (
           <li key={label} className={classes(index < current && "passed")} aria-current={index === current && "step"}>

@@ -56,6 +56,17 @@ test("the panel never steps back within a launch, and starts over with the next"
   expect(stepAt("Preparing")).toBe(1);
 });
 
+test.each([
+  ["Checking files", 1, 2, "13%"],
+  ["Downloading assets", 1, 2, "38%"],
+  ["Starting Minecraft", 4, 4, "100%"],
+])("the head and the bar show one figure: %s, %i of %i", (stage, done, total, figure) => {
+  const { container } = render(<LaunchProgressPanel />);
+  act(() => appStore.setState({ game: { phase: "preparing", stage, done, total } }));
+  expect(container.querySelector(".launch-pace")?.textContent).toBe(figure);
+  expect(`${screen.getByRole("progressbar").getAttribute("aria-valuenow")}%`).toBe(figure);
+});
+
 test("a shortcut to a deleted profile says so", async () => {
   fakeHost({ take_deep_link: { action: "profile", id: "gone" } });
   render(<DeepLinkHandler />);

@@ -58,11 +58,11 @@ export function ModsPage() {
 
   return (
     <>
-      <PageHead title="Mods" description={description}>
+      <PageHead className="mods-head" title="Mods" description={description}>
         <ProfilePicker entries={entries} profile={profile} onChange={setVersion} />
       </PageHead>
-      <Tabs label="Mods" options={tabs} value={tab} onChange={setTab} />
-      <div className="stack">
+      <Tabs className="mods-tabs" label="Mods" options={tabs} value={tab} onChange={setTab} />
+      <div className="stack mods-body">
         {phase === "running" && (
           <Notice tone="accent" icon={Gamepad2}>
             The game is open. Changes apply the next time you start it.

@@ -1,10 +1,10 @@
 import { Trophy, X } from "lucide-react";
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import type { SessionRecap } from "@/bridge";
 import { SECOND } from "@/lib";
 import { formatCount } from "@/service";
 import { appStore, useApp } from "@/state";
-import { IconButton } from "@/ui";
+import { IconButton, useCornerCard } from "@/ui";
 import { longDuration } from "./durations";
 import { Figure } from "./Figure";
 import "./playtime.css";
@@ -54,8 +54,11 @@ function Recap({ recap }: { recap: SessionRecap }) {
   const { session, version, improved } = recap;
   const [hovered, setHovered] = useState(false);
   const leftMs = useCountdown(recap, hovered);
+  const card = useRef<HTMLElement>(null);
+  useCornerCard(card);
   return (
     <aside
+      ref={card}
       role="status"
       className="floating-card recap"
       onPointerEnter={() => setHovered(true)}

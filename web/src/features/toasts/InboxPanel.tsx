@@ -1,6 +1,6 @@
 import { BellOff, CheckCheck, Inbox, Trash2 } from "lucide-react";
 import { useState } from "react";
-import { appStore, go, isRoute, useApp, type InboxEntry } from "@/state";
+import { appStore, go, isRoute, useApp, type InboxEntry, type WaitingNotice } from "@/state";
 import { Chip, classes, Empty, IconButton, Segmented } from "@/ui";
 import { categoryOf } from "./categories";
 import { formatAge, groupByDay } from "./inboxTime";
@@ -14,8 +14,31 @@ const FILTERS = [
 
 type Filter = (typeof FILTERS)[number]["value"];
 
-function passes(filter: Filter, entry: InboxEntry): boolean {
-  return filter === "all" || filter === (categoryOf(entry.cat).social ? "friends" : "updates");
+function passes(filter: Filter, { cat }: Pick<InboxEntry, "cat">): boolean {
+  return filter === "all" || filter === (categoryOf(cat).social ? "friends" : "updates");
+}
+
+/** What the Friends icon counts, so that the inbox is never "All caught up" while something waits there. */
+function WaitingGroup({ notices, onClose }: { notices: WaitingNotice[]; onClose(): void }) {
+  if (notices.length === 0) return null;
+  return (
+    <section aria-label="Waiting for you">
+      <div className="list-heading inbox-day">Waiting for you</div>
+      {notices.map((notice) => (
+        <button
+          key={notice.key}
+          type="button"
+          className={classes("inbox-entry", "waiting", `cat-${notice.cat}`)}
+          onClick={() => {
+            notice.open();
+            onClose();
+          }}
+        >
+          <NoticeSummary notice={{ ...notice, count: 1 }} />
+        </button>
+      ))}
+    </section>
+  );
 }
 
 function InboxHead({ entries }: { entries: InboxEntry[] }) {
@@ -41,6 +64,7 @@ function InboxHead({ entries }: { entries: InboxEntry[] }) {
 export function InboxPanel({ onClose }: { onClose(): void }) {
   const history = useApp((state) => state.history);
   const [filter, setFilter] = useState<Filter>("all");
+  const waiting = useApp((state) => state.waiting).filter((notice) => passes(filter, notice));
   const [openedAt] = useState(Date.now);
   const groups = groupByDay(
     history.filter((entry) => passes(filter, entry)),
@@ -59,7 +83,8 @@ export function InboxPanel({ onClose }: { onClose(): void }) {
       <InboxHead entries={history} />
       <Segmented className="inbox-filters" options={FILTERS} value={filter} onChange={setFilter} />
       <div className="inbox-list">
-        {groups.length === 0 && (
+        <WaitingGroup notices={waiting} onClose={onClose} />
+        {groups.length === 0 && waiting.length === 0 && (
           <Empty icon={Inbox} title="All caught up" text="Messages, friend requests and updates show up here." />
         )}
         {groups.map(({ heading, entries }) => (

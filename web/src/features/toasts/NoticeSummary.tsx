@@ -17,8 +17,10 @@ function NoticeIcon({ cat, uuid }: Pick<NoticeContent, "cat" | "uuid">) {
   );
 }
 
+type Summary = Pick<NoticeContent, "title" | "body" | "count" | "cat" | "uuid">;
+
 /** A notice's icon, title and body, as both a toast and an inbox entry show them. */
-export function NoticeSummary({ notice: { title, body, count, cat, uuid } }: { notice: NoticeContent }) {
+export function NoticeSummary({ notice: { title, body, count, cat, uuid } }: { notice: Summary }) {
   const sensitive = categoryOf(cat).social && "sensitive";
   return (
     <>

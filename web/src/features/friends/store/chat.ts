@@ -2,7 +2,7 @@
 import { orvel, sendRealtime } from "@/bridge";
 import { errorMessage, ignore, readBase64 } from "@/lib";
 import { socialApi, type DirectMessage } from "@/service";
-import { appStore, go, toast, toastError } from "@/state";
+import { appStore, toast, toastError } from "@/state";
 import {
   confirmed,
   isSameMessage,
@@ -69,12 +69,6 @@ async function loadHistory(uuid: string) {
   const history = messages.map((message) => news.reduce((known, told) => told(known), toChatMessage(message)));
   newsBeforeHistory.delete(uuid);
   updateConversation(uuid, { messages: mergeHistory(history, messagesWith(uuid)), loaded: true });
-}
-
-/** Opens the Friends page on a friend's chat, also when it shows already. */
-export function showChat(uuid: string) {
-  friendsStore.setState({ reading: uuid });
-  go("friends");
 }
 
 /** Null closes the open chat. */

@@ -4,14 +4,9 @@ import { appStore } from "@/state";
 import { refresh } from "./friends";
 import { friendsStore, type FriendsState } from "./friendsStore";
 import { startIdleReporter } from "./idleReporter";
+import { publishWaiting } from "./waiting";
 
-function publishBadges({ friends, incoming, partyInvites, serverInvites }: FriendsState) {
-  const unread = friends.reduce((sum, friend) => sum + (friend.unread ?? 0), 0);
-  appStore.setState({
-    friendsBadge: unread + incoming.length + partyInvites.length,
-    serverInviteBadge: serverInvites.length,
-  });
-}
+const publishBadges = (state: FriendsState) => appStore.setState(publishWaiting(state));
 
 /** The background work while a player is signed in. */
 export function startFriends(): Unsubscribe {
