@@ -1,5 +1,5 @@
 // The memory of a launcher and of every process it started, as the kernel counts it.
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import type { LauncherWindow } from "../tests/support/window";
 import { processesOf, processName } from "./processes";
 
@@ -19,6 +19,17 @@ function summedMbOf(pid: number, fields: readonly string[]): number {
   } catch {
     return 0;
   }
+}
+
+/** The most memory that the process has held at once since it started or since `resetPeakMemory`, in MB. */
+export function peakMemoryMb(pid: number): number {
+  const status = readFileSync(`/proc/${pid}/status`, "utf8");
+  return (fieldKb(status, "VmHWM") * KB) / MB;
+}
+
+/** Starts the measure of `peakMemoryMb` again from what the process holds now. */
+export function resetPeakMemory(pid: number): void {
+  writeFileSync(`/proc/${pid}/clear_refs`, "5");
 }
 
 const pssMbOf = (pid: number) => summedMbOf(pid, ["Pss"]);

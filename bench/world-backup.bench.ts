@@ -1,10 +1,11 @@
 // Backing up a large world, against `zip -6 -r`.
 import { execFileSync } from "node:child_process";
-import { readFileSync, rmSync } from "node:fs";
+import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { putFiles, regionFile, worldFiles } from "../sandbox/make/content";
 import { Launcher } from "../tests/support/launcher";
 import { compare, report, timed } from "./measure";
+import { peakMemoryMb } from "./memory";
 
 const MB = 1_000_000;
 const WORLD_MB = 500;
@@ -28,11 +29,6 @@ async function timeWriting(output: string, write: () => unknown): Promise<number
   return time;
 }
 
-function peakMemoryMb(): number {
-  const status = readFileSync(`/proc/${launcher.pid}/status`, "utf8");
-  return (Number(/VmHWM:\s*(\d+)/.exec(status)?.[1]) * 1024) / MB;
-}
-
 try {
   putWorld();
   await compare({
@@ -46,7 +42,7 @@ try {
   });
   report(
     { name: "Peak memory meanwhile", referenceName: "the budget", goal: 1, unit: "MB" },
-    peakMemoryMb(),
+    peakMemoryMb(launcher.pid ?? 0),
     MEMORY_BUDGET_MB,
   );
 } finally {

@@ -22,11 +22,7 @@ ServiceAnswer send_credentialed(const AppHandle& app, const HttpClient& client, 
     answer.head = head;
     if (on_status) on_status();
   };
-  const auto take_data = [&](std::string_view bytes) {
-    if (body.size() + bytes.size() > request.max_body)
-      throw Error(std::errc::file_too_large, "the response is too large");
-    body.append(bytes);
-  };
+  const auto take_data = [&](std::string_view bytes) { collect_within(body, bytes, request.max_body); };
   try {
     client.stream(request, {take_head, take_data});
   } catch (const Error& cause) {

@@ -40,7 +40,7 @@ WindowSetup window_setup(const KnownFolders& folders, const Arguments& arguments
 }
 
 PageHandlers page_handlers(Launcher& launcher) {
-  return {.take_call = [&](const std::string& message) { launcher.commands().dispatch(parse_json(message)); },
+  return {.take_call = [&](Json call) { launcher.commands().dispatch(std::move(call)); },
           .page_file = [](const std::string& path) { return embedded_asset(embedded_pages(), path); },
           .local_file = [&](const std::string& path) { return local_asset(launcher.app().assets, path); },
           .resized = [&] { launcher.app().emit("window-resized", Json()); }};

@@ -1,6 +1,7 @@
 #include "base/json.h"
 
 #include <algorithm>
+#include <istream>
 #include <limits>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace {
 
 // Arrays and objects nest at most this deep: one more level is refused.
 constexpr size_t MAX_DEPTH = 127;
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 [[noreturn]] void fail_at(std::string_view text, size_t offset) {
   const auto before = text.substr(0, offset);
@@ -30,10 +33,11 @@ struct Source {
   }
 };
 
-// Builds the document from the parser's events.
+// Builds the document from the parser's events. Texts are moved out of the parser, never copied.
 class Builder {
  public:
-  Builder(Source source, RepeatedKeys* repeated) : source_(source), repeated_(repeated) {}
+  // Without the source, a failure names the byte.
+  Builder(std::optional<Source> source, RepeatedKeys* repeated) : source_(source), repeated_(repeated) {}
 
   Json take() { return std::move(root_); }
 
@@ -62,7 +66,8 @@ class Builder {
   }
 
   bool parse_error(size_t bytes_read, const std::string&, const Json::exception&) {
-    source_.fail_at_parsed(bytes_read - 1);
+    if (source_) source_->fail_at_parsed(bytes_read - 1);
+    throw Error("syntax error at byte {}", bytes_read);
   }
 
  private:
@@ -87,7 +92,7 @@ class Builder {
     return true;
   }
 
-  Source source_;
+  std::optional<Source> source_;
   RepeatedKeys* repeated_;
   Json root_;
   Json* member_ = nullptr;
@@ -97,7 +102,7 @@ class Builder {
 
 Json parse_document(std::string_view parsed, Source source, RepeatedKeys* repeated) {
   // The parser would skip the one and take the other for the end of the text.
-  if (parsed.starts_with("\xEF\xBB\xBF")) source.fail_at_parsed(0);
+  if (parsed.starts_with(BYTE_ORDER_MARK)) source.fail_at_parsed(0);
   if (const auto nul = parsed.find('\0'); nul != parsed.npos) source.fail_at_parsed(nul);
 
   Builder builder(source, repeated);
@@ -105,7 +110,48 @@ Json parse_document(std::string_view parsed, Source source, RepeatedKeys* repeat
   return builder.take();
 }
 
+// Hands the parser one piece at a time, and lets go of each once it is read.
+class PieceBuffer : public std::streambuf {
+ public:
+  explicit PieceBuffer(const NextPiece& next) : next_(next) {}
+
+ protected:
+  int_type underflow() override {
+    auto piece = next_();
+    while (piece && piece->empty())
+      piece = next_();
+    if (!piece) return traits_type::eof();
+    // The parser would skip the one and take the other for the end of the text.
+    check_start(*piece);
+    if (piece->find('\0') != piece->npos) throw Error("syntax error at a NUL byte");
+    // The parser only reads from the buffer.
+    auto* const begin = const_cast<char*>(piece->data());
+    setg(begin, begin, begin + piece->size());
+    return traits_type::to_int_type(*begin);
+  }
+
+ private:
+  // The start may come in more than one piece.
+  void check_start(std::string_view piece) {
+    if (start_.size() == BYTE_ORDER_MARK.size()) return;
+    start_ += piece.substr(0, BYTE_ORDER_MARK.size() - start_.size());
+    if (start_ == BYTE_ORDER_MARK) throw Error("syntax error at byte 1");
+  }
+
+  const NextPiece& next_;
+  std::string start_;
+};
+
 }  // namespace
+
+Json parse_json_pieces(const NextPiece& next, RepeatedKeys* repeated) {
+  PieceBuffer buffer(next);
+  // The parser reads the buffer itself, so that what the buffer throws reaches the caller as it was.
+  std::istream input(&buffer);
+  Builder builder(std::nullopt, repeated);
+  Json::sax_parse(input, &builder);
+  return builder.take();
+}
 
 Json parse_json(std::string_view text, RepeatedKeys* repeated) {
   return parse_document(text, {text}, repeated);

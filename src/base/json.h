@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,6 +24,13 @@ Json parse_json(std::string_view text, RepeatedKeys* repeated = nullptr);
 // Also takes raw control characters (U+0000 to U+001F) inside strings as the characters they are, as mod loaders read
 // their descriptors; strict otherwise. It parses a copy of at most six times the text's size.
 Json parse_lenient_json(std::string_view text, RepeatedKeys* repeated = nullptr);
+
+// Answers the next piece of a text, or nothing once it has ended. A piece need live only until the next call.
+using NextPiece = std::function<std::optional<std::string_view>()>;
+
+// The same for a text that arrives in pieces, none of which it keeps: a document that carries whole files is held in
+// memory once, as the document. The failure names a byte.
+Json parse_json_pieces(const NextPiece& next, RepeatedKeys* repeated = nullptr);
 
 // The member of an object, or null when `value` is no object or lacks the key.
 const Json& member(const Json& value, std::string_view key);

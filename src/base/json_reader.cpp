@@ -25,6 +25,11 @@ const std::string& JsonReader::text() const {
   return value_.get_ref<const std::string&>();
 }
 
+std::string JsonReader::take_text() const {
+  // Only `consuming` sets the flag, and it was handed a document that is not const.
+  return std::move(const_cast<std::string&>(text()));
+}
+
 const Json::array_t& JsonReader::array() const {
   if (!value_.is_array()) mismatch("an array");
   return value_.get_ref<const Json::array_t&>();

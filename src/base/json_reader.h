@@ -16,6 +16,14 @@ class JsonReader {
  public:
   explicit JsonReader(const Json& value, const RepeatedKeys* repeated = nullptr) : value_(value), repeated_(repeated) {}
 
+  // Moves texts out of `value` instead of copying them, for a document that is read once and then dropped, such as a
+  // call that carries whole files.
+  static JsonReader consuming(Json& value) {
+    JsonReader reader(value);
+    reader.consuming_ = true;
+    return reader;
+  }
+
   const Json& value() const { return value_; }
 
   template <typename T>
@@ -27,8 +35,13 @@ class JsonReader {
  private:
   class Fields;
 
-  JsonReader inner(const Json& value) const { return JsonReader(value, repeated_); }
+  JsonReader inner(const Json& value) const {
+    JsonReader reader(value, repeated_);
+    reader.consuming_ = consuming_;
+    return reader;
+  }
   const std::string& text() const;
+  std::string take_text() const;
   const Json::array_t& array() const;
   const Json::object_t& object() const;
   void expect_length(size_t length) const;
@@ -68,6 +81,7 @@ class JsonReader {
 
   const Json& value_;
   const RepeatedKeys* repeated_;
+  bool consuming_ = false;
 };
 
 // Fills a record's fields from an object, or by position from an array.
@@ -114,7 +128,9 @@ T JsonReader::read() const {
   } else if constexpr (std::floating_point<T>) {
     if (const auto number = as_number(value_)) return static_cast<T>(*number);
     mismatch("a number");
-  } else if constexpr (std::same_as<T, std::string> || std::same_as<T, Path> || std::same_as<T, Secret>) {
+  } else if constexpr (std::same_as<T, std::string>) {
+    return consuming_ ? take_text() : text();
+  } else if constexpr (std::same_as<T, Path> || std::same_as<T, Secret>) {
     return T(std::string_view(text()));
   } else if constexpr (json_traits::NamedEnum<T>) {
     if (const auto named = enum_from_name<T>(text())) return *named;

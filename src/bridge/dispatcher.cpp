@@ -43,10 +43,12 @@ void Dispatcher::dispatch(Json call) {
   }
 }
 
-void Dispatcher::answer(const std::string& name, const Handler& handler, const Json& call) {
-  const auto& id = member(call, "id");
+void Dispatcher::answer(const std::string& name, const Handler& handler, Json& call) {
+  const auto id = member(call, "id");
+  Json none;
+  const auto args = call.find("args");
   try {
-    app_.pages.reply(id, handler(CommandArguments(name, member(call, "args"), app_.pages)));
+    app_.pages.reply(id, handler(CommandArguments(name, args == call.end() ? none : *args, app_.pages)));
   } catch (const Error& error) {
     app_.pages.reject(id, error.what());
   } catch (const std::exception& fault) {

@@ -82,7 +82,8 @@ class Dispatcher {
   }
 
   void add(std::string name, Kind kind, Keys keys, Handler handler);
-  void answer(const std::string& name, const Handler& handler, const Json& call);
+  // Takes the call's texts for the body's arguments.
+  void answer(const std::string& name, const Handler& handler, Json& call);
   void count_open_calls(int change);
 
   AppHandle& app_;

@@ -21,7 +21,7 @@ void register_pack_commands(Dispatcher& commands, AppHandle& app) {
   commands.in_place("packs_remove", {"version", "file"},
                     [&](Text version, Text file) { return packs_remove(app, version, file); });
   commands.in_place("packs_add_files", {"version", "files"}, [&](Text version, std::vector<IncomingContentFile> files) {
-    return packs_add_files(app, version, files);
+    return packs_add_files(app, version, std::move(files));
   });
 }
 

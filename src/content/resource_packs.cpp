@@ -65,9 +65,9 @@ bool is_resource_pack(const std::string& bytes) {
   return attempt([&] { return ZipReader::from_bytes(bytes).find(PACK_METADATA).has_value(); }).value_or(false);
 }
 
-bool add_pack(const Path& folder, const IncomingContentFile& file) {
+bool add_pack(const Path& folder, IncomingContentFile& file) {
   if (!ends_with_ignore_case(file.name, ZIP_SUFFIX) || !is_content_name(file.name)) return false;
-  const auto bytes = file.decode(MAX_DROPPED_PACK_BYTES);
+  const auto bytes = file.take(MAX_DROPPED_PACK_BYTES);
   const auto target = folder / file.name;
   if (!bytes || !is_resource_pack(*bytes) || path_taken(target)) return false;
   return with_context(fmt::format("Could not add resource pack {}", file.name),
@@ -93,8 +93,7 @@ ResourcePackList packs_remove(const AppHandle& app, std::string_view version, st
   return list_resource_packs(folder);
 }
 
-PacksAddResult packs_add_files(const AppHandle& app, std::string_view version,
-                               const std::vector<IncomingContentFile>& files) {
+PacksAddResult packs_add_files(const AppHandle& app, std::string_view version, std::vector<IncomingContentFile> files) {
   const auto folder = content_dir(app, version, RESOURCE_PACKS_FOLDER);
   PacksAddResult result;
   for (size_t position = 0; position < files.size(); ++position) {

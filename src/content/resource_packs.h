@@ -53,7 +53,6 @@ void packs_folder(AppHandle& app, std::string_view version);
 ResourcePackList packs_remove(const AppHandle& app, std::string_view version, std::string_view file);
 
 // A file that is no resource pack, or whose name is taken, is rejected; only a failing disk is an error.
-PacksAddResult packs_add_files(const AppHandle& app, std::string_view version,
-                               const std::vector<IncomingContentFile>& files);
+PacksAddResult packs_add_files(const AppHandle& app, std::string_view version, std::vector<IncomingContentFile> files);
 
 }  // namespace orvel

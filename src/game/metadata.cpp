@@ -8,13 +8,16 @@
 namespace orvel {
 namespace {
 
-std::string fetch_body(const std::string& url, const Clock& clock, std::stop_token stop) {
+// A document of known size is held to it as it arrives.
+std::string fetch_body(const std::string& url, std::optional<uint64_t> size, const Clock& clock, std::stop_token stop) {
   const HttpRequest request{.url = url, .stop = stop};
+  const auto limit = size.value_or(request.max_body);
   HttpResponse answer;
-  const auto on_head = [&](const HttpResponse& head) { answer = head; };
-  const auto on_data = [&](std::string_view bytes) {
-    if (answer.body.append(bytes).size() > request.max_body) throw Error("the response is too large");
+  const auto on_head = [&](const HttpResponse& head) {
+    answer = head;
+    if (answer.ok()) check_declared_length(head, limit);
   };
+  const auto on_data = [&](std::string_view bytes) { collect_within(answer.body, bytes, limit); };
   try {
     metadata_client(clock).stream(request, {on_head, on_data});
   } catch (const Error& cause) {
@@ -26,7 +29,7 @@ std::string fetch_body(const std::string& url, const Clock& clock, std::stop_tok
 }
 
 std::string download_document(const DownloadItem& document, const Clock& clock, std::stop_token stop) {
-  auto body = fetch_body(document.url, clock, stop);
+  auto body = fetch_body(document.url, document.size, clock, stop);
   if (document.size && body.size() != *document.size) throw Error("Minecraft metadata had an unexpected file size.");
   if (document.sha1 && !equals_ignore_case(digest_hex(Algorithm::sha1, body), *document.sha1)) {
     throw Error("Minecraft metadata failed its SHA-1 integrity check.");

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "io/http_exchange.h"
+#include "io/redirect_policy.h"
 
 namespace orvel {
 namespace {
@@ -41,6 +42,12 @@ std::string_view reason_phrase(int status) {
   return found == phrases.end() ? "" : found->second;
 }
 
+Error answer_too_large(uint64_t limit) {
+  constexpr uint64_t MB = 1 << 20;
+  if (limit < MB) return {std::errc::file_too_large, "the response is too large"};
+  return {std::errc::file_too_large, fmt::format("the response is larger than {} MB", limit / MB)};
+}
+
 void remove_header(HttpRequest& request, std::string_view name) {
   std::erase_if(request.headers, [&](const auto& header) { return equals_ignore_case(header.first, name); });
 }
@@ -68,6 +75,7 @@ HttpResponse follow(const HttpOptions& options, const HttpRequest& request, cons
     if (options.max_redirects > 0 && location && is_one_of(head.status, REDIRECTS)) {
       if (redirects_left == 0) throw Error(std::errc::too_many_links, "too many redirects");
       target = resolve_location(head.url, *location);
+      check_redirect(Url::parse(head.url), *target);
       if (!options.may_redirect || options.may_redirect(*target)) return;
       target.reset();
     }
@@ -126,14 +134,24 @@ HttpResponse HttpClient::get(std::string url, std::stop_token stop) const {
   return send({.url = std::move(url), .stop = stop});
 }
 
+void collect_within(std::string& body, std::string_view bytes, uint64_t limit) {
+  if (bytes.size() > limit - std::min<uint64_t>(body.size(), limit)) throw answer_too_large(limit);
+  body.append(bytes);
+}
+
+void check_declared_length(const HttpResponse& head, uint64_t limit) {
+  const auto declared = head.content_length();
+  if (declared && *declared > limit) throw answer_too_large(limit);
+}
+
 HttpResponse HttpClient::send(const HttpRequest& request) const {
   std::string body;
-  const auto collect = [&](std::string_view bytes) {
-    if (bytes.size() > request.max_body - body.size())
-      throw Error(std::errc::file_too_large, "the response is too large");
-    body.append(bytes);
+  // The answer to HEAD declares what a GET would send.
+  const auto check = [&](const HttpResponse& head) {
+    if (request.method != "HEAD") check_declared_length(head, request.max_body);
   };
-  auto response = stream(request, {.data = collect});
+  const auto collect = [&](std::string_view bytes) { collect_within(body, bytes, request.max_body); };
+  auto response = stream(request, {.head = check, .data = collect});
   response.body = std::move(body);
   return response;
 }

@@ -2,7 +2,8 @@
 //
 // Any status is an answer, not a failure. A failure is a bare cause that never quotes the address, and can be told by
 // its code: `timed_out`, `operation_canceled` (a stop), `file_too_large` (over `max_body`), `too_many_links`
-// (redirects), `host_unreachable` (no connection was made).
+// (redirects), `permission_denied` (a redirect that io/redirect_policy.h refuses), `host_unreachable` (no connection
+// was made).
 #pragma once
 
 #include <functional>
@@ -20,6 +21,10 @@ namespace orvel {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// The services answer searches, metadata and sign-ins in a few megabytes at most. What is kept in memory is refused
+// beyond this as it arrives, so that an outsized answer cannot take the launcher's memory with it.
+constexpr uint64_t HTTP_ANSWER_LIMIT = 16 << 20;
+
 struct HttpRequest {
   std::string method = "GET";
   std::string url;
@@ -27,7 +32,7 @@ struct HttpRequest {
   std::string body;
   std::stop_token stop;
   // Caps what `send` collects.
-  uint64_t max_body = 256 << 20;
+  uint64_t max_body = HTTP_ANSWER_LIMIT;
 
   HttpRequest& header(std::string name, std::string value);
   HttpRequest& bearer(std::string_view token);
@@ -76,6 +81,11 @@ struct HttpReceiver {
   std::function<void(const HttpResponse&)> head;
   std::function<void(std::string_view)> data;
 };
+
+// Appends what arrived to `body`, or fails with `file_too_large` once it would hold more than `limit` bytes.
+void collect_within(std::string& body, std::string_view bytes, uint64_t limit);
+// Fails the same way for an answer that declares more than `limit` bytes, before any of it is read.
+void check_declared_length(const HttpResponse& head, uint64_t limit);
 
 class HttpClient {
  public:

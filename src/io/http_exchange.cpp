@@ -102,6 +102,10 @@ class Transfer {
     response_.url = url.text();
     set(CURLOPT_URL, response_.url.c_str());
     set(CURLOPT_PATH_AS_IS, 1L);
+    // Redirects are ours to follow (io/http.cpp), under one policy; curl follows none and speaks nothing else.
+    set(CURLOPT_FOLLOWLOCATION, 0L);
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
     // A proxy's loopback is not ours.
     if (url.is_loopback()) set(CURLOPT_NOPROXY, "*");
   }

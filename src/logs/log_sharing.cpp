@@ -14,6 +14,8 @@ using config::LOG_PASTE_NAME;
 
 constexpr size_t LOG_SHARE_MAX_BYTES = 9'000'000;
 constexpr size_t MAX_PASTE_ID_BYTES = 64;
+// The service answers with a link.
+constexpr uint64_t MAX_ANSWER_BYTES = 64 << 10;
 constexpr Duration UPLOAD_TIMEOUT = 20s;
 
 // A cut line goes whole: the cut may have taken the word by which a secret in it is recognised.
@@ -29,8 +31,9 @@ HttpResponse upload(const AppHandle& app, std::string content) {
   const HttpClient client({.timeout = UPLOAD_TIMEOUT, .max_redirects = 0});
   HttpResponse response;
   const bool complete = attempt([&] {
-    client.stream(request, {.head = [&](const HttpResponse& head) { response = head; },
-                            .data = [&](std::string_view piece) { response.body += piece; }});
+    client.stream(request,
+                  {.head = [&](const HttpResponse& head) { response = head; },
+                   .data = [&](std::string_view piece) { collect_within(response.body, piece, MAX_ANSWER_BYTES); }});
   });
   if (response.status == 0) throw Error("Could not reach {}.", LOG_PASTE_NAME);
   if (!complete) response.body.clear();

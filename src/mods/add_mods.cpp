@@ -26,9 +26,9 @@ bool create_mod_file(const Path& mods_dir, const std::string& name, std::string_
   });
 }
 
-ModFit add_mod(const Path& mods_dir, std::string_view profile, ModPolicyOnDemand& policy, const IncomingModFile& file) {
+ModFit add_mod(const Path& mods_dir, std::string_view profile, ModPolicyOnDemand& policy, IncomingModFile& file) {
   if (!is_valid_mod_file_name(file.name) || !is_enabled_name(file.name)) return ModFit::unfit;
-  const auto bytes = file.decode(MAX_MOD_FILE_BYTES);
+  const auto bytes = file.take(MAX_MOD_FILE_BYTES);
   if (!bytes) return ModFit::unfit;
   const auto fit = fit_for_profile(*bytes, profile, policy);
   if (fit != ModFit::fits) return fit;
@@ -44,12 +44,12 @@ void ModAddResult::note(const std::string& name, ModFit fit) {
   if (fit == ModFit::blocked) blocked.push_back(name);
 }
 
-ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, const std::vector<IncomingModFile>& files) {
+ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, std::vector<IncomingModFile> files) {
   const auto mods_dir = instance_mods_dir(app, profile);
   ModPolicyOnDemand policy(app);
   ModAddResult result;
   size_t count = 0;
-  for (const auto& file : files) {
+  for (auto& file : files) {
     result.note(file.name, ++count <= MAX_DROPPED_MODS ? add_mod(mods_dir, profile, policy, file) : ModFit::unfit);
   }
   result.mods = list_mods(app, profile);

@@ -29,6 +29,6 @@ struct ModAddResult {
 
 // A file that is no mod for the profile, one that the maker's policy blocks, or one whose name is taken, is rejected.
 // Only a failing disk, or a policy that cannot be had, is an error.
-ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, const std::vector<IncomingModFile>& files);
+ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, std::vector<IncomingModFile> files);
 
 }  // namespace orvel

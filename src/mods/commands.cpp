@@ -21,7 +21,7 @@ void register_list_commands(Dispatcher& commands, AppHandle& app) {
                     [&](Text version, Text file) { return mods_remove(app, version, file); });
   commands.in_place("mods_folder", {"version"}, [&](Text version) { mods_folder(app, version); });
   commands.in_place("mods_add_files", {"version", "files"}, [&](Text version, std::vector<IncomingModFile> files) {
-    return mods_add_files(app, version, files);
+    return mods_add_files(app, version, std::move(files));
   });
   commands.task("mods_signature", {"version"}, [&](Text version) { return mods_signature(app, version); });
   commands.task("mods_dependents", {"version", "file"},

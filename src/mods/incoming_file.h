@@ -13,8 +13,9 @@ struct IncomingFile {
   uint64_t size = 0;
   std::string data_base64;
 
-  // The content, unless it is empty, larger than `limit`, not strict base64, or not of the declared size.
-  std::optional<std::string> decode(uint64_t limit) const;
+  // The content, unless it is empty, larger than `limit`, not strict base64, or not of the declared size. The text is
+  // let go either way, so that of a drop of several files only one is ever held twice.
+  std::optional<std::string> take(uint64_t limit);
 
   void fields(auto& field) {
     field("name", name);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/json.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/web_resource.h"
@@ -28,7 +29,7 @@ struct WindowSetup {
 // What the window asks of the launcher.
 struct PageHandlers {
   // Gets the page's calls in order, off the UI thread.
-  std::function<void(const std::string& message)> take_call;
+  std::function<void(Json call)> take_call;
   // Both get an address's path, still percent-encoded, off the UI thread, and throw when there is nothing to serve.
   std::function<WebResource(const std::string& path)> page_file;
   std::function<WebResource(const std::string& path)> local_file;

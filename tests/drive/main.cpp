@@ -18,6 +18,7 @@
 #include "config/identity.h"
 #include "doubles/scripted_desktop.h"
 #include "doubles/test_clock.h"
+#include "drive/input_lines.h"
 #include "platform/time_zone.h"
 #include "updates/installation.h"
 
@@ -34,8 +35,9 @@ class Drive {
  public:
   [[noreturn]] void run() {
     launcher_.start();
-    for (std::string line; std::getline(std::cin, line);) {
-      if (!line.empty()) log_failure("Could not read a line of input", [&] { take(parse_json(line)); });
+    while (input_.next_line()) {
+      log_failure("Could not read a line of input", [&] { take(parse_json_pieces([&] { return input_.piece(); })); });
+      input_.skip_rest();
     }
     launcher_.commands().wait_until_answered();
     launcher_.exit(0);
@@ -58,6 +60,7 @@ class Drive {
     write_line(json_text(Json{{"commands", commands}}));
   }
 
+  InputLines input_;
   KnownFolders folders_ = known_folders(config::IDENTIFIER);
   TestClock clock_{TestClock::Mode::flowing};
   ScriptedDesktop desktop_{folders_.data_home / "drive-keyring", [](const Json& line) { write_line(json_text(line)); }};
@@ -75,7 +78,5 @@ int main(int argc, char** argv) {
   orvel::pin_time_zone();
   orvel::forget_relative_base_folders();
   std::ios::sync_with_stdio(false);
-  // Tied, every read would flush the output without holding its lock.
-  std::cin.tie(nullptr);
   orvel::Drive().run();
 }

@@ -59,7 +59,7 @@ void register_desktop_commands(Dispatcher& commands, Desktop& desktop) {
   register_window_commands(commands, app.desktop.window);
   register_wire_commands(commands, app);
   register_desktop_commands(commands, app.desktop);
-  toolkit->run({.take_call = [&](const std::string& message) { commands.dispatch(parse_json(message)); },
+  toolkit->run({.take_call = [&](Json call) { commands.dispatch(std::move(call)); },
                 .page_file =
                     [](const std::string&) {
                       return WebResource{"<!doctype html><body>", "text/html"};

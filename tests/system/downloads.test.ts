@@ -49,7 +49,10 @@ test("a file gets four attempts, and the last failure is reported", async () => 
   putFile(jarOf(launcher), "the former file");
   const cases: [Script, string][] = [
     [{ status: 404 }, "Server returned HTTP 404."],
-    [{ handle: () => redirect("http://example.org/client.jar") }, "Server returned HTTP 302."],
+    [
+      { handle: () => redirect("http://example.org/client.jar") },
+      "Network request failed: the server redirected a secure request to plain HTTP",
+    ],
     [{ body: "short" }, "Server returned a file with an unexpected size."],
     [{ handle: shortBody }, "Downloaded file size did not match the manifest."],
     [{ body: Buffer.alloc(clientSize(launcher)) }, "Downloaded file failed its SHA-1 integrity check."],

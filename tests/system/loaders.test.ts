@@ -96,7 +96,10 @@ test("a Fabric install that fails on the way writes no profile", async () => {
   const launcher = await launcherWith("1.20.1");
   const failure = () => launcher.failure("install_loader", { version: "1.20.1", loader: "fabric" });
   for (const [answer, sentence] of [
-    [{ status: 302, headers: { location: "http://example.org/" } }, "Loader metadata server returned HTTP 302."],
+    [
+      { status: 302, headers: { location: "http://example.org/" } },
+      "Could not reach loader metadata: the server redirected a secure request to plain HTTP",
+    ],
     [{ body: [{ loader: { version: "1" } }] }, "Could not parse loader metadata: "],
     [{ body: [{ loader: { version: "../1", stable: false } }] }, "The loader metadata contains an invalid version."],
   ] as const) {

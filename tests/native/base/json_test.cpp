@@ -49,6 +49,33 @@ TEST(JsonRecord, IsReadStrictly) {
     EXPECT_FAILS(parse_record<Sample>(text), testing::StartsWith(cause));
 }
 
+TEST(Json, ParsesATextThatArrivesInPieces) {
+  const auto pieces_of = [](std::string text, size_t length) {
+    return [text = std::move(text), length, start = size_t{0}]() mutable -> std::optional<std::string_view> {
+      if (start >= text.size()) return std::nullopt;
+      const auto piece = std::string_view(text).substr(start, length);
+      start += length;
+      return piece;
+    };
+  };
+  const std::string document = R"({"a": [1, -2, 3.5, "é\n", {"b": null}], "c": true, "a": false})";
+  for (const size_t length : {1, 7, 1000}) {
+    EXPECT_EQ(parse_json_pieces(pieces_of(document, length)), parse_json(document)) << length;
+  }
+  using namespace std::string_view_literals;
+  for (const auto broken : {""sv, "{"sv, "{} {}"sv, "\xEF\xBB\xBF{}"sv, "[\"a\0\"]"sv}) {
+    const auto failure = failure_of([&] { parse_json_pieces(pieces_of(std::string(broken), 1)); });
+    EXPECT_THAT(failure, testing::StartsWith("syntax error")) << broken;
+  }
+}
+
+TEST(JsonRecord, AConsumingReadMovesTextsOutOfTheDocument) {
+  Json document = {{"size", 1}, {"pairs", {{2, "two"}}}};
+  const auto sample = JsonReader::consuming(document).read<Sample>();
+  EXPECT_EQ(sample.pairs.at(0).second, "two");
+  EXPECT_EQ(document["pairs"][0][1], "");
+}
+
 TEST(Json, Nests127LevelsDeep) {
   const auto document = parse_json(std::string(127, '[') + std::string(127, ']'));
   EXPECT_EQ(json_text(document).size(), 254u);

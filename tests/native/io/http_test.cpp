@@ -96,10 +96,20 @@ TEST_F(Http, CredentialsStayWithTheirOrigin) {
   EXPECT_THAT(other.requests().at(0).headers, Not(Contains(Key("authorization"))));
 }
 
-TEST_F(Http, CapsTheBody) {
+TEST_F(Http, CapsTheBodyAsItArrives) {
   server.answer("/", http_answer(200, "12345"));
   EXPECT_FAILS(client.send({.url = server.url("/"), .max_body = 4}), "the response is too large");
   EXPECT_EQ(client.send({.url = server.url("/"), .max_body = 5}).body, "12345");
+
+  // These answers never end; a client that waited for them would time out instead.
+  const HttpClient waiting({.timeout = 10s});
+  // Refused from its head, by the default cap.
+  server.answer("/declared", "HTTP/1.1 200 OK\r\nContent-Length: 17825792\r\n\r\npart");
+  EXPECT_FAILS(waiting.get(server.url("/declared")), "the response is larger than 16 MB");
+  EXPECT_TRUE(waiting.send({.method = "HEAD", .url = server.url("/declared")}).ok());
+  // Undeclared: refused once the cap is passed.
+  server.answer("/chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\n123\r\n3\r\n456\r\n");
+  EXPECT_FAILS(waiting.send({.url = server.url("/chunked"), .max_body = 5}), "the response is too large");
 }
 
 TEST_F(Http, AStopOrATimeOutEndsAnAnswerThatNeverCompletes) {

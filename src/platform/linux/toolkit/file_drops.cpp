@@ -81,12 +81,8 @@ std::optional<WebResource> FileDrops::take(const std::string& address) {
   lock.unlock();
   if (!offer) return std::nullopt;
 
-  const auto* file = offer.mapped().c_str();
-  char* bytes = nullptr;
-  gsize size = 0;
-  call_checked(g_file_get_contents, file, &bytes, &size);
-  const std::unique_ptr<char, ReleaseWith<g_free>> owned(bytes);
-  return WebResource{{bytes, size}, take_text(g_content_type_guess(file, nullptr, 0, nullptr))};
+  const auto& file = offer.mapped();
+  return WebResource{.mime_type = take_text(g_content_type_guess(file.c_str(), nullptr, 0, nullptr)), .file = file};
 }
 
 }  // namespace orvel

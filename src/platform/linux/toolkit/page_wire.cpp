@@ -6,19 +6,21 @@
 
 namespace orvel {
 
-void PageWire::listen(std::function<void(const std::string&)> take_call) {
+void PageWire::listen(std::function<void(Json)> take_call) {
   take_call_ = std::move(take_call);
-  on_page_message(view_, "call",
-                  [this](std::string piece) { lane_.post([this, piece = std::move(piece)] { take_piece(piece); }); });
+  on_page_message(view_, "call", [this](std::string piece) { incoming_.add(std::move(piece)); });
   // A page that died in the middle of a call must not spoil its successor's first one.
   on_signal(view_, "web-process-terminated",
-            [this](WebKitWebProcessTerminationReason) { lane_.post([this] { incoming_ = std::string(); }); });
+            [this](WebKitWebProcessTerminationReason) { incoming_.drop_unfinished(); });
+  reader_ = std::jthread([this](std::stop_token stop) { read_calls(stop); });
 }
 
-void PageWire::take_piece(const std::string& piece) {
-  incoming_ += piece;
-  if (!incoming_.ends_with('\n')) return;
-  log_failure("Could not read a call from the page", [&] { take_call_(std::exchange(incoming_, {})); });
+void PageWire::read_calls(std::stop_token stop) {
+  while (!stop.stop_requested()) {
+    log_failure("Could not read a call from the page", [&] {
+      if (auto call = incoming_.next(stop)) take_call_(std::move(*call));
+    });
+  }
 }
 
 void PageWire::send(std::string message) {

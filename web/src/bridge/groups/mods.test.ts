@@ -41,6 +41,24 @@ test("at most 50 dropped files are sent, an oversized one without its content", 
   ]);
 });
 
+test("large files go one to a call, and the answer gathers the names of every call", async () => {
+  const sized = (name: string, size: number) => Object.defineProperty(new File(["jar"], name), "size", { value: size });
+  host.answer({
+    mods_add_files: ({ files }) => ({
+      added: files.map((file) => file.name),
+      rejected: ["x"],
+      blocked: ["x"],
+      mods: [],
+    }),
+  });
+  const files = [sized("a.jar", 20 * MIB), sized("b.jar", 10 * MIB), sized("c.jar", 40 * MIB), sized("d.jar", 1)];
+  const result = await orvel.mods.addDropped("1.8.9", files);
+  const calls = host.callsTo("mods_add_files").map((call) => call.files.map((file) => file.name));
+  expect(calls).toEqual([["a.jar", "b.jar"], ["c.jar"], ["d.jar"]]);
+  const each = ["x", "x", "x"];
+  expect(result).toEqual({ added: ["a.jar", "b.jar", "c.jar", "d.jar"], rejected: each, blocked: each, mods: [] });
+});
+
 test("an exported modpack reads back as projects, present files and missing ones", async () => {
   expect(await orvel.mods.exportProfile("1.8.9", "PvP/2?")).toBe("PvP2.orvelpack");
   const reader = new FileReader();

@@ -1,0 +1,86 @@
+// The launcher's peak memory while it refuses an outsized answer and while it takes a large drop of files.
+import { randomBytes } from "node:crypto";
+import { furnishProfile } from "../sandbox/make/content";
+import { zip } from "../sandbox/make/zip";
+import { MODRINTH_API } from "../sandbox/public/modrinth";
+import { Launcher } from "../tests/support/launcher";
+import { report } from "./measure";
+import { peakMemoryMb, resetPeakMemory } from "./memory";
+
+const MB = 1_000_000;
+const ANSWER_MB = 191;
+const ANSWER_BUDGET_MB = 600;
+const PACK_MB = 95;
+const PACK_COUNT = 3;
+const PROFILE = "1.20.4";
+
+/** A search answer of `ANSWER_MB`, sent in pieces without a declared length, as a misbehaving service might. */
+async function* outsizedSearch() {
+  const hit = JSON.stringify({ slug: "filler", title: "Filler", description: "x".repeat(900) });
+  const piece = `${hit},`.repeat(Math.floor(MB / (hit.length + 1)));
+  yield '{"hits":[';
+  for (let sent = 0; sent < ANSWER_MB * MB; sent += piece.length) yield piece;
+  yield `${hit}],"total_hits":1}`;
+}
+
+/** A resource pack of `PACK_MB` that does not compress, as the textures of a large one do not. */
+function largePack(name: string): Buffer {
+  const description = `${name}, in high resolution`;
+  return zip({ "pack.mcmeta": { pack: { pack_format: 22, description } }, "textures.bin": randomBytes(PACK_MB * MB) });
+}
+
+async function searchPeakMb(launcher: Launcher): Promise<number> {
+  launcher.sandbox.script(`${MODRINTH_API}/search`, { handle: () => outsizedSearch(), times: 1 });
+  const query = { version: PROFILE, query: "", category: "", sort: "downloads", offset: 0 };
+  const refusal = await launcher.failure("mods_browse", query);
+  if (!refusal.includes("larger than")) throw new Error(`The answer was not refused for its size: ${refusal}`);
+  return peakMemoryMb(launcher.pid ?? 0);
+}
+
+/** Sends each pack in a call of its own, as the pages do with files this large. */
+async function dropPeakMb(launcher: Launcher, packs: Buffer[]): Promise<number> {
+  for (const [index, pack] of packs.entries()) {
+    const files = [{ name: `large-${index}.zip`, size: pack.length, dataBase64: pack.toString("base64") }];
+    const result = await launcher.call<{ added: string[] }>("packs_add_files", { version: PROFILE, files });
+    if (result.added.length !== 1) throw new Error(`large-${index}.zip was not added.`);
+  }
+  return peakMemoryMb(launcher.pid ?? 0);
+}
+
+const launcher = await Launcher.open();
+try {
+  furnishProfile(launcher.home.gameDir, PROFILE);
+  const packs = Array.from({ length: PACK_COUNT }, (_, index) => largePack(`Large ${index}`));
+  const packsMb = packs.reduce((sum, pack) => sum + pack.length, 0) / MB;
+  await launcher.call("packs_list", { version: PROFILE });
+  const settled = peakMemoryMb(launcher.pid ?? 0);
+
+  resetPeakMemory(launcher.pid ?? 0);
+  const searchPeak = await searchPeakMb(launcher);
+  resetPeakMemory(launcher.pid ?? 0);
+  const dropPeak = await dropPeakMb(launcher, packs);
+
+  console.log(`Peak memory before either: ${settled.toFixed(0)} MB`);
+  report(
+    {
+      name: `Peak memory while refusing a ${ANSWER_MB} MB search answer`,
+      referenceName: "the budget",
+      goal: 1,
+      unit: "MB",
+    },
+    searchPeak,
+    ANSWER_BUDGET_MB,
+  );
+  report(
+    {
+      name: `Peak memory while adding ${PACK_COUNT} dropped ${PACK_MB} MB packs`,
+      referenceName: "twice their size",
+      goal: 1,
+      unit: "MB",
+    },
+    dropPeak,
+    2 * packsMb,
+  );
+} finally {
+  await launcher.close();
+}
