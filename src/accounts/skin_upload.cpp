@@ -4,9 +4,11 @@
 #include "accounts/api_client.h"
 #include "accounts/session.h"
 #include "config/services.h"
+#include "io/chosen_files.h"
 #include "io/files.h"
 #include "io/multipart.h"
 #include "io/png.h"
+#include "settings/dialog_folders.h"
 
 namespace orvel {
 namespace {
@@ -20,7 +22,7 @@ constexpr Duration UPLOAD_TIMEOUT = 25s;
 
 std::string read_skin_file(const Path& path) {
   try {
-    return read_file(path, MAX_FILE_BYTES);
+    return read_chosen_file(path, MAX_FILE_BYTES);
   } catch (const Error& cause) {
     if (cause.is(std::errc::file_too_large)) throw Error("The skin PNG exceeds 1 MB.");
     throw;
@@ -63,7 +65,8 @@ std::optional<SkinUploadResult> upload_skin(const AppHandle& app, std::string_vi
                                             const std::optional<std::string>& account_id) {
   if (variant != "classic" && variant != "slim") throw Error("Choose a classic or slim skin.");
   const auto player = launch_credentials(app, account_id);
-  const auto path = app.desktop.dialogs.pick_file({.title = "Choose a skin", .filters = {{"Skin PNG", {"png"}}}});
+  const auto path = pick_file(app, {.name = "skins", .usual = UsualFolder::downloads},
+                              {.title = "Choose a skin", .filters = {{"Skin PNG", {"png"}}}});
   if (!path) return std::nullopt;
 
   const auto png = validate_skin_png(*path);

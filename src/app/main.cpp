@@ -7,6 +7,7 @@
 #include "platform/process.h"
 #include "platform/time_zone.h"
 #include "platform/toolkit.h"
+#include "settings/dialog_folders.h"
 #include "shell/application_entry.h"
 #include "shell/open_at_login.h"
 #include "shell/single_instance.h"
@@ -39,11 +40,22 @@ WindowSetup window_setup(const KnownFolders& folders, const Arguments& arguments
           .automation = environment_variable("ORVEL_AUTOMATION") == "1"};
 }
 
+// What a page opens its file chooser for is mostly something downloaded: a mod, a pack.
+DialogKind page_chooser_kind(const std::string& kind) {
+  return {.name = kind, .usual = UsualFolder::downloads};
+}
+
 PageHandlers page_handlers(Launcher& launcher) {
-  return {.take_call = [&](Json call) { launcher.commands().dispatch(std::move(call)); },
-          .page_file = [](const std::string& path) { return embedded_asset(embedded_pages(), path); },
-          .local_file = [&](const std::string& path) { return local_asset(launcher.app().assets, path); },
-          .resized = [&] { launcher.app().emit("window-resized", Json()); }};
+  return {
+      .take_call = [&](Json call) { launcher.commands().dispatch(std::move(call)); },
+      .page_file = [](const std::string& path) { return embedded_asset(embedded_pages(), path); },
+      .local_file = [&](const std::string& path) { return local_asset(launcher.app().assets, path); },
+      .resized = [&] { launcher.app().emit("window-resized", Json()); },
+      .chooser_folder = [&](const std::string& kind) { return dialog_start(launcher.app(), page_chooser_kind(kind)); },
+      .chosen_in_chooser =
+          [&](const std::string& kind, const Path& chosen) {
+            remember_dialog_choice(launcher.app(), page_chooser_kind(kind), chosen);
+          }};
 }
 
 void restart_if_updated(const LauncherUpdater& updater, std::optional<Listener>& later_starts) {

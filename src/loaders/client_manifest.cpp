@@ -3,6 +3,7 @@
 #include "accounts/api_address.h"
 #include "accounts/renewal.h"
 #include "accounts/session.h"
+#include "loaders/saved_client_versions.h"
 
 namespace orvel {
 namespace {
@@ -48,7 +49,13 @@ ClientBuilds fetch_client_manifest(const AppHandle& app, std::string_view channe
 
 std::vector<std::string> orvel_client_versions(const AppHandle& app, const std::optional<std::string>& account_id) {
   const auto channel = client_channel(settings_get(app));
-  return client_build_versions(fetch_client_manifest(app, channel, account_id), channel);
+  auto versions = client_build_versions(fetch_client_manifest(app, channel, account_id), channel);
+  save_client_versions(app, channel, versions);
+  return versions;
+}
+
+std::optional<std::vector<std::string>> orvel_client_versions_saved(const AppHandle& app) {
+  return saved_client_versions(app, client_channel(settings_get(app)));
 }
 
 }  // namespace orvel

@@ -9,7 +9,9 @@ namespace orvel {
 ClientBuilds fetch_client_manifest(const AppHandle& app, std::string_view channel,
                                    const std::optional<std::string>& account_id);
 
-// The Minecraft versions that have a build in the player's channel.
+// The Minecraft versions that have a build in the player's channel. Each answer is kept for the next command.
 std::vector<std::string> orvel_client_versions(const AppHandle& app, const std::optional<std::string>& account_id);
+// The last answer of `orvel_client_versions` in the player's channel, for when the maker's service is out of reach.
+std::optional<std::vector<std::string>> orvel_client_versions_saved(const AppHandle& app);
 
 }  // namespace orvel

@@ -23,6 +23,7 @@ void register_loader_commands(Dispatcher& commands, AppHandle& app, DownloadStat
   });
   commands.task("orvel_client_versions", {"accountId"},
                 [&](AccountId account) { return orvel_client_versions(app, account); });
+  commands.in_place("orvel_client_versions_saved", [&] { return orvel_client_versions_saved(app); });
   commands.in_place("orvel_client_installed_versions", [&] { return orvel_client_installed_versions(app); });
 }
 

@@ -2,9 +2,11 @@
 
 #include "base/text.h"
 #include "base/unicode.h"
+#include "io/chosen_files.h"
 #include "io/files.h"
 #include "maintenance/sensitive_settings.h"
 #include "platform/process.h"
+#include "settings/dialog_folders.h"
 
 namespace orvel {
 namespace {
@@ -12,7 +14,9 @@ namespace {
 const FileFilter JSON_FILES{"JSON", {"json"}};
 
 Json read_settings_file(const Path& path) {
-  const auto text = with_context(fmt::format("Could not read settings from {}", path), [&] { return read_text(path); });
+  const auto text = reading_chosen_file([&] {
+    return with_context(fmt::format("Could not read settings from {}", path), [&] { return read_text(path); });
+  });
   auto document = with_context(fmt::format("Could not parse settings from {}", path), [&] { return parse_json(text); });
   if (!document.is_object()) throw Error("The selected settings file must contain a JSON object.");
   return document;
@@ -42,7 +46,8 @@ std::string java_version_line(const AppHandle& app, const Path& java) {
 }  // namespace
 
 std::optional<Settings> settings_import_file(AppHandle& app) {
-  const auto path = app.desktop.dialogs.pick_file({.title = "Import Orvel settings", .filters = {JSON_FILES}});
+  const auto path = pick_file(app, {.name = "settings", .usual = UsualFolder::downloads},
+                              {.title = "Import Orvel settings", .filters = {JSON_FILES}});
   if (!path) return std::nullopt;
   auto patch = read_settings_file(*path);
   // The chosen account belongs to this computer.
@@ -54,8 +59,9 @@ std::optional<Settings> settings_import_file(AppHandle& app) {
 }
 
 std::optional<Path> settings_export_file(AppHandle& app) {
-  const auto path = app.desktop.dialogs.save_file(
-      {.title = "Export Orvel settings", .filters = {JSON_FILES}, .file_name = "orvel-settings.json"});
+  const auto path =
+      save_file(app, {.name = "settings", .usual = UsualFolder::home},
+                {.title = "Export Orvel settings", .filters = {JSON_FILES}, .file_name = "orvel-settings.json"});
   if (!path) return std::nullopt;
   const auto text = pretty_json(settings_get(app));
   with_context(fmt::format("Could not export settings to {}", *path), [&] { replace_file(*path, text); });
@@ -63,11 +69,12 @@ std::optional<Path> settings_export_file(AppHandle& app) {
 }
 
 std::optional<Path> settings_pick_game_dir(AppHandle& app) {
-  return app.desktop.dialogs.pick_folder({.title = "Choose Minecraft game folder"});
+  return pick_folder(app, {.name = "game-folder", .usual = UsualFolder::home},
+                     {.title = "Choose Minecraft game folder"});
 }
 
 std::optional<PickedJava> settings_pick_java(AppHandle& app) {
-  const auto path = app.desktop.dialogs.pick_file({.title = "Choose Java"});
+  const auto path = pick_file(app, {.name = "java", .usual = UsualFolder::home}, {.title = "Choose Java"});
   if (!path) return std::nullopt;
   return PickedJava{*path, java_version_line(app, *path)};
 }

@@ -4,6 +4,7 @@
 #include "io/files.h"
 #include "io/names.h"
 #include "media/audio_files.h"
+#include "settings/dialog_folders.h"
 #include "settings/folders.h"
 
 namespace orvel {
@@ -61,7 +62,8 @@ Paths allow_radio_files(AppHandle& app, Paths paths) {
 
 Paths pick_radio_files(AppHandle& app, RadioFileLock& lock) {
   const FilePrompt prompt{.title = "Add music to Orvel", .filters = {{"Audio", audio_extensions()}}};
-  const auto picks = only_audio_files(first(MAX_PICKED_FILES, app.desktop.dialogs.pick_files(prompt)));
+  const auto picks = only_audio_files(
+      first(MAX_PICKED_FILES, pick_files(app, {.name = "music", .usual = UsualFolder::music}, prompt)));
   if (picks.empty()) return {};
   const std::lock_guard held(lock);
   const auto list = radio_files_path(app);

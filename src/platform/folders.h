@@ -24,6 +24,7 @@ struct KnownFolders {
   Path temp;
   Path desktop;
   Path downloads;
+  Path music;
 };
 
 // Creates nothing.

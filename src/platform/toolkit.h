@@ -28,6 +28,9 @@ struct WindowSetup {
 
 // What the window asks of the launcher.
 struct PageHandlers {
+  using ChooserFolder = std::function<Path(const std::string& kind)>;
+  using ChosenInChooser = std::function<void(const std::string& kind, const Path& chosen)>;
+
   // Gets the page's calls in order, off the UI thread.
   std::function<void(Json call)> take_call;
   // Both get an address's path, still percent-encoded, off the UI thread, and throw when there is nothing to serve.
@@ -35,6 +38,10 @@ struct PageHandlers {
   std::function<WebResource(const std::string& path)> local_file;
   // The window has another size, or was maximized or restored. Called on the UI thread.
   std::function<void()> resized;
+  // Where the file chooser that a page opens for a kind of file starts, and what the player chose in it. Called on
+  // the UI thread.
+  ChooserFolder chooser_folder;
+  ChosenInChooser chosen_in_chooser;
 };
 
 // Lives until the process ends. The thread that opens it becomes the UI thread.

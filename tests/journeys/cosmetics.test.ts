@@ -64,11 +64,13 @@ async function chooseFile(app: LauncherWindow, title: string, path: string) {
     );
   await focusWindow(app, title);
   await waitFor("the file to be chosen", async () => {
+    // Keys sent after the chooser closed would reach the page, where Return opens the dialog again.
+    if (!(await isOpen())) return true;
     await app.xdotool("key", "ctrl+l", "ctrl+a");
     await app.xdotool("type", "--delay", 10, path);
     await app.xdotool("key", "Return");
-    await new Promise((settle) => setTimeout(settle, 500));
-    return !(await isOpen());
+    const closed = await waitFor("the chooser to close", async () => !(await isOpen()), 5_000).catch(() => false);
+    return closed;
   });
 }
 

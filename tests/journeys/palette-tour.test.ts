@@ -2,7 +2,7 @@ import { expect, test } from "vitest";
 import { waitFor } from "../../sandbox";
 import { startWindow, type LauncherWindow } from "../support";
 
-const SEARCH = { role: "textbox", name: "Search pages, cosmetics, servers or actions" };
+const SEARCH = { role: "textbox", name: "Search pages, settings, mods, friends or servers" };
 
 /** Runs inside the page: whether the tour's clear box lies around the element it names, and that element is shown. */
 function highlights(target: string): boolean {

@@ -1,4 +1,4 @@
-import { existsSync, readFileSync, renameSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, renameSync } from "node:fs";
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import { users } from "../../sandbox/maker/users";
@@ -107,4 +107,36 @@ test("a bad answer to the manifest request is reported", async () => {
     launcher.sandbox.script(MANIFEST, { ...answer, times: 1 });
     expect(await launcher.failure("orvel_client_versions")).toContain(sentence);
   }
+});
+
+test("the last list of client versions is kept for when the service is out of reach", async () => {
+  const launcher = await startLauncher();
+  const saved = () => launcher.call("orvel_client_versions_saved");
+  const savedFile = join(launcher.home.appDataDir, "client-versions.json");
+  expect(await saved()).toBeNull();
+  const listed = await launcher.call("orvel_client_versions");
+  expect(listed).toContain("1.20.4");
+  expect(await saved()).toEqual(listed);
+
+  await launcher.restart();
+  launcher.sandbox.script(MANIFEST, { status: 503 });
+  expect(await launcher.failure("orvel_client_versions")).toContain("HTTP 503.");
+  expect(await saved()).toEqual(listed);
+  await launcher.call("settings_set", { patch: { clientChannel: "beta" } });
+  expect(await saved()).toBeNull();
+  await launcher.call("settings_set", { patch: { clientChannel: "stable" } });
+
+  for (const damaged of [
+    "{",
+    '{"channel":"stable","versions":["1.8.9"],"versions":["1.8.9"]}',
+    '{"channel":"stable","versions":["../1.8.9"]}',
+    '{"channel":"stable","versions":"1.8.9"}',
+    '{"versions":["1.8.9"]}',
+  ]) {
+    putFile(savedFile, damaged);
+    expect([damaged, await saved()]).toEqual([damaged, null]);
+  }
+  expect(readdirSync(launcher.home.appDataDir).filter((name) => name.includes("client-versions"))).toEqual([
+    "client-versions.json",
+  ]);
 });

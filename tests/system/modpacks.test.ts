@@ -180,25 +180,28 @@ test("an export asks in batches, and holds every jar when Modrinth is down", asy
   expect(Object.keys(unzip(readFileSync(packFile)))).toHaveLength(102);
 });
 
-test("a failed export leaves no file", async () => {
+test("a failed export leaves no file, and what needs no choice refuses before the dialog", async () => {
   const { call, failure, choose, put, installLoader, packFile, sandbox, launcher } = await start();
-  const refusal = () => {
-    choose();
-    return failure("export_mrpack");
+  const unasked = async () => {
+    const asked = launcher.desktop("save_file").length;
+    const sentence = await failure("export_mrpack");
+    expect(launcher.desktop("save_file")).toHaveLength(asked);
+    return sentence;
   };
-  launcher.answerDialog(dirname(packFile));
-  expect(await failure("export_mrpack")).toBe("Choose a regular file for the pack.");
-  expect(await refusal()).toContain("Install this profile's mod loader");
+  expect(await unasked()).toBe("Install this profile's mod loader before exporting a Modrinth pack.");
   installLoader();
-  expect(await refusal()).toBe("Enable at least one mod to export a pack.");
+  expect(await unasked()).toBe("Enable at least one mod to export a pack.");
 
   ["a", "b"].forEach((id) => put(`mods/${id}.jar`, modJar({ id })));
+  launcher.answerDialog(dirname(packFile));
+  expect(await failure("export_mrpack")).toBe("Choose a regular file for the pack.");
   const replaceJar = () => void put("mods/a.jar", modJar({ id: "other" }));
   sandbox.script(VERSION_FILES, { handle: replaceJar });
-  expect(await refusal()).toBe("A mod changed during export. Try again.");
+  choose();
+  expect(await failure("export_mrpack")).toBe("A mod changed during export. Try again.");
 
   await call("bisect_start");
-  expect(await refusal()).toBe("Stop testing mods before exporting a modpack.");
+  expect(await unasked()).toBe("Stop testing mods before exporting a modpack.");
   expect(readdirSync(dirname(packFile))).toEqual([]);
   choose();
   expect(await failure("import_mrpack")).toBe("Stop testing mods before importing a modpack.");

@@ -11,6 +11,7 @@
 #include "mods/modrinth/identify.h"
 #include "profiles/profile_folders.h"
 #include "profiles/profile_name.h"
+#include "settings/dialog_folders.h"
 
 namespace orvel {
 namespace {
@@ -105,28 +106,44 @@ void write_pack(StagedFile& pack, PackIndex index, const std::vector<ExportedMod
   }
 }
 
+PackIndex checked_pack_index(const AppHandle& app, std::string_view profile, const std::string& name) {
+  refuse_while_bisecting(app, profile, "Stop testing mods before exporting a modpack.");
+  return {.format_version = PACK_FORMAT_VERSION,
+          .game = PACK_GAME,
+          .version_id = "1.0.0",
+          .name = name,
+          .dependencies = export_pack_dependencies(app, profile)};
+}
+
+std::optional<Path> ask_for_target(AppHandle& app, const std::string& name) {
+  const FileFilter filter{std::string(PACK_FILTER_NAME), {"mrpack"}};
+  const auto target =
+      save_file(app, {.name = "modpacks", .usual = UsualFolder::home},
+                {.title = "Export as a Modrinth modpack", .filters = {filter}, .file_name = name + ".mrpack"});
+  if (!target) return std::nullopt;
+  if (!target->has_parent_path()) throw Error("Invalid export folder.");
+  return target;
+}
+
 }  // namespace
 
 std::optional<Path> run_mrpack_export(AppHandle& app, RunningGames& games, std::string_view profile) {
   const auto name = "Orvel " + profile_game_and_loader(profile).game;
-  const FileFilter filter{std::string(PACK_FILTER_NAME), {"mrpack"}};
-  const auto target = app.desktop.dialogs.save_file(
-      {.title = "Export as a Modrinth modpack", .filters = {filter}, .file_name = name + ".mrpack"});
+  // What can refuse without the player's choice refuses before the dialog opens, and again after it, since the
+  // profile may change while the dialog is open.
+  refuse_while_running(games).unlock();
+  checked_pack_index(app, profile, name);
+  enabled_mods(app, profile);
+  const auto target = ask_for_target(app, name);
   if (!target) return std::nullopt;
   const auto existing = attempt([&] { return inspect_entry(*target); }).value_or(std::nullopt);
   if (existing && !existing->is_file()) throw Error("Choose a regular file for the pack.");
 
   const auto lock = refuse_while_running(games);
-  refuse_while_bisecting(app, profile, "Stop testing mods before exporting a modpack.");
-  const PackIndex index{.format_version = PACK_FORMAT_VERSION,
-                        .game = PACK_GAME,
-                        .version_id = "1.0.0",
-                        .name = name,
-                        .dependencies = export_pack_dependencies(app, profile)};
+  const auto index = checked_pack_index(app, profile, name);
   auto mods = hash_mods(enabled_mods(app, profile));
   find_download_urls(modrinth_client(app), mods);
 
-  if (!target->has_parent_path()) throw Error("Invalid export folder.");
   StagedFile pack(*target);
   write_pack(pack, index, mods);
   persist_pack(pack, existing.has_value());

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "base/unicode.h"
+#include "io/chosen_files.h"
 #include "io/staging.h"
 #include "mods/bisect/session.h"
 #include "mods/mod_policy.h"
@@ -9,6 +10,7 @@
 #include "mods/modpacks/pack_index.h"
 #include "mods/modpacks/pack_path.h"
 #include "profiles/profile_folders.h"
+#include "settings/dialog_folders.h"
 
 namespace orvel {
 namespace {
@@ -23,7 +25,7 @@ constexpr std::string_view IMPORT_PREFIX = ".pack-import-";
 constexpr std::array<std::string_view, 2> OVERRIDE_FOLDERS{PACK_OVERRIDES, "client-overrides/"};
 
 ZipReader open_pack(const Path& path) {
-  auto file = File::open(path);
+  auto file = open_chosen_file(path);
   if (file.size() > PACK_ARCHIVE_MAX_BYTES) throw Error("The pack archive exceeds 2 GB.");
   auto archive = or_fail("Invalid modpack archive.", [&] { return ZipReader(std::move(file)); });
   if (archive.entry_count() > PACK_MAX_ENTRIES) throw Error("The modpack contains too many entries.");
@@ -129,7 +131,8 @@ PackImportResult import_pack(const AppHandle& app, std::string_view profile, con
 
 std::optional<PackImportResult> run_mrpack_import(AppHandle& app, RunningGames& games, std::string_view profile) {
   const FileFilter filter{std::string(PACK_FILTER_NAME), {"mrpack", "zip"}};
-  const auto pack = app.desktop.dialogs.pick_file({.title = "Open a Modrinth modpack", .filters = {filter}});
+  const auto pack = pick_file(app, {.name = "modpacks", .usual = UsualFolder::downloads},
+                              {.title = "Open a Modrinth modpack", .filters = {filter}});
   if (!pack) return std::nullopt;
   const auto lock = refuse_while_running(games);
   refuse_while_bisecting(app, profile, "Stop testing mods before importing a modpack.");

@@ -34,7 +34,8 @@ KnownFolders known_folders(std::string_view app_identifier) {
           .runtime = g_get_user_runtime_dir(),
           .temp = g_get_tmp_dir(),
           .desktop = special_folder(G_USER_DIRECTORY_DESKTOP, home / "Desktop"),
-          .downloads = special_folder(G_USER_DIRECTORY_DOWNLOAD, home / "Downloads")};
+          .downloads = special_folder(G_USER_DIRECTORY_DOWNLOAD, home / "Downloads"),
+          .music = special_folder(G_USER_DIRECTORY_MUSIC, home / "Music")};
 }
 
 void forget_relative_base_folders() {

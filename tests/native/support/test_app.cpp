@@ -15,7 +15,8 @@ KnownFolders folders_in(const Path& home) {
                              .runtime = home / "run",
                              .temp = home / "tmp",
                              .desktop = home / "Desktop",
-                             .downloads = home / "Downloads"};
+                             .downloads = home / "Downloads",
+                             .music = home / "Music"};
   create_folders(folders.runtime);
   create_folders(folders.temp);
   return folders;

@@ -123,6 +123,7 @@ interface GameCommands {
   forge_versions(): T.ForgeVersion[];
   install_orvel_client(args: Version & ForAccount): T.InstallResult;
   orvel_client_versions(args: ForAccount): string[];
+  orvel_client_versions_saved(): string[] | null;
   orvel_client_installed_versions(): string[];
   launch_game(
     args: Version & ForAccount & { instanceId: string; loader: T.InstanceKind; server: string | null },

@@ -47,6 +47,10 @@ interface LauncherState {
   waiting: WaitingNotice[];
   /** A cosmetic id for the Store or Locker page to open. */
   openCosmetic: string | null;
+  /** The English title of a row for the Settings page to show. */
+  openSetting: string | null;
+  /** A mod for the Mods page to show, by its profile and file. */
+  openMod: { version: string; file: string } | null;
   setVersion(version: string): void;
   refreshUser(): Promise<void>;
   refreshCatalog(): Promise<void>;
@@ -79,6 +83,8 @@ const createLauncherState: StateCreator<LauncherState> = (set, get) => ({
   serverInviteBadge: 0,
   waiting: [],
   openCosmetic: null,
+  openSetting: null,
+  openMod: null,
   setVersion(version) {
     set({ version });
     orvel.settings.set({ lastVersion: version }).catch(ignore);

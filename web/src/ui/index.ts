@@ -10,6 +10,7 @@ export * from "./PageErrorBoundary";
 export * from "./PlayerHead";
 export * from "./players";
 export * from "./Popover";
+export * from "./reveal";
 export * from "./useCornerCard";
 export * from "./useDismiss";
 export * from "./useEscape";

@@ -37,7 +37,8 @@ interface RowProps extends Omit<ComponentProps<"div">, "title"> {
 /** One line of a list inside a card: what it is on the left, its controls (the children) on the right. */
 export function Row({ title, hint, lead, className, children, ...rest }: RowProps) {
   return (
-    <div className={classes("row", className)} {...rest}>
+    // The English title names the row for those who look for it, since the one on screen is translated.
+    <div className={classes("row", className)} data-row={typeof title === "string" ? title : undefined} {...rest}>
       {lead}
       <div className="grow">
         <div className="row-title">{title}</div>

@@ -30,6 +30,12 @@ void apply_prompt(GtkFileChooser* chooser, const FilePrompt& prompt) {
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
 }
 
+std::optional<Path> first_of(const std::vector<Path>& paths) {
+  return paths.empty() ? std::nullopt : std::optional(paths.front());
+}
+
+}  // namespace
+
 std::vector<Path> chosen_paths(GtkFileChooser* chooser) {
   const std::unique_ptr<GSList, ReleaseWith<g_slist_free>> names(gtk_file_chooser_get_filenames(chooser));
   std::vector<Path> paths;
@@ -37,12 +43,6 @@ std::vector<Path> chosen_paths(GtkFileChooser* chooser) {
     paths.emplace_back(take_text(static_cast<char*>(name->data)));
   return paths;
 }
-
-std::optional<Path> first_of(const std::vector<Path>& paths) {
-  return paths.empty() ? std::nullopt : std::optional(paths.front());
-}
-
-}  // namespace
 
 std::vector<Path> DesktopDialogs::choose(const FilePrompt& prompt, GtkFileChooserAction action, bool several) {
   const auto answer = std::make_shared<std::promise<std::vector<Path>>>();

@@ -7,6 +7,9 @@
 
 namespace orvel {
 
+// What the player chose in a chooser that was answered.
+std::vector<Path> chosen_paths(GtkFileChooser* chooser);
+
 class DesktopDialogs : public Dialogs {
  public:
   explicit DesktopDialogs(GtkWindow* parent) : parent_(parent) {}

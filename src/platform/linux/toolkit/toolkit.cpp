@@ -9,6 +9,7 @@
 #include "platform/linux/toolkit/main_window.h"
 #include "platform/linux/toolkit/notifier.h"
 #include "platform/linux/toolkit/opener.h"
+#include "platform/linux/toolkit/page_choosers.h"
 #include "platform/linux/toolkit/page_script.h"
 #include "platform/linux/toolkit/page_wire.h"
 #include "platform/linux/toolkit/scheme_server.h"
@@ -52,6 +53,7 @@ class GtkToolkit : public Toolkit {
     });
     serve_scheme(context, "asset", handlers.local_file);
     wire_.listen(handlers.take_call);
+    choosers_.use(handlers.chooser_folder, handlers.chosen_in_chooser);
     // First, so that the web process starts while the window is being made.
     webkit_web_view_load_uri(view_, APPLICATION_ROOT.data());
     window_.open(handlers.resized);
@@ -69,6 +71,7 @@ class GtkToolkit : public Toolkit {
   DesktopSignIn sign_in_{window_.widget()};
   PageWire wire_{view_};
   FileDrops drops_{view_};
+  PageChoosers choosers_{view_};
 };
 
 }  // namespace

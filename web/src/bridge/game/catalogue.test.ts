@@ -42,4 +42,19 @@ test("goes without the lists that are out of reach", async () => {
   catalogueHost().fail("orvel_client_versions", "Down.").fail("forge_versions", "Down.").fail("playtime_stats", "Bad.");
   const entries = await orvel.versions.list();
   expect(entries.map(({ id }) => id)).toEqual(["26.1", "1.21.10", "1.21.9", "1.21.1", "1.12.2", "1.7.10"]);
+  expect(entries.every(({ clientList }) => clientList === "missing")).toBe(true);
+});
+
+test("a failed refresh keeps the Orvel profiles of the last list that arrived", async () => {
+  vi.spyOn(console, "error").mockImplementation(() => {});
+  catalogueHost()
+    .fail("orvel_client_versions", "Down.")
+    .answer({ orvel_client_versions_saved: ["1.8.9"] });
+  const entries = await orvel.versions.list();
+  expect(entries.find(({ mc }) => mc === "1.8.9")).toMatchObject({ label: "Orvel 1.8.9", flavor: "orvel" });
+  expect(entries.find(({ mc }) => mc === "1.21.1")).toMatchObject({ label: "1.21.1", flavor: "fabric" });
+  expect(entries.every(({ clientList }) => clientList === "saved")).toBe(true);
+
+  catalogueHost();
+  expect((await orvel.versions.list()).some(({ clientList }) => clientList)).toBe(false);
 });

@@ -30,6 +30,17 @@ export function effectiveChannel({ clientChannel, devChannel }: Settings): Clien
   return clientChannel === "beta" ? "beta" : "stable";
 }
 
+/** The last list that arrived stands in for one out of reach, so that Orvel profiles do not turn into Fabric ones. */
+async function readClientVersions(accountId: string | null) {
+  try {
+    return { versions: await invoke("orvel_client_versions", { accountId }) };
+  } catch (failure) {
+    logFailure("Could not load Orvel client versions:")(failure);
+    const saved = await invoke("orvel_client_versions_saved").catch(ignore);
+    return { versions: saved ?? [], clientList: saved ? ("saved" as const) : ("missing" as const) };
+  }
+}
+
 /** The lists that come from the maker and from Forge may be out of reach; the catalogue then goes without them. */
 async function readSources() {
   const [releases, { settings, accountId }, info, installedClients, stats] = await Promise.all([
@@ -39,11 +50,11 @@ async function readSources() {
     invoke("orvel_client_installed_versions"),
     invoke("playtime_stats").catch(ignore),
   ]);
-  const [orvelVersions = [], forgeVersions = []] = await Promise.all([
-    invoke("orvel_client_versions", { accountId }).catch(logFailure("Could not load Orvel client versions:")),
+  const [{ versions: orvelVersions, clientList }, forgeVersions = []] = await Promise.all([
+    readClientVersions(accountId),
     invoke("forge_versions").catch(logFailure("Could not load Forge versions:")),
   ]);
-  return { releases, settings, info, installedClients, stats, orvelVersions, forgeVersions };
+  return { releases, settings, info, installedClients, stats, orvelVersions, clientList, forgeVersions };
 }
 
 type Sources = Awaited<ReturnType<typeof readSources>>;
@@ -80,10 +91,11 @@ function forgeProfile({ id: mc, installed }: MinecraftRelease, sources: Sources)
   };
 }
 
-function toEntry(profile: Profile, { settings, info, stats }: Sources): VersionEntry {
+function toEntry(profile: Profile, { settings, info, stats, clientList }: Sources): VersionEntry {
   const channel = effectiveChannel(settings);
   return {
     ...profile,
+    ...(clientList && { clientList }),
     family: versionFamily(profile.mc),
     status: profile.installed ? "installed" : "available",
     playedMs: stats?.byVersion[profile.id] ?? 0,

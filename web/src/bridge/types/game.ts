@@ -125,4 +125,9 @@ export interface VersionEntry {
   channel: ClientChannel;
   channels: ClientChannel[];
   instanceDir: string;
+  /**
+   * Set when the maker's list of client versions could not be refreshed: "saved" when the last list that arrived
+   * stands in for it, "missing" when none ever did.
+   */
+  clientList?: "saved" | "missing";
 }

@@ -57,11 +57,13 @@ interface ContentRowProps {
   hint: ReactNode;
   size?: number;
   className?: string;
+  /** Names the row for a page that looks for it, such as a mod's file. */
+  item?: string;
   /** The row's controls. */
   children: ReactNode;
 }
 
-export function ContentRow({ index, icon, name, tags, hint, size, className, children }: ContentRowProps) {
+export function ContentRow({ index, icon, name, tags, hint, size, className, item, children }: ContentRowProps) {
   const title = (
     <>
       <span className="ellipsis" data-no-i18n>
@@ -74,6 +76,7 @@ export function ContentRow({ index, icon, name, tags, hint, size, className, chi
     <Row
       role="group"
       aria-label={name}
+      data-item={item}
       className={classes("content-row", className)}
       style={entrance(index, ROW_DELAY_MS)}
       lead={icon}

@@ -44,6 +44,16 @@ export function FriendsPage() {
   const friend = useFriends((state) => state.friends.find(({ uuid }) => uuid === chatWith));
 
   useEffect(loadFriendsOnce, []);
+  // A chat opened from elsewhere, such as the command palette, while the page shows.
+  useEffect(
+    () =>
+      friendsStore.subscribe(({ reading }, previous) => {
+        if (!reading || reading === previous.reading) return;
+        setSelected(reading);
+        setTab("friends");
+      }),
+    [],
+  );
   useEffect(() => {
     void openChat(chatWith);
     return () => void openChat(null);

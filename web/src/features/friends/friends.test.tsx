@@ -12,6 +12,7 @@ import { FriendsPanel } from "./FriendsPanel";
 import { localCopy, type MessageState } from "./store/chatMessage";
 import { friendsStore } from "./store/friendsStore";
 import { startFriends } from "./store/startFriends";
+import { showChat } from "./store/waiting";
 import { signInWith, SOCIAL, testFriend } from "./testing";
 
 const texts = (selector: string) => [...document.querySelectorAll(selector)].map((element) => element.textContent);
@@ -78,6 +79,17 @@ test.each([
   fireEvent.click(screen.getByTitle("Join Ada on play.example"));
   expect(launch).toHaveBeenLastCalledWith(launched, "play.example", undefined);
   await expect.poll(() => appStore.getState().game.phase).toBe("idle");
+});
+
+test("a chat opened from elsewhere while the page shows takes over, also from another tab", async () => {
+  signInWith(testFriend("Ada"), testFriend("Bo"));
+  render(<FriendsPage />);
+  fireEvent.click(screen.getByText("Ada"));
+  expect(screen.getByPlaceholderText("Message Ada")).toBeTruthy();
+  fireEvent.click(screen.getByRole("tab", { name: /Party/ }));
+  act(() => showChat("bo"));
+  expect(await screen.findByPlaceholderText("Message Bo")).toBeTruthy();
+  expect(appStore.getState().route).toBe("friends");
 });
 
 test("the inbox lists what the Friends icon counts, and a row opens that chat", () => {

@@ -1,5 +1,5 @@
 import { Compass, Earth, Gamepad2, Layers, LayoutDashboard, Palette, Puzzle } from "lucide-react";
-import { useState } from "react";
+import { useCallback, useState } from "react";
 import { orvel } from "@/bridge";
 import { DropZone } from "@/features/content";
 import { LayoutsTab } from "@/features/layouts";
@@ -12,6 +12,7 @@ import { BrowseTab } from "./browse/BrowseTab";
 import { gameProfileOf, loaderName } from "./gameProfile";
 import { InstalledTab } from "./installed/InstalledTab";
 import { ProfilePicker } from "./ProfilePicker";
+import { useRequestedProfile } from "./requestedMod";
 import { useModLibrary } from "./useModLibrary";
 import "./mods.css";
 
@@ -39,6 +40,11 @@ export function ModsPage() {
   const phase = useApp((state) => state.game.phase);
   const [version, setVersion] = useState(appStore.getState().version);
   const [tab, setTab] = useState<Tab>("installed");
+  const showInstalled = useCallback((requested: string) => {
+    setVersion(requested);
+    setTab("installed");
+  }, []);
+  useRequestedProfile(showInstalled);
   const entries = useLoad(orvel.game.versions, { enabled: phase === "idle" }).data;
   const profile = gameProfileOf(version, entries);
   const library = useModLibrary(profile);

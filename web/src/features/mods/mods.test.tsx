@@ -1,9 +1,10 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import user from "@testing-library/user-event";
-import { beforeEach, expect, test } from "vitest";
+import { beforeEach, expect, test, vi } from "vitest";
 import type { ModEntry, ModSearchItem, ModSearchPage } from "@/bridge";
 import { playableHost } from "@/bridge/gameTesting";
 import { deferred, type FakeHost } from "@/bridge/testing";
+import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
 import { ModsPage } from "./ModsPage";
 
@@ -137,4 +138,22 @@ test("an official modpack skips what has no build, and is applied under its stor
   expect(host.callsTo("mods_apply_profile")).toEqual([{ version: "1.8.9", name }]);
   await screen.findByRole("button", { name: "Reinstall" });
   expect(screen.queryByText("Modern")).toBeNull();
+});
+
+test("a mod asked for from elsewhere opens its profile's installed list, scrolled to it, past a filter", async () => {
+  Element.prototype.scrollIntoView = vi.fn();
+  const many = Array.from({ length: 300 }, (_, index) => mod(`mod-${index}`));
+  const host = openPage({ mods_list: ({ version }) => (version === "1.20.1" ? many : [mod("other")]) });
+  await press("Browse", "tab");
+  act(() => appStore.setState({ openMod: { version: "1.20.1", file: "mod-250.jar.disabled" } }));
+  const row = await screen.findByRole("group", { name: "mod-250" });
+  await waitFor(() => expect(row.classList).toContain("is-found"));
+  expect(host.callsTo("mods_list").at(-1)).toEqual({ version: "1.20.1" });
+  expect(vi.mocked(Element.prototype.scrollIntoView).mock.contexts).toEqual([row]);
+  expect(appStore.getState().openMod).toBeNull();
+
+  await user.type(screen.getByPlaceholderText("Filter your mods"), "mod-1");
+  act(() => appStore.setState({ openMod: { version: "1.20.1", file: "mod-250.jar" } }));
+  await waitFor(() => expect(screen.getByPlaceholderText("Filter your mods")).toHaveProperty("value", ""));
+  await waitFor(() => expect(vi.mocked(Element.prototype.scrollIntoView).mock.contexts).toHaveLength(2));
 });

@@ -1,7 +1,9 @@
 import { Search } from "lucide-react";
 import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { createPortal } from "react-dom";
-import { usePageEvent } from "@/lib";
+import { orvel, type ModEntry } from "@/bridge";
+import { useFriends } from "@/features/friends";
+import { ignore, usePageEvent } from "@/lib";
 import { useApp } from "@/state";
 import { useDismiss } from "@/ui";
 import { paletteEntries, type PaletteEntry } from "./entries";
@@ -10,14 +12,34 @@ import { matchEntries } from "./match";
 import { PaletteRow } from "./PaletteRow";
 import "./palette.css";
 
-const NO_SERVERS: never[] = [];
+const NONE: never[] = [];
+
+/** Read once each time that the palette opens, so that typing asks the native side nothing. */
+function useProfileMods(version: string): ModEntry[] {
+  const [mods, setMods] = useState<ModEntry[]>(NONE);
+  useEffect(() => {
+    let open = true;
+    orvel.mods.list(version).then((listed) => {
+      if (open) setMods(listed);
+    }, ignore);
+    return () => {
+      open = false;
+    };
+  }, [version]);
+  return mods;
+}
 
 function usePaletteEntries(): PaletteEntry[] {
   const catalog = useApp((state) => state.catalog);
-  const servers = useApp((state) => state.bootstrap?.servers) ?? NO_SERVERS;
+  const servers = useApp((state) => state.bootstrap?.servers) ?? NONE;
   const game = useApp((state) => state.game);
   const version = useApp((state) => state.version);
-  return useMemo(() => paletteEntries({ catalog, servers, game, version }), [catalog, servers, game, version]);
+  const friends = useFriends((state) => state.friends);
+  const mods = useProfileMods(version);
+  return useMemo(
+    () => paletteEntries({ catalog, servers, game, version, mods, friends }),
+    [catalog, servers, game, version, mods, friends],
+  );
 }
 
 function isPaletteKey({ key, ctrlKey, metaKey, altKey, shiftKey }: globalThis.KeyboardEvent): boolean {
@@ -138,7 +160,7 @@ function Palette({ onClose }: { onClose(): void }) {
             autoFocus
             className="grow"
             value={query}
-            placeholder="Search pages, cosmetics, servers or actions"
+            placeholder="Search pages, settings, mods, friends or servers"
             onChange={(event) => {
               setQuery(event.target.value);
               setSelected(0);

@@ -1,4 +1,4 @@
-/** What the command palette lists, rebuilt from the store whenever the catalogue, the servers, the game or the version change. */
+/** What the command palette lists, rebuilt whenever what it is made of changes. */
 import {
   ArrowUpCircle,
   Coins,
@@ -22,10 +22,10 @@ import {
   Zap,
   type LucideIcon,
 } from "lucide-react";
-import { orvel } from "@/bridge";
+import { orvel, type ModEntry } from "@/bridge";
 import { CATEGORY_LABELS, RARITY_LABELS } from "@/features/store";
 import { emitPageEvent } from "@/lib";
-import { formatCount, type Cosmetic, type ListedServer } from "@/service";
+import { formatCount, type Cosmetic, type Friend, type ListedServer } from "@/service";
 import {
   appStore,
   copyWithToast,
@@ -37,8 +37,9 @@ import {
   type GamePhase,
   type Route,
 } from "@/state";
+import { friendEntries, modEntries, settingEntries } from "./sources";
 
-export type PaletteGroup = "Actions" | "Go to" | "Servers" | "Cosmetics";
+export type PaletteGroup = "Actions" | "Go to" | "Settings" | "Friends" | "Servers" | "Mods" | "Cosmetics";
 
 export interface PaletteEntry {
   id: string;
@@ -54,6 +55,8 @@ export interface PaletteEntry {
   icon: LucideIcon | { picture: string };
   /** The label is a name from the service, which stays as it is in every language. */
   named?: boolean;
+  /** Decides alone whether the entry matches, as the page that it opens would; the score then only orders it. */
+  matches?(query: string): boolean;
   run(): unknown;
 }
 
@@ -62,6 +65,9 @@ export interface PaletteFacts {
   servers: ListedServer[];
   game: GamePhase;
   version: string;
+  /** The selected profile's. */
+  mods: ModEntry[];
+  friends: Friend[];
 }
 
 /** The two versions that most players go back and forth between. */
@@ -202,5 +208,13 @@ function cosmetics(catalog: Cosmetic[]): PaletteEntry[] {
 
 /** Every entry, in the order that the palette lists equal matches. */
 export function paletteEntries(facts: PaletteFacts): PaletteEntry[] {
-  return [...actions(facts), ...pages(), ...servers(facts.servers, facts.version), ...cosmetics(facts.catalog)];
+  return [
+    ...actions(facts),
+    ...pages(),
+    ...settingEntries(),
+    ...friendEntries(facts.friends),
+    ...servers(facts.servers, facts.version),
+    ...modEntries(facts.mods, facts.version),
+    ...cosmetics(facts.catalog),
+  ];
 }

@@ -21,7 +21,13 @@ function bestOf(text: string | undefined, query: string, shown: boolean): number
   return shown && text ? Math.max(english, scoreText(translate(text), query)) : english;
 }
 
-function scoreEntry({ label, keywords, tags = [], hint, hintKind, named }: PaletteEntry, query: string): number {
+function scoreEntry(entry: PaletteEntry, query: string): number {
+  const score = scoreWords(entry, query);
+  if (!entry.matches) return score;
+  return entry.matches(query) ? Math.max(score, 0) : -1;
+}
+
+function scoreWords({ label, keywords, tags = [], hint, hintKind, named }: PaletteEntry, query: string): number {
   return Math.max(
     bestOf(label, query, !named),
     bestOf(keywords, query, false) - 1,

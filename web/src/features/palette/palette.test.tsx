@@ -2,6 +2,10 @@ import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { fakeHost, type FakeHost } from "@/bridge/testing";
 import { setLanguage } from "@/i18n";
+import type { ModEntry } from "@/bridge";
+import { friendsStore } from "@/features/friends";
+import { testFriend } from "@/features/friends/testing";
+import { SETTING_ROWS } from "@/features/settings";
 import type { Cosmetic, ListedServer } from "@/service";
 import { appStore, trackGamePhase, type GamePhase } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
@@ -31,8 +35,19 @@ const HYPIXEL: ListedServer = {
   description: "",
 };
 
+const SODIUM = { file: "sodium.jar", id: "sodium", name: "Sodium", version: "0.5.8", icon: null } as ModEntry;
+const ADA = testFriend("Ada");
+
 function facts(fields: Partial<PaletteFacts> = {}): PaletteFacts {
-  return { catalog: [], servers: [HYPIXEL], game: { phase: "idle" }, version: "1.8.9", ...fields };
+  return {
+    catalog: [],
+    servers: [HYPIXEL],
+    game: { phase: "idle" },
+    version: "1.8.9",
+    mods: [SODIUM],
+    friends: [ADA],
+    ...fields,
+  };
 }
 
 const labelsFor = (query: string, given = facts()) => matchEntries(paletteEntries(given), query).map((e) => e.label);
@@ -57,6 +72,11 @@ describe("matching", () => {
     ["bug", "Support"],
     ["bedwars", "Play on Hypixel"],
     ["hypixel.example", "Play on Hypixel"],
+    ["tray", "Keep Orvel in the tray"],
+    ["alt-tab", "Borderless window"],
+    ["ada", "Ada"],
+    ["sodi", "Sodium"],
+    ["sodium.jar", "Sodium"],
   ])("%j finds %j first", (query, label) => expect(labelsFor(query)[0]).toBe(label));
 
   test("a label's prefix ranks above a word's prefix, and that above anywhere", () => {
@@ -64,6 +84,18 @@ describe("matching", () => {
     // Settings, Servers ... start with "s"; "Open game logs" only has an "s" inside.
     expect(labels.indexOf("Settings")).toBeLessThan(labels.indexOf("Keyboard shortcuts"));
     expect(labels.indexOf("Keyboard shortcuts")).toBeLessThan(labels.indexOf("Open game logs"));
+  });
+
+  test("a Settings row matches as the Settings search matches it, by its words or its card's heading", () => {
+    const rows = (query: string) =>
+      matchEntries(paletteEntries(facts()), query)
+        .filter(({ group }) => group === "Settings")
+        .map(({ label }) => label);
+    expect(rows("java & files")).toEqual(
+      SETTING_ROWS.filter((row) => row.section === "Java & files").map((row) => row.title),
+    );
+    expect(rows("clock")).toEqual(["Keep Orvel in the tray"]);
+    expect(rows("traybattery")).toEqual([]);
   });
 
   const capes = (count: number) =>
@@ -110,7 +142,7 @@ describe("the palette", () => {
   });
 
   const openPalette = () => fireEvent.keyDown(window, { key: "k", ctrlKey: true });
-  const search = () => screen.getByPlaceholderText("Search pages, cosmetics, servers or actions");
+  const search = () => within(screen.getByRole("dialog")).getByRole<HTMLInputElement>("textbox");
   const type = (text: string) => fireEvent.change(search(), { target: { value: text } });
   const selected = () => screen.getByRole("option", { selected: true }).textContent;
 
@@ -164,11 +196,33 @@ describe("the palette", () => {
     await vi.waitFor(() => expect(shownToasts()).toEqual([["No logs yet", "Play 1.8.9 once first."]]));
   });
 
-  test("in German, the player finds a page by the name on screen", async () => {
+  test("in German, the player finds a page and a Settings row by the words on screen", async () => {
     await act(() => setLanguage("de"));
     openPalette();
     type("einstell");
     await vi.waitFor(() => expect(selected()).toContain("Einstellungen"));
+    type("infobereich");
+    await vi.waitFor(() => expect(selected()).toContain("Orvel im Infobereich behalten"));
+  });
+
+  test("a Settings row, a mod of the selected profile and a friend open where they live", async () => {
+    host.answer({ mods_list: [SODIUM] });
+    act(() => friendsStore.setState({ friends: [ADA] }));
+    const runFirst = async (query: string) => {
+      openPalette();
+      for (let end = 1; end <= query.length; end++) type(query.slice(0, end));
+      await vi.waitFor(() => expect(selected()).toContain(query.slice(0, 3)));
+      fireEvent.keyDown(search(), { key: "Enter" });
+    };
+
+    await runFirst("Sodium");
+    expect(appStore.getState()).toMatchObject({ route: "mods", openMod: { version: "1.8.9", file: "sodium.jar" } });
+    expect(host.callsTo("mods_list")).toEqual([{ version: "1.8.9" }]);
+    await runFirst("tray");
+    expect(appStore.getState()).toMatchObject({ route: "settings", openSetting: "Keep Orvel in the tray" });
+    await runFirst("Ada");
+    expect(appStore.getState().route).toBe("friends");
+    expect(friendsStore.getState().reading).toBe(ADA.uuid);
   });
 
   test("? opens the shortcuts sheet, but not while typing in the search field", () => {

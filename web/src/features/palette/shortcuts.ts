@@ -19,7 +19,7 @@ const railRows = (): ShortcutRow[] =>
   }));
 
 export const launcherShortcuts = (): ShortcutRow[] => [
-  { keys: ["Ctrl", "K"], description: "Search pages, cosmetics, servers and actions" },
+  { keys: ["Ctrl", "K"], description: "Search pages, settings, mods, friends and servers" },
   ...railRows(),
   { keys: ["Ctrl", "R"], description: "Refresh coins, cosmetics and news" },
   { keys: ["Ctrl", ","], description: "Settings" },

@@ -1,20 +1,28 @@
 import { X } from "lucide-react";
-import { useRef, useState } from "react";
+import { useCallback, useRef, useState } from "react";
 import { orvel, type Settings } from "@/bridge";
 import { serviceApi } from "@/service";
 import { useLoad, useSettings } from "@/state";
 import { Card, Empty, IconButton, PageHead, SearchInput } from "@/ui";
 import { JumpList } from "./JumpList";
+import { useRequestedRow } from "./requestedRow";
 import { useRowSearch } from "./search";
 import { settingsSections } from "./sections";
 import "./settings.css";
 
-function SectionList({ settings, search }: { settings: Settings; search: string }) {
+interface SectionListProps {
+  settings: Settings;
+  search: string;
+  onClearSearch(): void;
+}
+
+function SectionList({ settings, search, onClearSearch }: SectionListProps) {
   const info = useLoad(orvel.app.info).data;
   const system = useLoad(orvel.app.versions).data;
   const referrals = useLoad(serviceApi.referrals);
   const cards = useRef<HTMLDivElement>(null);
   const anyMatch = useRowSearch(cards, search);
+  useRequestedRow(cards, search, onClearSearch);
   const sections = settingsSections({ settings, info, system }, referrals);
 
   return (
@@ -43,6 +51,7 @@ export function SettingsPage() {
   // The native side changes some settings by itself.
   useLoad(orvel.settings.get);
   const [search, setSearch] = useState("");
+  const clearSearch = useCallback(() => setSearch(""), []);
   if (!settings) return null;
 
   return (
@@ -56,7 +65,7 @@ export function SettingsPage() {
           {search && <IconButton variant="subtle" size="sm" icon={X} label="Clear" onClick={() => setSearch("")} />}
         </div>
       </PageHead>
-      <SectionList settings={settings} search={search} />
+      <SectionList settings={settings} search={search} onClearSearch={clearSearch} />
     </>
   );
 }

@@ -2,15 +2,26 @@
 import { useLayoutEffect, useState, type RefObject } from "react";
 import { containsText } from "@/lib";
 
+/** A row as the search sees it: its card's heading, and its own words. */
+export interface SettingRow {
+  section: string;
+  title: string;
+  hint?: string;
+}
+
+/** A row matches by its own words, or as a whole card does, by the card's heading. */
+export function settingMatches(heading: string, row: string, query: string): boolean {
+  return containsText(heading, query) || containsText(row, query);
+}
+
 const childrenOf = (parent: Element) => [...parent.children] as HTMLElement[];
 
 /** A card is its heading followed by its rows. */
 function filterCard(card: HTMLElement, query: string) {
-  const matches = (element?: Element) => containsText(element?.textContent ?? "", query);
   const [heading, ...rows] = childrenOf(card);
-  const showAll = matches(heading);
-  for (const row of rows) row.hidden = !showAll && !matches(row);
-  card.hidden = !showAll && rows.every((row) => row.hidden);
+  const headingText = heading?.textContent ?? "";
+  for (const row of rows) row.hidden = !settingMatches(headingText, row.textContent ?? "", query);
+  card.hidden = !settingMatches(headingText, "", query) && rows.every((row) => row.hidden);
 }
 
 /** Hides the cards and rows that do not hold `search`. Answers whether anything is left. */

@@ -1,12 +1,13 @@
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import user from "@testing-library/user-event";
-import { afterEach, beforeEach, describe, expect, test } from "vitest";
+import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import type { Settings } from "@/bridge";
 import { fakeHost, type FakeHost } from "@/bridge/testing";
 import { setLanguage } from "@/i18n";
 import { MIB } from "@/lib";
-import { notifyPreferences } from "@/state";
+import { appStore, notifyPreferences } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
+import { SETTING_ROWS } from "./rowIndex";
 import { SettingsPage } from "./SettingsPage";
 
 const press = async (name: string) => user.click(await screen.findByRole("button", { name }));
@@ -48,6 +49,42 @@ test("the search keeps matching rows, whole sections by their heading, and says 
 
   await user.type(field, "zz");
   screen.getByText("Nothing matches “windowzz”. Try another word.");
+});
+
+test("the palette's index holds every row of the page under its card, with the words that the search reads", async () => {
+  hostWith();
+  await open("About");
+  await screen.findByText("Check everything");
+  const shown = screen.getAllByRole("region").flatMap((card) =>
+    [...card.querySelectorAll<HTMLElement>("[data-row]")].map((row) => ({
+      section: card.querySelector("h2")?.textContent,
+      title: row.dataset.row,
+      hint: row.querySelector(":scope > .grow > .row-hint")?.textContent ?? undefined,
+    })),
+  );
+  const indexed = SETTING_ROWS.map(({ section, title }) => ({ section, title }));
+  expect(shown.map(({ section, title }) => ({ section, title }))).toEqual(indexed);
+  for (const { title, hint } of SETTING_ROWS.filter((row) => row.hint)) {
+    expect([title, shown.find((row) => row.title === title)?.hint]).toEqual([title, hint]);
+  }
+});
+
+test("a row asked for from elsewhere is shown, also when a search hid it", async () => {
+  hostWith();
+  Element.prototype.scrollIntoView = vi.fn();
+  await open("Window");
+  await user.type(screen.getByPlaceholderText("Search settings"), "memory");
+  act(() => appStore.setState({ openSetting: "Keep Orvel in the tray" }));
+  const row = await waitFor(() => {
+    const found = document.querySelector<HTMLElement>(".is-found");
+    expect(found).not.toBeNull();
+    return found!;
+  });
+  expect(row.dataset.row).toBe("Keep Orvel in the tray");
+  expect(row.hidden).toBe(false);
+  expect(screen.getByPlaceholderText("Search settings")).toHaveProperty("value", "");
+  expect(Element.prototype.scrollIntoView).toHaveBeenCalledWith({ block: "center" });
+  expect(appStore.getState().openSetting).toBeNull();
 });
 
 test("preferences are saved as single patches, and the service address only when it is finished", async () => {

@@ -3,6 +3,7 @@ import { orvel, type VersionEntry } from "@/bridge";
 import { LaunchProfiles, ProfileEditor } from "@/features/profiles";
 import { appStore, startGame, useLoadAfterGames } from "@/state";
 import { Empty, PageHead, Segmented, Skeleton } from "@/ui";
+import { ClientListNotice } from "./ClientListNotice";
 import { entryOf, holds, KINDS, type Kind } from "./families";
 import { FamilyCard } from "./FamilyCard";
 import { installStore } from "./install";
@@ -57,6 +58,7 @@ export function VersionsPage({ overlay = false, onClose }: VersionsPageProps) {
           <PageHead title={overlay ? "Select a version" : "Versions"} description={KINDS[kind].description}>
             <Segmented label="Kind of version" options={KIND_CHOICES} value={kind} onChange={chooseKind} />
           </PageHead>
+          <ClientListNotice catalogue={catalogue} onRetry={() => void reload()} />
           <div className="versions-grid">
             {catalogue.length === 0 && <Skeleton className="versions-placeholder" count={PLACEHOLDER_CARDS} />}
             {families.map((listed) => (

@@ -1,5 +1,5 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { beforeEach, expect, test } from "vitest";
+import { beforeEach, expect, test, vi } from "vitest";
 import { playableHost } from "@/bridge/gameTesting";
 import { deferred } from "@/bridge/testing";
 import { appStore } from "@/state";
@@ -88,4 +88,18 @@ test.each([
   await act(async () => download.reject(new Error(error)));
   await waitFor(() => expect(shownToasts()[0]?.[0]).toBe(title));
   expect(await button("Install & Play")).toHaveProperty("disabled", false);
+});
+
+test("a failed refresh says so over the last list, and a retry that works takes the sentence away", async () => {
+  vi.spyOn(console, "error").mockImplementation(() => {});
+  const { host } = openPage("1.8.9");
+  host.fail("orvel_client_versions", "Down.").answer({ orvel_client_versions_saved: ["1.8.9", "1.21.1"] });
+  await click("Orvel 1.21");
+  fireEvent.click(await button("Try again"));
+  await screen.findByText(/^Couldn't reach Orvel to refresh the versions/);
+  expect(screen.getByRole("button", { name: "Orvel 1.21" })).toBeTruthy();
+
+  host.answer({ orvel_client_versions: ["1.8.9", "1.21.1"] });
+  fireEvent.click(await button("Try again"));
+  await waitFor(() => expect(screen.queryByText(/^Couldn't reach Orvel/)).toBeNull());
 });

@@ -1,9 +1,10 @@
 import { ChevronRight, Layers, Plus, Puzzle, TriangleAlert } from "lucide-react";
-import { useDeferredValue, useState } from "react";
+import { useCallback, useDeferredValue, useState } from "react";
 import { orvel, type ModEntry } from "@/bridge";
 import { OpenFolderButton } from "@/features/content";
 import { Button, Card, Empty, Notice, SearchInput } from "@/ui";
 import { loaderName, type GameProfile } from "../gameProfile";
+import { useRequestedMod } from "../requestedMod";
 import { duplicateNames } from "../rules";
 import type { ModLibrary } from "../useModLibrary";
 import { ModList } from "./ModList";
@@ -31,6 +32,12 @@ export function InstalledTab({ library, activeModpack, onOpenTab }: InstalledTab
   const { profile, mods } = library;
   const [filter, setFilter] = useState("");
   const shownFilter = useDeferredValue(filter);
+  useRequestedMod(
+    profile.id,
+    mods,
+    shownFilter,
+    useCallback(() => setFilter(""), []),
+  );
   const duplicates = duplicateNames(mods ?? []).join(", ");
   const pick = () => library.add("pick", () => orvel.mods.pick(profile.id));
   const addButton = (

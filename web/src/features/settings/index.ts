@@ -1,0 +1,2 @@
+export { SETTING_ROWS } from "./rowIndex";
+export { settingMatches, type SettingRow } from "./search";
