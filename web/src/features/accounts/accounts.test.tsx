@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { fakeHost, testAccount } from "@/bridge/testing";
+import { setLanguage } from "@/i18n";
 import { reloadPage } from "@/lib";
 import { resetStores, shownToasts } from "@/state/testing";
 import { AccountPicker, AccountPill, SignInScreen } from ".";
@@ -96,4 +97,16 @@ test("saving a password hides the dead recovery code and refreshes the user", as
   fireEvent.click(screen.getByText("Save"));
   await screen.findByText("Change password");
   expect(screen.queryByText("old-code")).toBeNull();
+});
+
+test("the menu's coin balance reads in German too", async () => {
+  resetStores({ accounts: [robin], user: { uuid: "1", username: "Robin", coins: 2500 }, accountMenu: true });
+  fakeHost({ recovery_code: { name: "Robin", code: "" } });
+  render(<AccountPill />);
+  await act(() => setLanguage("de"));
+  try {
+    expect(screen.getByText("2,500").parentElement?.textContent).toBe("Robin2,500 Münzen");
+  } finally {
+    await act(() => setLanguage("en"));
+  }
 });

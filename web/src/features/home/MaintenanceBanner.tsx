@@ -1,5 +1,5 @@
 import { CalendarClock, Wrench } from "lucide-react";
-import { useEffect, useState } from "react";
+import { Fragment, useEffect, useState } from "react";
 import { DAY, formatDate, hoursAndMinutes, SECOND, TIME_OF_DAY } from "@/lib";
 import type { MaintenanceWindow } from "@/service";
 import { openLink, useApp } from "@/state";
@@ -30,8 +30,23 @@ interface BannerProps {
   timing: string;
 }
 
+/** Each name is a text of its own, so that the translator finds it beside the others. */
+function Affected({ services }: { services: string[] }) {
+  const names = services.map((id) => SERVICE_NAMES[id] ?? id);
+  return (
+    <span>
+      {" · affects "}
+      {names.map((name, index) => (
+        <Fragment key={index}>
+          {index > 0 && ", "}
+          {name}
+        </Fragment>
+      ))}
+    </span>
+  );
+}
+
 function Banner({ work: { services, description }, underWay, title, timing }: BannerProps) {
-  const affected = services.map((id) => SERVICE_NAMES[id] ?? id).join(", ");
   const discord = (
     <Button size="sm" onClick={() => openLink("/discord")}>
       Join our Discord to know more
@@ -42,7 +57,7 @@ function Banner({ work: { services, description }, underWay, title, timing }: Ba
       <Notice tone={underWay ? "warn" : "neutral"} icon={underWay ? Wrench : CalendarClock} action={discord}>
         <strong>{title}</strong>
         <span>{timing}</span>
-        {affected && <span>{` · affects ${affected}`}</span>}
+        {services.length > 0 && <Affected services={services} />}
         {description && <span>{` · ${description}`}</span>}
       </Notice>
     </div>

@@ -1,7 +1,8 @@
-import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { beforeEach, describe, expect, test } from "vitest";
 import { playableHost } from "@/bridge/gameTesting";
 import { fakeHost, testAccount } from "@/bridge/testing";
+import { setLanguage } from "@/i18n";
 import { HOUR, MINUTE } from "@/lib";
 import type { ListedServer, Maintenance, NewsItem } from "@/service";
 import { appStore } from "@/state";
@@ -111,6 +112,17 @@ describe("the maintenance banner", () => {
       global: "",
       home: expect.stringContaining("Starts in 2h 0m, about 30 min"),
     });
+  });
+
+  test("names the services it affects in German too", async () => {
+    appStore.setState({ bootstrap: { maintenance: { current: work(-HOUR, 10 * MINUTE), upcoming: null } } });
+    const { container } = render(<MaintenanceBanner placement="global" />);
+    await act(() => setLanguage("de"));
+    try {
+      expect(container.textContent).toContain("Zurück in etwa 10 Min. · betrifft Anmeldung, x");
+    } finally {
+      await act(() => setLanguage("en"));
+    }
   });
 
   test("keeps quiet about work that is more than a day away", () => {

@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
 import { createStore } from "zustand";
+import { setLanguage } from "@/i18n";
 import { appStore, createNotices, toast } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
 import { InboxButton, Toasts } from ".";
@@ -88,6 +89,17 @@ test("the inbox splits at midnight, filters, and opens an entry's page", () => {
   click(/Invite/);
   expect(appStore.getState().route).toBe("friends");
   expect(screen.queryByText("Earlier")).toBeNull();
+});
+
+test("in German an entry's age is German too", async () => {
+  notify("Juniper");
+  click("Notifications");
+  await act(() => setLanguage("de"));
+  try {
+    expect(within(screen.getByRole("region", { name: "Heute" })).getByRole("button").textContent).toBe("Juniperjetzt");
+  } finally {
+    await act(() => setLanguage("en"));
+  }
 });
 
 test("a stored inbox is cleaned and cut to 60, and new ids continue above it", () => {
