@@ -12,6 +12,7 @@ const ANSWER_MB = 191;
 const ANSWER_BUDGET_MB = 600;
 const PACK_MB = 95;
 const PACK_COUNT = 3;
+const PIECE_BYTES = 3 * 1024 * 1024;
 const PROFILE = "1.20.4";
 
 /** A search answer of `ANSWER_MB`, sent in pieces without a declared length, as a misbehaving service might. */
@@ -37,10 +38,19 @@ async function searchPeakMb(launcher: Launcher): Promise<number> {
   return peakMemoryMb(launcher.pid ?? 0);
 }
 
-/** Sends each pack in a call of its own, as the pages do with files this large. */
+/** The content in pieces of 4 MiB of base64, as the pages send a large file. */
+function base64Pieces(content: Buffer): string[] {
+  const pieces: string[] = [];
+  for (let start = 0; start < content.length; start += PIECE_BYTES) {
+    pieces.push(content.subarray(start, start + PIECE_BYTES).toString("base64"));
+  }
+  return pieces;
+}
+
+/** Sends each pack in a call of its own and in pieces, as the pages do with files this large. */
 async function dropPeakMb(launcher: Launcher, packs: Buffer[]): Promise<number> {
   for (const [index, pack] of packs.entries()) {
-    const files = [{ name: `large-${index}.zip`, size: pack.length, dataBase64: pack.toString("base64") }];
+    const files = [{ name: `large-${index}.zip`, size: pack.length, dataBase64: base64Pieces(pack) }];
     const result = await launcher.call<{ added: string[] }>("packs_add_files", { version: PROFILE, files });
     if (result.added.length !== 1) throw new Error(`large-${index}.zip was not added.`);
   }

@@ -19,7 +19,7 @@ using Json = nlohmann::json;
 // The keys that an object of a parsed text held more than once. The last value wins, but records refuse them.
 using RepeatedKeys = std::set<std::pair<const Json::object_t*, std::string>>;
 
-// Refuses a byte-order mark and nesting deeper than 128. The failure names a position and quotes nothing.
+// Refuses a byte-order mark and nesting deeper than 127 levels. The failure names a position and quotes nothing.
 Json parse_json(std::string_view text, RepeatedKeys* repeated = nullptr);
 // Also takes raw control characters (U+0000 to U+001F) inside strings as the characters they are, as mod loaders read
 // their descriptors; strict otherwise. It parses a copy of at most six times the text's size.

@@ -61,17 +61,17 @@ ResourcePackList list_resource_packs(const Path& folder) {
   return packs;
 }
 
-bool is_resource_pack(const std::string& bytes) {
-  return attempt([&] { return ZipReader::from_bytes(bytes).find(PACK_METADATA).has_value(); }).value_or(false);
+bool is_resource_pack(const Path& file) {
+  return attempt([&] { return ZipReader(file).find(PACK_METADATA).has_value(); }).value_or(false);
 }
 
 bool add_pack(const Path& folder, IncomingContentFile& file) {
   if (!ends_with_ignore_case(file.name, ZIP_SUFFIX) || !is_content_name(file.name)) return false;
-  const auto bytes = file.take(MAX_DROPPED_PACK_BYTES);
-  const auto target = folder / file.name;
-  if (!bytes || !is_resource_pack(*bytes) || path_taken(target)) return false;
-  return with_context(fmt::format("Could not add resource pack {}", file.name),
-                      [&] { return create_file_once(target, *bytes); });
+  return with_context(fmt::format("Could not add resource pack {}", file.name), [&] {
+    auto staged = file.stage(folder, MAX_DROPPED_PACK_BYTES);
+    if (!staged || !is_resource_pack(staged->path()) || path_taken(folder / file.name)) return false;
+    return staged->commit_without_replacing();
+  });
 }
 
 }  // namespace

@@ -39,9 +39,11 @@ void write_links(const AppHandle& app, const Links& links) {
   replace_file(links_file(app), json_text(links));
 }
 
+// A file that cannot be read is left for the player to look at rather than replaced: the pages still have their own
+// copy of each link.
 void change_links(const AppHandle& app, const std::function<void(Links&)>& change) {
   const std::lock_guard lock(links_mutex);
-  auto links = readable_links(app);
+  auto links = with_context("The kept links of shared screenshots cannot be read", [&] { return read_links(app); });
   const auto before = links;
   change(links);
   if (links != before) write_links(app, links);

@@ -9,30 +9,28 @@ namespace {
 
 constexpr size_t MAX_DROPPED_MODS = 50;
 
-ModFit fit_for_profile(const std::string& bytes, std::string_view profile, ModPolicyOnDemand& policy) {
-  auto jar = attempt([&] { return ZipReader::from_bytes(bytes); });
+ModFit fit_for_profile(const Path& jar_path, std::string_view profile, ModPolicyOnDemand& policy) {
+  auto jar = attempt([&] { return ZipReader(jar_path); });
   const auto meta = jar ? read_mod_metadata(*jar) : std::nullopt;
   return meta ? mod_fit(*meta, profile, policy.blocked()) : ModFit::unfit;
 }
 
-// Answers false when the name is taken or no file can be created.
-bool create_mod_file(const Path& mods_dir, const std::string& name, std::string_view bytes) {
-  auto staged = attempt([&] { return StagedFile(mods_dir / name); });
-  if (!staged) return false;
+// Answers false when the name is taken.
+bool commit_mod_file(const Path& mods_dir, const std::string& name, StagedFile& staged) {
   return with_context(fmt::format("Could not copy mod {}", name), [&] {
     if (find_mod_file(mods_dir, name)) return false;
-    staged->write(bytes);
-    return staged->commit_without_replacing();
+    return staged.commit_without_replacing();
   });
 }
 
 ModFit add_mod(const Path& mods_dir, std::string_view profile, ModPolicyOnDemand& policy, IncomingModFile& file) {
   if (!is_valid_mod_file_name(file.name) || !is_enabled_name(file.name)) return ModFit::unfit;
-  const auto bytes = file.take(MAX_MOD_FILE_BYTES);
-  if (!bytes) return ModFit::unfit;
-  const auto fit = fit_for_profile(*bytes, profile, policy);
+  auto staged = with_context(fmt::format("Could not copy mod {}", file.name),
+                             [&] { return file.stage(mods_dir, MAX_MOD_FILE_BYTES); });
+  if (!staged) return ModFit::unfit;
+  const auto fit = fit_for_profile(staged->path(), profile, policy);
   if (fit != ModFit::fits) return fit;
-  if (!create_mod_file(mods_dir, file.name, *bytes)) return ModFit::unfit;
+  if (!commit_mod_file(mods_dir, file.name, *staged)) return ModFit::unfit;
   remove_disabled_twin(mods_dir, file.name);
   return ModFit::fits;
 }

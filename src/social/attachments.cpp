@@ -78,14 +78,15 @@ SocialImage get_social_image(const AppHandle& app, std::string_view id) {
   return {std::move(mime), base64_encode(answer.body())};
 }
 
-std::string upload_social_image(const AppHandle& app, const std::string& mime, std::string_view data) {
-  if (!is_one_of(mime, SUPPORTED_IMAGE_TYPES) || data.size() > ENCODED_LIMIT) throw Error(UNUSABLE_IMAGE);
-  auto bytes = base64_decode(data);
-  if (!bytes) throw Error("Invalid image data.");
-  if (bytes->empty()) throw Error(UNUSABLE_IMAGE);
+std::string upload_social_image(const AppHandle& app, const std::string& mime, Base64Pieces data) {
+  if (!is_one_of(mime, SUPPORTED_IMAGE_TYPES) || data.encoded_size() > ENCODED_LIMIT) throw Error(UNUSABLE_IMAGE);
+  std::string bytes;
+  if (!data.decode(ATTACHMENT_LIMIT, [&](std::string_view piece) { bytes.append(piece); }))
+    throw Error("Invalid image data.");
+  if (bytes.empty()) throw Error(UNUSABLE_IMAGE);
 
   HttpRequest request{.method = "POST"};
-  request.content(mime, std::move(*bytes));
+  request.content(mime, std::move(bytes));
   const auto answer = social_attachment_request(app, ATTACHMENTS_PATH, request);
   const auto uploaded = or_fail("Orvel returned an invalid attachment.", [&] { return answer.read<Uploaded>(); });
   if (!is_attachment_id(uploaded.attachment.id)) throw Error("Orvel returned an invalid attachment ID.");

@@ -1,6 +1,7 @@
 // The images in the friends page's messages, which the maker's service keeps.
 #pragma once
 
+#include "base/base64_pieces.h"
 #include "bridge/app_handle.h"
 
 namespace orvel {
@@ -17,7 +18,7 @@ struct SocialImage {
 };
 
 SocialImage get_social_image(const AppHandle& app, std::string_view id);
-// Takes the image in base64, and answers the new attachment's id.
-std::string upload_social_image(const AppHandle& app, const std::string& mime, std::string_view data);
+// Takes the image in base64, whole or in pieces, and answers the new attachment's id.
+std::string upload_social_image(const AppHandle& app, const std::string& mime, Base64Pieces data);
 
 }  // namespace orvel

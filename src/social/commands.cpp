@@ -16,7 +16,7 @@ void register_social_commands(Dispatcher& commands, AppHandle& app, Presence& pr
 
   commands.task("get_social_image", {"id"}, [&](std::string id) { return get_social_image(app, id); });
   commands.task("upload_social_image", {"mime", "data"},
-                [&](std::string mime, std::string data) { return upload_social_image(app, mime, data); });
+                [&](std::string mime, Base64Pieces data) { return upload_social_image(app, mime, std::move(data)); });
 }
 
 }  // namespace orvel

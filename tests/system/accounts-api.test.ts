@@ -1,11 +1,16 @@
 import { expect, test } from "vitest";
 import { users } from "../../sandbox/maker/users";
+import { minecraftServices } from "../../sandbox/public/minecraft-services";
 import { startLauncher } from "../support";
 import { signInWithMicrosoft } from "../support/microsoft";
 
 const ME = "/api/v1/auth/me";
 const GET_ME = { method: "GET", path: ME };
 const GUEST = "POST /api/v1/auth/guest";
+const XBOX_SIGN_IN = "POST https://api.minecraftservices.com/authentication/login_with_xbox";
+// The launcher refreshes a game token that has less than this left.
+const REFRESH_MARGIN_SECONDS = 12 * 3600;
+const FRESH_SECONDS = 8;
 
 test("the proxy passes the request on and hands back any status", async () => {
   const launcher = await startLauncher();
@@ -70,13 +75,21 @@ test("a second refusal is the answer, and another guest's token is never stored"
 test("a Microsoft refresh during a refused request does not pass for a renewal", async () => {
   const launcher = await startLauncher();
   const { sandbox } = launcher;
+  // The game token is signed in with a few seconds more than the launcher's margin, so that a step of the clock
+  // well inside the held request's time limit makes the next look at the account refresh it.
+  const tokens = sandbox.state(minecraftServices);
+  const usualLife = tokens.tokenLifeSeconds;
+  tokens.tokenLifeSeconds = REFRESH_MARGIN_SECONDS + FRESH_SECONDS;
   await signInWithMicrosoft(launcher);
+  tokens.tokenLifeSeconds = usualLife;
   sandbox.state(users).sessions.clear();
   const release = sandbox.hold(ME);
   const refused = launcher.call("api_request", GET_ME);
   await sandbox.waitForRequest(ME);
-  launcher.send({ advance: 13 * 3_600_000 });
+  const refreshes = sandbox.requests(XBOX_SIGN_IN).length;
+  launcher.send({ advance: (FRESH_SECONDS + 2) * 1000 });
   await launcher.call("accounts_session");
+  expect(sandbox.requests(XBOX_SIGN_IN)).toHaveLength(refreshes + 1);
   release();
   expect(await refused).toMatchObject({ status: 200 });
 });

@@ -1,4 +1,4 @@
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { expect, test } from "vitest";
 import { furnishProfile, HUD_CONFIG, resourcePack } from "../../sandbox/make/content";
 import { startWithProfile } from "../support/mods";
@@ -25,6 +25,19 @@ test("packs are added, listed and removed, and the folders open", async () => {
   await call("worlds_folder");
   const opened = launcher.desktop("open_path").map(({ path }) => path);
   expect(opened).toEqual([`${profileDir}/resourcepacks`, `${profileDir}/saves`]);
+});
+
+test("a pack sent in pieces is added whole, and one with a broken piece is not", async () => {
+  const { call, profileDir } = await startPlayed();
+  const pack = resourcePack("Autumn");
+  const pieces: string[] = pack.toString("base64").match(/.{1,400}/g) ?? [];
+  const broken = pieces.with(1, `${pieces[1]?.slice(0, -4)}AA==`);
+  const sent = (name: string, dataBase64: string[]) => ({ name, size: pack.length, dataBase64 });
+  const files = [sent("autumn.zip", pieces), sent("broken.zip", broken)];
+  expect(await call("packs_add_files", { files })).toMatchObject({ added: ["autumn.zip"], rejected: ["broken.zip"] });
+  expect(readFileSync(`${profileDir}/resourcepacks/autumn.zip`)).toEqual(pack);
+  const left = readdirSync(`${profileDir}/resourcepacks`);
+  expect(left.filter((name) => name === "broken.zip" || name.startsWith("."))).toEqual([]);
 });
 
 test("a layout is applied and undone", async () => {

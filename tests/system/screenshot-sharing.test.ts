@@ -1,3 +1,5 @@
+import { readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { expect, test } from "vitest";
 import type { Script } from "../../sandbox";
 import { screenshot } from "../../sandbox/make/content";
@@ -72,4 +74,14 @@ test("a shared link outlasts a sudden end just after the share, and follows its 
   // Another picture that takes the name is not the one that was shared.
   put("screenshots/dusk.png", picture);
   expect(await call("screenshots_list")).toEqual([expect.not.objectContaining({ shared: page })]);
+});
+
+test("a kept-links file that cannot be read is left as it is", async () => {
+  const { launcher, call } = await startWithScreenshot();
+  await launcher.signInAsGuest();
+  const kept = join(launcher.home.appDataDir, "shared-screenshots.json");
+  writeFileSync(kept, "{damaged");
+  await call("screenshots_share", shot);
+  expect(readFileSync(kept, "utf8")).toBe("{damaged");
+  expect(await call("screenshots_list")).toEqual([expect.not.objectContaining({ shared: expect.anything() })]);
 });

@@ -48,7 +48,12 @@ test("an upload checks the image and the answer", async () => {
   for (const change of [{ mime: "image/jpg" }, { data: "" }, { data: Buffer.alloc(LIMIT + 1).toString("base64") }]) {
     expect(await failure(change)).toBe("Choose a supported image under 6 MB.");
   }
-  expect(await failure({ data: "YWI" })).toBe("Invalid image data.");
+  for (const data of ["YWI", ["R0lG", "OD=="], ["R0lG", "ODlh"].concat("*")]) {
+    expect(await failure({ data })).toBe("Invalid image data.");
+  }
+  launcher.sandbox.script(ATTACHMENTS, { body: { attachment: { id: "pieces" } } });
+  expect(await launcher.call("upload_social_image", { ...GIF, data: ["R0lG", "ODlh"] })).toBe("pieces");
+  expect(launcher.sandbox.requests(`POST ${ATTACHMENTS}`).at(-1)?.text()).toBe("GIF89a");
   launcher.sandbox.script(ATTACHMENTS, { body: { id: "a" } });
   expect(await failure()).toBe("Orvel returned an invalid attachment.");
   launcher.sandbox.script(ATTACHMENTS, { body: { attachment: { id: "a.b" } } });

@@ -15,17 +15,18 @@ export function pickFiles(accept: string, { multiple = false } = {}): Promise<Fi
   });
 }
 
-export function readBase64(file: File): Promise<string> {
+/** `content` is a file or a part of one, named `name` in failures. */
+export function readBase64(content: Blob, name = content instanceof File ? content.name : "the file"): Promise<string> {
   return new Promise((resolve, reject) => {
     const reader = new FileReader();
-    reader.onerror = () => reject(new Error(`Could not read ${file.name}.`));
+    reader.onerror = () => reject(new Error(`Could not read ${name}.`));
     reader.onload = () => {
       const dataUrl = String(reader.result);
       const comma = dataUrl.indexOf(",");
-      if (comma < 0) reject(new Error(`Could not encode ${file.name}.`));
+      if (comma < 0) reject(new Error(`Could not encode ${name}.`));
       else resolve(dataUrl.slice(comma + 1));
     };
-    reader.readAsDataURL(file);
+    reader.readAsDataURL(content);
   });
 }
 

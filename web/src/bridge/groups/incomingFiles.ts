@@ -5,6 +5,8 @@ const MAX_FILES = 50;
 // A call holds all of its files at once, on both sides; larger files go one to a call, so that a drop of several
 // large packs is never held in memory together.
 const MAX_CALL_BYTES = 32 * MIB;
+// Each piece is a whole number of base64 groups, of 4 MiB, which both sides parse and decode one at a time.
+const PIECE_BYTES = 3 * MIB;
 
 interface AddResult {
   added: string[];
@@ -36,6 +38,16 @@ function callBatches(files: File[], contentBytes: (file: File) => number): File[
   return batches;
 }
 
+/** One text for a small file; pieces of `PIECE_BYTES` each for a larger one. */
+async function encodeContent(file: File): Promise<string | string[]> {
+  if (file.size <= PIECE_BYTES) return readBase64(file);
+  const pieces: string[] = [];
+  for (let start = 0; start < file.size; start += PIECE_BYTES) {
+    pieces.push(await readBase64(file.slice(start, start + PIECE_BYTES), file.name));
+  }
+  return pieces;
+}
+
 /** The `pick` and `addDropped` members of a group that copies the player's files into a game profile. */
 export function fileIntake<R extends AddResult>({ extension, maxBytes, send }: Intake<R>) {
   // An oversized file goes without its content, so that the native side rejects it by name.
@@ -43,7 +55,7 @@ export function fileIntake<R extends AddResult>({ extension, maxBytes, send }: I
   const encode = async (file: File): Promise<IncomingFile> => ({
     name: file.name,
     size: file.size,
-    dataBase64: contentBytes(file) > 0 ? await readBase64(file) : "",
+    dataBase64: contentBytes(file) > 0 ? await encodeContent(file) : "",
   });
 
   /** One call per batch, in order; the answer is the last one's, with every batch's names. */

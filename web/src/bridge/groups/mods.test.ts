@@ -1,5 +1,5 @@
 import { beforeEach, expect, test, vi } from "vitest";
-import { MIB, MINUTE, offerDownload, pickFiles } from "@/lib";
+import { MIB, MINUTE, offerDownload, pickFiles, readBase64 } from "@/lib";
 import { orvel } from "..";
 import { fakeHost, type FakeHost } from "../testing";
 
@@ -103,4 +103,18 @@ test("the policy is kept for five minutes, and checked when it is read again", a
   expect(await orvel.mods.policy()).toEqual({ blocked: ["xray"], approved: [] });
   now.mockReturnValue(5 * MINUTE);
   await expect(orvel.mods.policy()).rejects.toThrow("The mod policy response was invalid.");
+});
+
+test("a large file's content goes in pieces of whole base64, and a small one's as one text", async () => {
+  const content = new Uint8Array(7 * MIB + 5).map((_, index) => index % 251);
+  await orvel.mods.addDropped("1.8.9", [new File([content], "large.jar"), new File(["jar"], "small.jar")]);
+  const [large, small] = host.callsTo("mods_add_files")[0]?.files ?? [];
+  const pieces = large?.dataBase64 ?? "";
+  expect(Array.isArray(pieces) && pieces.map((piece) => piece.length)).toEqual([
+    4 * MIB,
+    4 * MIB,
+    Math.ceil((MIB + 5) / 3) * 4,
+  ]);
+  expect([...pieces].join("")).toBe(await readBase64(new Blob([content])));
+  expect(small?.dataBase64).toBe("amFy");
 });

@@ -19,7 +19,8 @@ export type ModProfiles = Record<string, string[]>;
 export interface IncomingFile {
   name: string;
   size: number;
-  dataBase64: string;
+  /** A large file's content comes in pieces, each whole base64 on its own, so that no one text is as long as it. */
+  dataBase64: string | string[];
 }
 
 export interface ModAddResult {
