@@ -1,12 +1,26 @@
 #include "io/url.h"
 
+#include <span>
+
 #include "support/test_app.h"
 
 namespace orvel {
 namespace {
 
+using WrittenAs = std::pair<const char*, const char*>;
+
+void expect_written_as(std::span<const WrittenAs> cases) {
+  for (const auto& [text, normal] : cases)
+    EXPECT_EQ(Url::parse(text).text(), normal);
+}
+
+void expect_refused(std::initializer_list<const char*> texts) {
+  for (const auto* text : texts)
+    EXPECT_FALSE(Url::try_parse(text)) << text;
+}
+
 TEST(Url, IsNormalisedAsABrowserWould) {
-  const std::pair<const char*, const char*> cases[] = {
+  const WrittenAs cases[] = {
       {" HTTPS://Example.COM:443 ", "https://example.com/"},
       {"https:example.com/a b/é?q=é #x", "https://example.com/a%20b/%C3%A9?q=%C3%A9%20#x"},
       {"http://good.test\\@evil.test/", "http://good.test/@evil.test/"},
@@ -16,15 +30,12 @@ TEST(Url, IsNormalisedAsABrowserWould) {
       {"ORVEL://join/Host:1", "orvel://join/Host:1"},
       {"mailto:a@b.test", "mailto:a@b.test"},
   };
-  for (const auto& [text, normal] : cases)
-    EXPECT_EQ(Url::parse(text).text(), normal);
-  for (const auto* text : {"example.com", "http://", "http://a b/", "http://h:65536/", "http://a%2Fb/", "/a:b"}) {
-    EXPECT_FALSE(Url::try_parse(text)) << text;
-  }
+  expect_written_as(cases);
+  expect_refused({"example.com", "http://", "http://a b/", "http://h:65536/", "http://a%2Fb/", "/a:b"});
 }
 
 TEST(Url, WritesInternationalHostsInTheirAsciiForm) {
-  const std::pair<const char*, const char*> cases[] = {
+  const WrittenAs cases[] = {
       {"https://Müller.DE/", "https://xn--mller-kva.de/"},
       {"https://faß.de", "https://xn--fa-hia.de/"},
       {"http://例え.テスト/", "http://xn--r8jz45g.xn--zckzah/"},
@@ -34,13 +45,10 @@ TEST(Url, WritesInternationalHostsInTheirAsciiForm) {
       {"http://a-.b--c.de/", "http://a-.b--c.de/"},
       {"wss://XN--MLLER-KVA.de/", "wss://xn--mller-kva.de/"},
   };
-  for (const auto& [text, normal] : cases)
-    EXPECT_EQ(Url::parse(text).text(), normal);
+  expect_written_as(cases);
   // Broken "xn--" labels, broken bytes, joiners and mixed directions, and names that decode to a separator.
-  for (const auto* text : {"http://xn--mller-kva-.de/", "http://%FF.de/", "http://a\u200Db.de/", "http://\u05D0a.de/",
-                           "http://a%40b.de/", "http://a%2Fb.de/", "http://a%3A1/"}) {
-    EXPECT_FALSE(Url::try_parse(text)) << text;
-  }
+  expect_refused({"http://xn--mller-kva-.de/", "http://%FF.de/", "http://a\u200Db.de/", "http://\u05D0a.de/",
+                  "http://a%40b.de/", "http://a%2Fb.de/", "http://a%3A1/"});
 }
 
 TEST(Url, KnowsLoopbackFromItsLookAlikes) {
