@@ -37,3 +37,17 @@ async function chooseScreen(): Promise<Boot> {
 export function boot(): Promise<Boot> {
   return chooseScreen().catch((error: unknown) => ({ screen: "login", error: errorMessage(error) }));
 }
+
+let started: Promise<Boot> | undefined;
+
+/** Starts the first boot before the first render, so that its round trips to the native side overlap with it. */
+export function startBoot() {
+  started = boot();
+}
+
+/** The boot that `startBoot` began, once; a fresh one after that, or without it. */
+export function takeBoot(): Promise<Boot> {
+  const first = started;
+  started = undefined;
+  return first ?? boot();
+}

@@ -4,6 +4,7 @@ import { startLanguage } from "@/i18n";
 import { logFailure, reloadPage } from "@/lib";
 import { applyAppearance, storedAppearance } from "@/state";
 import { AppRoot } from "./AppRoot";
+import { startBoot } from "./boot";
 import { installFixtures } from "./fixtures";
 import { startIdleHandling } from "./idle";
 import { startRestHandling } from "./resting";
@@ -26,6 +27,7 @@ export async function start() {
   // The stores have read the page data already, so what was taken over needs a fresh page.
   if (await takeOverPageData()) return reloadPage();
 
+  startBoot();
   createRoot(document.getElementById("root")!).render(<AppRoot />);
   requestAnimationFrame(() => void reportReady().catch(logFailure("Could not report that the launcher is ready:")));
 }
