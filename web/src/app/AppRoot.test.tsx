@@ -34,7 +34,9 @@ describe("the boot", () => {
     const host = hostWithAccounts("a", "b");
     expect(await boot()).toEqual({ screen: "pick" });
     host.settings.accountPicker = false;
+    host.settings.tauriAccountId = "b";
     expect(await boot()).toEqual({ screen: "ready" });
+    expect(host.callsTo("accounts_session")).toEqual([{ accountId: "b" }]);
     host.settings.accountPicker = true;
     sessionStorage.setItem("orvel:account-picked", "1");
     expect(await boot()).toEqual({ screen: "ready" });

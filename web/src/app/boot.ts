@@ -1,4 +1,4 @@
-import { orvel } from "@/bridge";
+import { orvel, selectedAccountId } from "@/bridge";
 import { shouldAskWhoPlays } from "@/features/accounts";
 import { errorMessage, ignore, setStreamerMode } from "@/lib";
 import { serviceApi, setServiceBase } from "@/service";
@@ -24,7 +24,8 @@ async function chooseScreen(): Promise<Boot> {
   if (shouldAskWhoPlays(settings, accounts)) return { screen: "pick" };
 
   // The sign-in screen needs the bootstrap too, so it is fetched however the session turns out.
-  const session = await orvel.accounts.session().finally(() => void loadBootstrap().catch(ignore));
+  const selection = { accountId: selectedAccountId(settings, accounts) };
+  const session = await orvel.accounts.session(selection).finally(() => void loadBootstrap().catch(ignore));
   if (!session) return { screen: "login" };
 
   const { refreshUser, refreshCatalog, refreshLocker } = appStore.getState();
