@@ -1,7 +1,7 @@
 import { orvel, selectedAccountId } from "@/bridge";
 import { shouldAskWhoPlays } from "@/features/accounts";
 import { errorMessage, ignore, setStreamerMode } from "@/lib";
-import { serviceApi, setServiceBase } from "@/service";
+import { prepareCountFormat, serviceApi, setServiceBase } from "@/service";
 import { appStore, DEFAULT_VERSION } from "@/state";
 
 export type Boot = { screen: "pick" | "ready" } | { screen: "login"; error?: string };
@@ -29,7 +29,10 @@ async function chooseScreen(): Promise<Boot> {
   if (!session) return { screen: "login" };
 
   const { refreshUser, refreshCatalog, refreshLocker } = appStore.getState();
-  await Promise.all([refreshUser(), refreshCatalog(), refreshLocker()]);
+  const refreshed = Promise.all([refreshUser(), refreshCatalog(), refreshLocker()]);
+  // The title bar shows the coins as soon as Home renders; the number data loads while the service answers instead.
+  prepareCountFormat();
+  await refreshed;
   loadTicketBadge().catch(ignore);
   return { screen: "ready" };
 }
