@@ -5,6 +5,7 @@ import { logFailure, reloadPage } from "@/lib";
 import { applyAppearance, storedAppearance } from "@/state";
 import { AppRoot } from "./AppRoot";
 import { startBoot } from "./boot";
+import { fetchHomeFaces } from "./fonts";
 import { installFixtures } from "./fixtures";
 import { startIdleHandling } from "./idle";
 import { startRestHandling } from "./resting";
@@ -28,6 +29,7 @@ export async function start() {
   if (await takeOverPageData()) return reloadPage();
 
   startBoot();
+  fetchHomeFaces();
   createRoot(document.getElementById("root")!).render(<AppRoot />);
   requestAnimationFrame(() => void reportReady().catch(logFailure("Could not report that the launcher is ready:")));
 }
