@@ -2,10 +2,10 @@ import { act, render, screen } from "@testing-library/react";
 import { beforeEach, describe, expect, onTestFinished, test } from "vitest";
 import { fakeHost, testAccount } from "@/bridge/testing";
 import { friendsStore } from "@/features/friends";
-import { appStore, storedAppearance } from "@/state";
+import { appStore, go, storedAppearance } from "@/state";
 import { resetStores } from "@/state/testing";
 import { AppRoot } from "./AppRoot";
-import { boot } from "./boot";
+import { boot, startBoot, takeBoot } from "./boot";
 import { moveLegacyPageData, takeOverPageData } from "./pageData";
 
 function hostWithAccounts(...ids: string[]) {
@@ -34,10 +34,22 @@ describe("the boot", () => {
     const host = hostWithAccounts("a", "b");
     expect(await boot()).toEqual({ screen: "pick" });
     host.settings.accountPicker = false;
+    host.settings.tauriAccountId = "b";
     expect(await boot()).toEqual({ screen: "ready" });
+    expect(host.callsTo("accounts_session")).toEqual([{ accountId: "b" }]);
     host.settings.accountPicker = true;
     sessionStorage.setItem("orvel:account-picked", "1");
     expect(await boot()).toEqual({ screen: "ready" });
+  });
+
+  test("a boot started before the first render is the one the root shows, and each later boot starts afresh", async () => {
+    const host = hostWithAccounts("a");
+    startBoot();
+    render(<AppRoot />);
+    await screen.findByText("Launch game");
+    expect(host.callsTo("accounts_session")).toHaveLength(1);
+    expect(await takeBoot()).toEqual({ screen: "ready" });
+    expect(host.callsTo("accounts_session")).toHaveLength(2);
   });
 
   test("leads to the sign-in screen when a refresh fails", async () => {
@@ -78,6 +90,16 @@ test("the launcher follows the desktop's requests and keeps the badges", async (
   expect(screen.getByRole("button", { name: "Friends" }).textContent).toContain("9+");
   expect(host.callsTo("plugin:window|set_badge_count")).toEqual([{ value: null }, { value: 8 }]);
   expect(host.callsTo("presence_page")).toEqual([{ page: "Getting ready to play" }]);
+});
+
+test("another page starts at its top", async () => {
+  hostWithAccounts("a");
+  render(<AppRoot />);
+  await screen.findByText("Launch game");
+  const area = document.querySelector<HTMLElement>(".page-area")!;
+  Object.defineProperty(area, "scrollTop", { value: 400, writable: true });
+  act(() => go("versions"));
+  expect(area.scrollTop).toBe(0);
 });
 
 describe("stored page data", () => {

@@ -7,7 +7,7 @@ import { UpdateOverlay } from "@/features/updates";
 import { unsubscribeAll } from "@/lib";
 import { trackGamePhase, useLoad, useNavigationInput } from "@/state";
 import { Emblem, Spinner } from "@/ui";
-import { boot } from "./boot";
+import { takeBoot } from "./boot";
 import { Launcher } from "./Launcher";
 import { useLiveConnection } from "./live/useLiveConnection";
 import { usePagePresence } from "./presence";
@@ -15,7 +15,7 @@ import { TitleBar } from "./TitleBar";
 import "./frame.css";
 
 export function AppRoot() {
-  const { data: booted, reload: bootAgain } = useLoad(boot);
+  const { data: booted, reload: bootAgain } = useLoad(takeBoot);
   useLiveConnection(booted?.screen === "ready", bootAgain);
   useNavigationInput();
   usePagePresence();

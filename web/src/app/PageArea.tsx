@@ -21,8 +21,13 @@ export function PageArea() {
   const route = useApp((state) => state.route);
   const area = useRef<HTMLElement>(null);
   const Page = PAGES[route];
+  const scrolledFor = useRef(route);
 
+  // Each page starts at its top. A page area that has just mounted is there already, and setting it anyway would lay
+  // out the whole launcher in the middle of its first commit, before the frame that lays it out again.
   useLayoutEffect(() => {
+    if (scrolledFor.current === route) return;
+    scrolledFor.current = route;
     if (area.current) area.current.scrollTop = 0;
   }, [route]);
 

@@ -1,7 +1,7 @@
-import { orvel } from "@/bridge";
+import { orvel, selectedAccountId } from "@/bridge";
 import { shouldAskWhoPlays } from "@/features/accounts";
 import { errorMessage, ignore, setStreamerMode } from "@/lib";
-import { serviceApi, setServiceBase } from "@/service";
+import { prepareCountFormat, serviceApi, setServiceBase } from "@/service";
 import { appStore, DEFAULT_VERSION } from "@/state";
 
 export type Boot = { screen: "pick" | "ready" } | { screen: "login"; error?: string };
@@ -24,11 +24,15 @@ async function chooseScreen(): Promise<Boot> {
   if (shouldAskWhoPlays(settings, accounts)) return { screen: "pick" };
 
   // The sign-in screen needs the bootstrap too, so it is fetched however the session turns out.
-  const session = await orvel.accounts.session().finally(() => void loadBootstrap().catch(ignore));
+  const selection = { accountId: selectedAccountId(settings, accounts) };
+  const session = await orvel.accounts.session(selection).finally(() => void loadBootstrap().catch(ignore));
   if (!session) return { screen: "login" };
 
   const { refreshUser, refreshCatalog, refreshLocker } = appStore.getState();
-  await Promise.all([refreshUser(), refreshCatalog(), refreshLocker()]);
+  const refreshed = Promise.all([refreshUser(), refreshCatalog(), refreshLocker()]);
+  // The title bar shows the coins as soon as Home renders; the number data loads while the service answers instead.
+  prepareCountFormat();
+  await refreshed;
   loadTicketBadge().catch(ignore);
   return { screen: "ready" };
 }
@@ -36,4 +40,18 @@ async function chooseScreen(): Promise<Boot> {
 /** Fills the store and says what to show. Never rejects: a failure leads to the sign-in screen, with its message. */
 export function boot(): Promise<Boot> {
   return chooseScreen().catch((error: unknown) => ({ screen: "login", error: errorMessage(error) }));
+}
+
+let started: Promise<Boot> | undefined;
+
+/** Starts the first boot before the first render, so that its round trips to the native side overlap with it. */
+export function startBoot() {
+  started = boot();
+}
+
+/** The boot that `startBoot` began, once; a fresh one after that, or without it. */
+export function takeBoot(): Promise<Boot> {
+  const first = started;
+  started = undefined;
+  return first ?? boot();
 }

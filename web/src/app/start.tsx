@@ -4,6 +4,8 @@ import { startLanguage } from "@/i18n";
 import { logFailure, reloadPage } from "@/lib";
 import { applyAppearance, storedAppearance } from "@/state";
 import { AppRoot } from "./AppRoot";
+import { startBoot } from "./boot";
+import { fetchHomeFaces } from "./fonts";
 import { installFixtures } from "./fixtures";
 import { startIdleHandling } from "./idle";
 import { startRestHandling } from "./resting";
@@ -26,6 +28,8 @@ export async function start() {
   // The stores have read the page data already, so what was taken over needs a fresh page.
   if (await takeOverPageData()) return reloadPage();
 
+  startBoot();
+  fetchHomeFaces();
   createRoot(document.getElementById("root")!).render(<AppRoot />);
   requestAnimationFrame(() => void reportReady().catch(logFailure("Could not report that the launcher is ready:")));
 }

@@ -30,8 +30,9 @@ async function choose(account: Account | undefined): Promise<Account[]> {
   return list();
 }
 
-async function session() {
-  const { accountId } = await readSelection();
+/** The selected account's session. A caller that has just read the selection passes it, which spares a round trip. */
+async function session(known?: { accountId: string | null }) {
+  const { accountId } = known ?? (await readSelection());
   return accountId === null ? null : invoke("accounts_session", { accountId });
 }
 

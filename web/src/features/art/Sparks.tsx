@@ -17,7 +17,7 @@ function embersOf(density: number): CSSProperties[] {
       animationDuration: `${life.toFixed(2)}s`,
       animationDelay: `${(-share(ember, 0.57) * life).toFixed(2)}s`,
       "--ember-size": `${(6 + share(ember, 0.13) * 14).toFixed(1)}px`,
-      "--ember-climb": `${(-45 - share(ember, 0.79) * 55).toFixed(0)}%`,
+      "--ember-climb": `${(-45 - share(ember, 0.79) * 55).toFixed(0)}cqh`,
       "--ember-drift": `${((share(ember, 0.43) - 0.5) * 60).toFixed(0)}px`,
     } as CSSProperties;
   });
