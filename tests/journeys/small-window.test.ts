@@ -1,7 +1,7 @@
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import { modJar } from "../../sandbox/make/mod-jar";
-import { putFile, startWindow, type LauncherWindow } from "../support";
+import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
 
 /** Runs inside the page: each server name of Home's friends card, with its tooltip and the lines it takes. */
 function serverNames() {
@@ -69,4 +69,34 @@ test("in a small window in German, Home's cards line up, server names are cut wh
   await app.execute("window.__orvel.fakeRunning()");
   await app.find("Das Spiel läuft. Änderungen gelten ab dem nächsten Start.");
   expect(await app.execute(wholeModRows)).toBeGreaterThanOrEqual(3);
+});
+
+/** Runs inside the page: the size of the picture Home's landscape shows as, and whether its drawing is hidden. */
+function heroPicture() {
+  const hero = document.querySelector<HTMLElement>(".lp-hero")!;
+  const picture = hero.querySelector<HTMLImageElement>("img.art-backdrop");
+  const drawing = hero.querySelector("svg.art-backdrop");
+  return {
+    fits: picture?.complete === true && picture.naturalWidth === hero.clientWidth,
+    picture: picture && `${picture.naturalWidth}x${picture.naturalHeight}`,
+    hero: `${hero.clientWidth}x${hero.clientHeight}`,
+    drawingShown: drawing?.getAttribute("display") !== "none",
+  };
+}
+
+test("Home's landscape shows as a picture of the hero's own size, painted again when the window is resized", async () => {
+  const app = await startWindow({ motion: true });
+  await app.signInAsGuest();
+  for (const [width, height] of [
+    [1280, 800],
+    [1024, 640],
+  ] as const) {
+    await app.resize(width, height);
+    const shown = await waitFor(`a picture of the hero at ${width}×${height}`, async () => {
+      const picture = await app.execute(heroPicture);
+      return picture.fits && picture;
+    });
+    expect(shown).toMatchObject({ drawingShown: false });
+    expect(shown.picture).toBe(shown.hero);
+  }
 });

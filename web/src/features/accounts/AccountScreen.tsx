@@ -8,7 +8,7 @@ const LANDSCAPE_SEED = 11;
 export function AccountScreen({ sparks, children }: { sparks: number; children: ReactNode }) {
   return (
     <main className="account-screen">
-      <LandscapeBackdrop seed={LANDSCAPE_SEED} />
+      <LandscapeBackdrop seed={LANDSCAPE_SEED} beneathMotion />
       <Sparks density={sparks} />
       <div className="account-scroller">
         <div className="account-card">{children}</div>

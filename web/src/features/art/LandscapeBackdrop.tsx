@@ -1,6 +1,7 @@
-import { memo, useId } from "react";
+import { memo, useId, useRef, type Ref } from "react";
 import { BACKDROP_HEIGHT, BACKDROP_WIDTH, backdropOf } from "./backdrop";
 import "./backdrop.css";
+import { useStillPicture } from "./pictures";
 
 function VerticalGradient({ id, stops }: { id: string; stops: [offset: number, color: string][] }) {
   return (
@@ -12,14 +13,40 @@ function VerticalGradient({ id, stops }: { id: string; stops: [offset: number, c
   );
 }
 
+interface BackdropProps {
+  seed: number;
+  /**
+   * For art that moves above it: the landscape is shown as a picture of itself, painted once for each size, since the
+   * engine paints again all that lies beneath each step of the motion.
+   */
+  beneathMotion?: boolean;
+}
+
 /** Hills and pines at dusk, covering the positioned parent. */
-export const LandscapeBackdrop = memo(function LandscapeBackdrop({ seed }: { seed: number }) {
+export const LandscapeBackdrop = memo(function LandscapeBackdrop({ seed, beneathMotion = false }: BackdropProps) {
+  return beneathMotion ? <PicturedLandscape seed={seed} /> : <Landscape seed={seed} />;
+});
+
+function PicturedLandscape({ seed }: { seed: number }) {
+  const svg = useRef<SVGSVGElement>(null);
+  const picture = useStillPicture(svg);
+  return (
+    <>
+      <Landscape seed={seed} svgRef={svg} hidden={picture !== null} />
+      {picture && <img className="art-backdrop" src={picture} alt="" aria-hidden />}
+    </>
+  );
+}
+
+function Landscape({ seed, svgRef, hidden }: { seed: number; svgRef?: Ref<SVGSVGElement>; hidden?: boolean }) {
   const id = useId();
   const scene = backdropOf(seed);
   const paint = (name: string) => `url(#${id}${name})`;
   return (
     <svg
+      ref={svgRef}
       className="art-backdrop"
+      display={hidden ? "none" : undefined}
       viewBox={`0 0 ${BACKDROP_WIDTH} ${BACKDROP_HEIGHT}`}
       preserveAspectRatio="xMidYMid slice"
       aria-hidden
@@ -70,4 +97,4 @@ export const LandscapeBackdrop = memo(function LandscapeBackdrop({ seed }: { see
       <path d={scene.nearTrees} fill="#070608" />
     </svg>
   );
-});
+}

@@ -9,7 +9,7 @@ import "./hero.css";
 export function Hero({ season }: { season: Season | null }) {
   return (
     <section className="lp-hero">
-      <LandscapeBackdrop seed={7} />
+      <LandscapeBackdrop seed={7} beneathMotion />
       <Sparks density={24} />
       {season && <SeasonDecorations season={season} />}
       <div className="lp-hero-top">

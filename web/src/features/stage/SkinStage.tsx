@@ -21,13 +21,28 @@ export interface SkinStageProps {
   emote?: string;
   /** A picture on the cape template to wear as a plain cape. It is read again when this object is replaced. */
   paintedCape?: { picture: HTMLCanvasElement };
+  /**
+   * What the stage shows, such as the id of the item it features. A new one starts the camera, the facing and the spin
+   * again, as a new stage would, while the stage itself stays: building one costs far more than changing what it shows.
+   */
+  subject?: string;
   /** Must give the stage a size; "stage-fill" fills the parent. */
   className?: string;
 }
 
 /** The player in 3D, wearing cosmetics and playing an emote. */
 export function SkinStage(props: SkinStageProps) {
-  const { skin, cosmetics = [], spin = 0, yaw = 200, zoom = 0.9, zoomable = false, emote, paintedCape } = props;
+  const {
+    skin,
+    cosmetics = [],
+    spin = 0,
+    yaw = 200,
+    zoom = 0.9,
+    zoomable = false,
+    emote,
+    paintedCape,
+    subject,
+  } = props;
   const container = useRef<HTMLDivElement>(null);
   const [stage, setStage] = useState<Stage>();
   const [unavailable, setUnavailable] = useState(false);
@@ -44,10 +59,12 @@ export function SkinStage(props: SkinStageProps) {
     }
   }, []);
 
+  const restart = useEffectEvent(() => stage?.restart());
   const play = useEffectEvent(() => stage?.play(emote, yaw));
   const wear = useEffectEvent(() => stage?.wear(cosmetics));
   const outfitKey = cosmetics.map(({ id, texture }) => `${id} ${texture}`).join("\n");
-  useEffect(() => play(), [stage, emote]);
+  useEffect(() => restart(), [stage, subject]);
+  useEffect(() => play(), [stage, emote, subject]);
   useEffect(() => wear(), [stage, outfitKey]);
   useEffect(() => void stage?.showSkin(skin), [stage, skin]);
   useEffect(() => stage?.setSpin(spin), [stage, spin]);

@@ -14,7 +14,6 @@ const SPIN_PER_RADIAN_A_SECOND = 30;
 /** An emote plays at the full rate; the slow spin and sway look the same at a fraction of it. */
 const EMOTE_FPS = 60;
 const AMBIENT_FPS = 8;
-/** An emote plays at the full rate; the slow spin and sway look the same at a fraction of it. */
 /**
  * Runs a viewer inside a container: what it shows, how large it is and when it draws. It draws a frame only when
  * something changed: a drag, a skin, cape or cosmetic that arrived, a new size, or motion that plays. Nothing moves by
@@ -90,6 +89,14 @@ export class Stage {
     playerObject.rotation.y = radians(yaw);
     playerWrapper.rotation.y = 0;
     this.followMotion();
+  }
+
+  /** Shows a new subject as a new stage would: the camera as it started, and turning by itself again after a drag. */
+  restart(): void {
+    this.dragged = false;
+    this.viewer.resetCameraPose();
+    this.viewer.controls.update();
+    this.setSpin(this.spin);
   }
 
   setSpin(spin: number): void {

@@ -17,6 +17,7 @@ export function standInViewer(): SkinViewer {
     setSize: vi.fn(),
     loadSkin: vi.fn(),
     resetSkin: vi.fn(),
+    resetCameraPose: vi.fn(),
   } as unknown as SkinViewer;
   vi.mocked(createViewer).mockReturnValue(viewer);
   return viewer;

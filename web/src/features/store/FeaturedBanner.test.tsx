@@ -1,6 +1,7 @@
 import { act, render, screen } from "@testing-library/react";
 import { afterEach, expect, it, vi } from "vitest";
 import { standInViewer } from "@/features/stage/standInViewer";
+import { createViewer } from "@/features/stage/viewer";
 import type { Cosmetic } from "@/service";
 import { FeaturedBanner } from "./FeaturedBanner";
 
@@ -15,6 +16,7 @@ function item(id: string, category: Cosmetic["category"]): Cosmetic {
 }
 
 afterEach(() => {
+  vi.clearAllMocks();
   document.documentElement.className = "";
   vi.useRealTimers();
 });
@@ -39,4 +41,20 @@ it("turns to the next featured item by itself while motion is allowed", () => {
   render(<FeaturedBanner items={[item("ember-cape", "cape"), item("top-hat", "hat")]} onOpen={() => {}} />);
   act(() => vi.advanceTimersByTime(8000));
   expect(screen.getByRole("heading").textContent).toBe("top-hat");
+});
+
+it("keeps one stage across its turns, and starts each item at its own facing, turning even after a drag", () => {
+  vi.useFakeTimers();
+  const viewer = standInViewer();
+  render(<FeaturedBanner items={[item("ember-cape", "cape"), item("top-hat", "hat")]} onOpen={() => {}} />);
+  act(() => viewer.controls.dispatchEvent({ type: "start" }));
+  viewer.playerWrapper.rotation.y = 2;
+  expect(viewer.autoRotate).toBe(false);
+
+  act(() => vi.advanceTimersByTime(8000));
+  expect(screen.getByRole("heading").textContent).toBe("top-hat");
+  expect(createViewer).toHaveBeenCalledTimes(1);
+  expect(viewer.autoRotate).toBe(true);
+  // A hat is shown from the front.
+  expect(Math.cos(viewer.playerObject.rotation.y + viewer.playerWrapper.rotation.y)).toBeGreaterThan(0.8);
 });

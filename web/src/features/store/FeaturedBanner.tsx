@@ -48,7 +48,7 @@ export function FeaturedBanner({ items, onOpen }: { items: Cosmetic[]; onOpen(it
         </div>
       )}
       <SkinStage
-        key={item.id}
+        subject={item.id}
         className="banner-stage"
         skin={skin}
         cosmetics={tryOn([], item)}

@@ -37,6 +37,8 @@ function attachment(skin: SkinObject, part: ModelPart): [bone: Object3D, offset?
 export class CosmeticModel {
   /** The top-level groups added to the player. */
   readonly groups: Group[] = [];
+  /** The bone that each of `groups` follows. */
+  private readonly bones: Object3D[] = [];
   private readonly texture: Texture;
   private readonly parts: PartBuilder;
   private readonly orbitCopies: Group[] = [];
@@ -72,8 +74,17 @@ export class CosmeticModel {
     this.particles?.advance(step);
   }
 
-  dispose(): void {
+  /** Takes the cosmetic off the player, whole, so that `putOn` can show it again without building it anew. */
+  takeOff(): void {
     for (const group of this.groups) group.removeFromParent();
+  }
+
+  putOn(): void {
+    this.groups.forEach((group, index) => this.bones[index]?.add(group));
+  }
+
+  dispose(): void {
+    this.takeOff();
     this.parts.dispose();
     this.particles?.dispose();
     this.borrowedSkin?.copy.dispose();
@@ -99,6 +110,7 @@ export class CosmeticModel {
     group.rotation.x = Math.PI;
     bone.add(group);
     this.groups.push(group);
+    this.bones.push(bone);
     return group;
   }
 

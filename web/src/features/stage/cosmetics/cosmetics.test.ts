@@ -6,6 +6,7 @@ import { CosmeticModel } from "./CosmeticModel";
 import { cubeGeometry } from "./cubeGeometry";
 import type { Cube, ModelDocument, ModelPart } from "./document";
 import { Outfit } from "./Outfit";
+import { PartBuilder } from "./PartBuilder";
 
 vi.mock("../loadImage");
 
@@ -141,7 +142,10 @@ describe("a cosmetic", () => {
 });
 
 describe("an outfit", () => {
-  afterEach(() => void vi.unstubAllGlobals());
+  afterEach(() => {
+    vi.unstubAllGlobals();
+    vi.restoreAllMocks();
+  });
 
   it("drops removed and late cosmetics, retries a failed texture and fetches a model once", async () => {
     const fetchModel = vi.fn(async (name: string) => Response.json(model({ parts: [part({ name })] })));
@@ -161,5 +165,30 @@ describe("an outfit", () => {
     expect(fetchModel).toHaveBeenCalledTimes(3);
     outfit.dispose();
     expect(worn()).toEqual([]);
+  });
+
+  it("keeps what it took off whole and puts the same model on again, and lets it go with the outfit", async () => {
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => Response.json(model())),
+    );
+    vi.mocked(loadImage).mockResolvedValue(new Image());
+    const built = vi.spyOn(PartBuilder.prototype, "build");
+    const disposed = vi.spyOn(CosmeticModel.prototype, "dispose");
+    const playerObject = new PlayerObject();
+    const outfit = new Outfit({ playerObject });
+    const hat = [{ id: "cap", model: "cap", texture: "cap" }];
+
+    outfit.wear(hat);
+    await vi.waitFor(() => expect(named(playerObject)).toHaveLength(1));
+    const first = named(playerObject)[0];
+    outfit.wear([]);
+    expect(named(playerObject)).toEqual([]);
+    outfit.wear(hat);
+    expect(named(playerObject)).toEqual([first]);
+    expect([built.mock.calls.length, disposed.mock.calls.length]).toEqual([1, 0]);
+    outfit.wear([]);
+    outfit.dispose();
+    expect(disposed).toHaveBeenCalledTimes(1);
   });
 });
