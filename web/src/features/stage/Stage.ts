@@ -74,6 +74,11 @@ export class Stage {
     this.clock.request();
   }
 
+  /** Makes cosmetics that this stage will show later ready to be worn, so that showing them takes no longer. */
+  prepare(cosmetics: readonly WornCosmetic[]): void {
+    this.outfit.prepare(cosmetics);
+  }
+
   /**
    * Starts an emote, or the idle animation, with the player facing `yaw` degrees. With motion reduced, the emote is
    * held still in its telling moment, and the player stands at rest.
@@ -153,9 +158,11 @@ export class Stage {
       viewer.animation?.update(viewer.playerObject, elapsed);
       if (viewer.autoRotate) viewer.playerWrapper.rotation.y += elapsed * viewer.autoRotateSpeed;
     }
-    this.outfit.update(this.reduced ? 0 : now);
+    const time = this.reduced ? 0 : now;
     viewer.fxaaPass.enabled = !this.moving();
     viewer.controls.update();
+    this.outfit.rehearse(time, () => viewer.render());
+    this.outfit.update(time);
     viewer.render();
   }
 }
