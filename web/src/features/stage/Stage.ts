@@ -13,7 +13,7 @@ const MIN_SIDE = 50;
 const SPIN_PER_RADIAN_A_SECOND = 30;
 /** An emote plays at the full rate; the slow spin and sway look the same at a fraction of it. */
 const EMOTE_FPS = 60;
-const AMBIENT_FPS = 8;
+const AMBIENT_FPS = 6;
 /**
  * Runs a viewer inside a container: what it shows, how large it is and when it draws. It draws a frame only when
  * something changed: a drag, a skin, cape or cosmetic that arrived, a new size, or motion that plays. Nothing moves by
