@@ -21,6 +21,18 @@ async function startUntil(window: LauncherWindow, ready: () => Promise<unknown>)
   });
 }
 
+/**
+ * Times one start, then stops the program again. Our window goes on loading pictures for a while after Home is
+ * usable; left running, that work fell on the bare window's start that came next, which then read slower by as much
+ * as a fifth, and more so the sooner Home was usable. Each start now has the machine to itself; what is timed is
+ * the same.
+ */
+async function startAlone(window: LauncherWindow, ready: () => Promise<unknown>): Promise<number> {
+  const took = await startUntil(window, ready);
+  await window.stop();
+  return took;
+}
+
 async function settledPssMb(window: LauncherWindow, ready: () => Promise<unknown>): Promise<number> {
   const figures: number[] = [];
   for (let round = 0; round < 3; round++) {
@@ -41,9 +53,9 @@ try {
   await homeReady();
   await compare({
     name: "From process start to a usable Home",
-    ours: () => startUntil(launcher, homeReady),
+    ours: () => startAlone(launcher, homeReady),
     referenceName: "a bare WebKitGTK window on an empty page",
-    reference: () => startUntil(bare, blankReady),
+    reference: () => startAlone(bare, blankReady),
     goal: 1.25,
     rounds: 7,
   });

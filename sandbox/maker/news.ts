@@ -1,4 +1,5 @@
 import { defineService, found, png, type Sandbox } from "../core";
+import { remembered } from "../make/remembered";
 import { drawScenery, type Mood } from "../make/scenery";
 import { daysAgo } from "../make/time";
 
@@ -78,7 +79,7 @@ export const news = defineService({
   routes(on, state) {
     on.get("/api/v1/news/:slug/cover.png", ({ params }) => {
       const { slug, cover } = found(state().articles.find((article) => article.slug === params.slug));
-      return png(drawScenery(slug, cover).png());
+      return png(remembered(`cover ${slug} ${cover}`, () => drawScenery(slug, cover).png()));
     });
   },
 });

@@ -1,6 +1,7 @@
 import { defineService, found, png, Refusal, type Sandbox } from "../core";
 import { sha1 } from "../make/digest";
 import { Picture } from "../make/picture";
+import { remembered } from "../make/remembered";
 import { drawSkin, headOf } from "../make/skin";
 import { microsoft } from "../public/microsoft";
 import { requireUser, users } from "./users";
@@ -8,12 +9,27 @@ import { requireUser, users } from "./users";
 const DEFAULT_HEAD_SIZE = 64;
 const MAX_HEAD_SIZE = 512;
 
+function uploadedSkin(sandbox: Sandbox, uuid: string) {
+  return (
+    sandbox.state(users).byUuid.get(uuid)?.skin ?? sandbox.state(microsoft).players.find(({ id }) => id === uuid)?.skin
+  );
+}
+
+const plainUuid = (anyUuid: string) => anyUuid.replaceAll("-", "").toLowerCase();
+
 /** The player's uploaded skin, else one made for the UUID. */
 export function skinOf(sandbox: Sandbox, anyUuid: string): Picture {
-  const uuid = anyUuid.replaceAll("-", "").toLowerCase();
-  const uploaded =
-    sandbox.state(users).byUuid.get(uuid)?.skin ?? sandbox.state(microsoft).players.find(({ id }) => id === uuid)?.skin;
+  const uuid = plainUuid(anyUuid);
+  const uploaded = uploadedSkin(sandbox, uuid);
   return uploaded ? Picture.decode(uploaded.png) : drawSkin(uuid);
+}
+
+/** The head picture of that skin, made once for each skin and size. */
+function headPng(sandbox: Sandbox, anyUuid: string, size: number): Uint8Array {
+  const uuid = plainUuid(anyUuid);
+  const uploaded = uploadedSkin(sandbox, uuid);
+  const skin = uploaded ? `uploaded ${sha1(uploaded.png)}` : `made for ${uuid}`;
+  return remembered(`head ${skin} ${size}`, () => headOf(skinOf(sandbox, uuid), size).png());
 }
 
 export function checkedSkin(bytes: Uint8Array): Uint8Array {
@@ -33,7 +49,7 @@ export const players = defineService({
 
     on.get("/api/v1/players/:uuid/head.png", ({ params, query }) => {
       const size = Math.min(Number(query.get("size")) || DEFAULT_HEAD_SIZE, MAX_HEAD_SIZE);
-      return png(headOf(skinOf(sandbox, params.uuid), size).png());
+      return png(headPng(sandbox, params.uuid, size));
     });
 
     on.get("/api/v1/skins/:file", ({ params }) => {

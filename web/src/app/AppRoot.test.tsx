@@ -1,12 +1,32 @@
 import { act, render, screen } from "@testing-library/react";
 import { beforeEach, describe, expect, onTestFinished, test } from "vitest";
-import { fakeHost, testAccount } from "@/bridge/testing";
+import { deferred, fakeHost, testAccount } from "@/bridge/testing";
 import { friendsStore } from "@/features/friends";
 import { appStore, go, storedAppearance } from "@/state";
 import { resetStores } from "@/state/testing";
+import pageText from "../../index.html?raw";
 import { AppRoot } from "./AppRoot";
-import { boot, startBoot, takeBoot } from "./boot";
+import { boot, firstBootWithin, startBoot, takeBoot } from "./boot";
 import { moveLegacyPageData, takeOverPageData } from "./pageData";
+
+interface Shape {
+  tag: string;
+  attributes: string[][];
+  children: (Shape | string)[];
+}
+
+/** An element's tags, attributes and text, without the spaces between elements or the emblem's address. */
+function shapeOf(element: Element): Shape {
+  const attributes = [...element.attributes]
+    .filter(({ name }) => name !== "src")
+    .map(({ name, value }) => [name, value]);
+  const children = [...element.childNodes].flatMap((child): (Shape | string)[] => {
+    if (child instanceof Element) return [shapeOf(child)];
+    const text = child.nodeType === Node.TEXT_NODE ? child.textContent!.trim() : "";
+    return text ? [text] : [];
+  });
+  return { tag: element.tagName, attributes: attributes.sort(), children };
+}
 
 function hostWithAccounts(...ids: string[]) {
   const host = fakeHost({ accounts_list: ids.map((id) => testAccount(id)), accounts_session: {}, take_deep_link: null })
@@ -42,14 +62,36 @@ describe("the boot", () => {
     expect(await boot()).toEqual({ screen: "ready" });
   });
 
-  test("a boot started before the first render is the one the root shows, and each later boot starts afresh", async () => {
+  test.each([
+    { case: "answers in time", late: false },
+    { case: "is slow", late: true },
+  ])("the boot started before the first render is the one the root shows when it $case", async ({ late }) => {
     const host = hostWithAccounts("a");
+    const session = deferred<object>();
+    host.answer({ accounts_session: () => session.promise });
     startBoot();
-    render(<AppRoot />);
+    const waiting = firstBootWithin(late ? 0 : 1000);
+    if (!late) session.resolve({});
+    const firstBoot = await waiting;
+    expect(firstBoot).toEqual(late ? undefined : { screen: "ready" });
+
+    const { container } = render(<AppRoot firstBoot={firstBoot} />);
+    // In time, the first render is already Home: no loading screen comes between the page's still one and Home.
+    expect(container.querySelector(".app-loading") === null).toBe(!late);
+    session.resolve({});
     await screen.findByText("Launch game");
     expect(host.callsTo("accounts_session")).toHaveLength(1);
     expect(await takeBoot()).toEqual({ screen: "ready" });
     expect(host.callsTo("accounts_session")).toHaveLength(2);
+  });
+
+  test("the page's still loading screen is the one the root renders first", async () => {
+    hostWithAccounts("a").answer({ accounts_list: () => new Promise(() => undefined) });
+    const { container } = render(<AppRoot />);
+    const page = new DOMParser().parseFromString(pageText, "text/html");
+    const rendered = container.cloneNode(true) as HTMLElement;
+    rendered.querySelector(".toasts")?.remove();
+    expect(shapeOf(page.getElementById("root")!).children).toEqual(shapeOf(rendered).children);
   });
 
   test("leads to the sign-in screen when a refresh fails", async () => {

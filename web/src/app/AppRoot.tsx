@@ -7,15 +7,17 @@ import { UpdateOverlay } from "@/features/updates";
 import { unsubscribeAll } from "@/lib";
 import { trackGamePhase, useLoad, useNavigationInput } from "@/state";
 import { Emblem, Spinner } from "@/ui";
-import { takeBoot } from "./boot";
+import { type Boot, takeBoot } from "./boot";
 import { Launcher } from "./Launcher";
 import { useLiveConnection } from "./live/useLiveConnection";
 import { usePagePresence } from "./presence";
 import { TitleBar } from "./TitleBar";
 import "./frame.css";
 
-export function AppRoot() {
-  const { data: booted, reload: bootAgain } = useLoad(takeBoot);
+/** `firstBoot` is the start's boot when it answered before the first render; without it, the root boots itself. */
+export function AppRoot({ firstBoot }: { firstBoot?: Boot }) {
+  const { data: lastBoot, reload: bootAgain } = useLoad(takeBoot, { enabled: !firstBoot });
+  const booted = lastBoot ?? firstBoot;
   useLiveConnection(booted?.screen === "ready", bootAgain);
   useNavigationInput();
   usePagePresence();

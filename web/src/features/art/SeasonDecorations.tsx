@@ -7,8 +7,8 @@ const FLAKES = Array.from({ length: 34 }, (_, flake): CSSProperties => ({
   left: `${(flake * 37) % 100}%`,
   width: 2 + (flake % 3),
   opacity: 0.35 + (flake % 4) * 0.15,
-  animationDuration: `${6 + (flake % 5)}s`,
-  animationDelay: `${-((flake * 0.73) % 8)}s`,
+  animationDuration: `${9 + (flake % 5) * 1.5}s`,
+  animationDelay: `${-((flake * 1.1) % 12)}s`,
 }));
 
 const BATS: CSSProperties[] = [

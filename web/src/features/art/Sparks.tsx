@@ -11,7 +11,7 @@ const share = (ember: number, salt: number) => (ember * GOLDEN + salt) % 1;
 /** Where each ember starts, how large it is, how long it lives and how far it climbs and drifts. */
 function embersOf(density: number): CSSProperties[] {
   return Array.from({ length: density }, (_, ember) => {
-    const life = 5 + share(ember, 0.31) * 7;
+    const life = 7 + share(ember, 0.31) * 9;
     return {
       left: `${share(ember, 0) * 100}%`,
       animationDuration: `${life.toFixed(2)}s`,

@@ -2,10 +2,11 @@ import { useEffect, type RefObject } from "react";
 import { useMotionAllowed } from "@/state";
 
 /**
- * Where the processor paints, each frame of the window costs about as much as any other, however little moved. Slow
- * decoration looks the same at a few frames a second, so its CSS animations are held and moved on in steps.
+ * Where the processor paints, each step of decoration spread over an area paints all of that area again. Slow
+ * decoration reads the same at a few steps a second, so its CSS animations are held and moved on in steps, and it
+ * moves slowly enough that each step is a short hop.
  */
-export const AMBIENT_FPS = 6;
+export const AMBIENT_FPS = 4;
 
 /** Holds every animation inside `root` and moves each on to where it would be now. */
 function step(root: Element, origins: WeakMap<Animation, number>): void {

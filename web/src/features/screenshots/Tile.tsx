@@ -1,7 +1,7 @@
 import { Check } from "lucide-react";
-import { memo } from "react";
+import { memo, useState } from "react";
 import type { Screenshot } from "@/bridge";
-import { Badge } from "@/ui";
+import { Badge, classes } from "@/ui";
 import { takenAt } from "./gallery";
 import { useThumbnail } from "./thumbnails";
 
@@ -16,17 +16,21 @@ interface TileProps {
 /** Memoised: a gallery has hundreds, and a click changes one. */
 export const Tile = memo(function Tile({ shot, delayMs, selected, onPick }: TileProps) {
   const thumbnail = useThumbnail(shot);
+  // The tile's own background shows only until its picture covers it: painting both cost a scrolled frame a tenth.
+  const [loaded, setLoaded] = useState<string>();
   return (
     <button
       type="button"
-      className="shots-tile"
+      className={classes("shots-tile", thumbnail !== undefined && loaded === thumbnail && "is-shown")}
       style={{ animationDelay: `${delayMs}ms` }}
       aria-label={shot.name}
       aria-pressed={selected}
       data-no-i18n
       onClick={() => onPick(shot.id)}
     >
-      {thumbnail && <img decoding="async" src={thumbnail} alt="" draggable={false} />}
+      {thumbnail && (
+        <img decoding="async" src={thumbnail} alt="" draggable={false} onLoad={() => setLoaded(thumbnail)} />
+      )}
       {selected !== undefined && (
         <span className="shots-check">{selected && <Check size={14} strokeWidth={3.5} />}</span>
       )}

@@ -1,4 +1,4 @@
-import { render, screen, waitFor } from "@testing-library/react";
+import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import user from "@testing-library/user-event";
 import { beforeEach, expect, test } from "vitest";
 import { assetUrl } from "@/bridge";
@@ -96,4 +96,17 @@ test("a tile shows the small copy, or the picture itself when none can be made",
     });
   expect(await source("sunrise.png")).toBe(assetUrl("/thumbnails/sunrise.png"));
   expect(await source("broken.png")).toBe(assetUrl("/broken.png"));
+});
+
+test("a tile keeps its placeholder behind the picture until the picture has loaded", async () => {
+  showFolder("dawn.png");
+  const tile = await screen.findByRole("button", { name: "dawn.png" });
+  const image = await waitFor(() => {
+    const found = tile.querySelector("img");
+    expect(found).not.toBeNull();
+    return found as HTMLImageElement;
+  });
+  expect(tile.classList.contains("is-shown")).toBe(false);
+  fireEvent.load(image);
+  expect(tile.classList.contains("is-shown")).toBe(true);
 });
