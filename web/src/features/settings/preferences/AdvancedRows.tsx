@@ -14,7 +14,7 @@ async function exportSettings() {
 
 async function importSettings() {
   if (await orvel.settings.importFile())
-    toast("Settings imported", "Your launcher now uses the settings from that file.");
+    toast("Settings imported", "Your launcher now uses the settings you took from that file.");
 }
 
 async function clearCache() {
