@@ -78,13 +78,14 @@ function heroPicture() {
   const drawing = hero.querySelector("svg.art-backdrop");
   return {
     fits: picture?.complete === true && picture.naturalWidth === hero.clientWidth,
+    address: picture?.src,
     picture: picture && `${picture.naturalWidth}x${picture.naturalHeight}`,
     hero: `${hero.clientWidth}x${hero.clientHeight}`,
     drawingShown: drawing?.getAttribute("display") !== "none",
   };
 }
 
-test("Home's landscape shows as a picture of the hero's own size, painted again when the window is resized", async () => {
+test("Home's landscape shows as a picture of the hero's own size, painted again on a resize and not on a return", async () => {
   const app = await startWindow({ motion: true });
   await app.signInAsGuest();
   for (const [width, height] of [
@@ -99,4 +100,9 @@ test("Home's landscape shows as a picture of the hero's own size, painted again 
     expect(shown).toMatchObject({ drawingShown: false });
     expect(shown.picture).toBe(shown.hero);
   }
+  const { address } = await app.execute(heroPicture);
+  await app.click({ role: "button", name: "Friends" });
+  await app.click({ role: "button", name: "Home" });
+  const again = await waitFor("the picture again", async () => (await app.execute(heroPicture)).address);
+  expect(again).toBe(address);
 });

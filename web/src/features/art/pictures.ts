@@ -43,7 +43,34 @@ function markupOf(svg: SVGSVGElement, width: number, height: number): string {
   copy.removeAttribute("display");
   copy.setAttribute("width", String(width));
   copy.setAttribute("height", String(height));
+  renameIds(copy);
   return new XMLSerializer().serializeToString(copy);
+}
+
+/**
+ * Gives the copy's ids names by their order. The drawing's own differ each time it is mounted, and the markup is the
+ * key of a kept picture: with them, every opening of Home painted and kept a picture of its own.
+ */
+function renameIds(copy: SVGSVGElement): void {
+  const elements = [copy, ...copy.querySelectorAll("*")];
+  const names = new Map<string, string>();
+  for (const element of elements) {
+    if (!element.id) continue;
+    names.set(element.id, `art${names.size}`);
+    element.id = names.get(element.id) ?? element.id;
+  }
+  for (const element of elements) {
+    for (const attribute of element.attributes) attribute.value = renamedReference(attribute.value, names);
+  }
+}
+
+/** `url(#id)` and `#id` with the id's new name. */
+function renamedReference(value: string, names: ReadonlyMap<string, string>): string {
+  const url = /^url\(#(.+)\)$/.exec(value);
+  const target = url?.[1] ?? (value.startsWith("#") ? value.slice(1) : undefined);
+  const name = target === undefined ? undefined : names.get(target);
+  if (name === undefined) return value;
+  return url ? `url(#${name})` : `#${name}`;
 }
 
 /** Paints the markup at `width` × `height` device pixels; null where the page cannot paint into a canvas. */

@@ -26,9 +26,13 @@ export interface SkinStageProps {
    * again, as a new stage would, while the stage itself stays: building one costs far more than changing what it shows.
    */
   subject?: string;
+  /** Cosmetics that the stage will be asked to wear later, such as the featured items still to come. */
+  upcoming?: readonly WornCosmetic[];
   /** Must give the stage a size; "stage-fill" fills the parent. */
   className?: string;
 }
+
+const keyOf = (cosmetics: readonly WornCosmetic[]) => cosmetics.map(({ id, texture }) => `${id} ${texture}`).join("\n");
 
 /** The player in 3D, wearing cosmetics and playing an emote. */
 export function SkinStage(props: SkinStageProps) {
@@ -42,6 +46,7 @@ export function SkinStage(props: SkinStageProps) {
     emote,
     paintedCape,
     subject,
+    upcoming = [],
   } = props;
   const container = useRef<HTMLDivElement>(null);
   const [stage, setStage] = useState<Stage>();
@@ -62,10 +67,13 @@ export function SkinStage(props: SkinStageProps) {
   const restart = useEffectEvent(() => stage?.restart());
   const play = useEffectEvent(() => stage?.play(emote, yaw));
   const wear = useEffectEvent(() => stage?.wear(cosmetics));
-  const outfitKey = cosmetics.map(({ id, texture }) => `${id} ${texture}`).join("\n");
+  const prepare = useEffectEvent(() => stage?.prepare(upcoming));
+  const outfitKey = keyOf(cosmetics);
+  const upcomingKey = keyOf(upcoming);
   useEffect(() => restart(), [stage, subject]);
   useEffect(() => play(), [stage, emote, subject]);
   useEffect(() => wear(), [stage, outfitKey]);
+  useEffect(() => prepare(), [stage, upcomingKey]);
   useEffect(() => void stage?.showSkin(skin), [stage, skin]);
   useEffect(() => stage?.setSpin(spin), [stage, spin]);
   useEffect(() => paintedCape && stage?.showCape(paintedCape.picture), [stage, paintedCape]);

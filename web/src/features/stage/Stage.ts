@@ -13,7 +13,7 @@ const MIN_SIDE = 50;
 const SPIN_PER_RADIAN_A_SECOND = 30;
 /** An emote plays at the full rate; the slow spin and sway look the same at a fraction of it. */
 const EMOTE_FPS = 60;
-const AMBIENT_FPS = 8;
+const AMBIENT_FPS = 6;
 /**
  * Runs a viewer inside a container: what it shows, how large it is and when it draws. It draws a frame only when
  * something changed: a drag, a skin, cape or cosmetic that arrived, a new size, or motion that plays. Nothing moves by
@@ -72,6 +72,11 @@ export class Stage {
   wear(cosmetics: readonly WornCosmetic[]): void {
     this.outfit.wear(cosmetics);
     this.clock.request();
+  }
+
+  /** Makes cosmetics that this stage will show later ready to be worn, so that showing them takes no longer. */
+  prepare(cosmetics: readonly WornCosmetic[]): void {
+    this.outfit.prepare(cosmetics);
   }
 
   /**
@@ -153,9 +158,11 @@ export class Stage {
       viewer.animation?.update(viewer.playerObject, elapsed);
       if (viewer.autoRotate) viewer.playerWrapper.rotation.y += elapsed * viewer.autoRotateSpeed;
     }
-    this.outfit.update(this.reduced ? 0 : now);
+    const time = this.reduced ? 0 : now;
     viewer.fxaaPass.enabled = !this.moving();
     viewer.controls.update();
+    this.outfit.rehearse(time, () => viewer.render());
+    this.outfit.update(time);
     viewer.render();
   }
 }

@@ -52,6 +52,7 @@ export function FeaturedBanner({ items, onOpen }: { items: Cosmetic[]; onOpen(it
         className="banner-stage"
         skin={skin}
         cosmetics={tryOn([], item)}
+        upcoming={items.flatMap((other) => tryOn([], other))}
         emote={emoteOf(item)}
         spin={isEmote(item) ? 0 : 14}
         yaw={isWornBehind(item) ? 200 : 30}

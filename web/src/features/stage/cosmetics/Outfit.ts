@@ -23,9 +23,12 @@ export class Outfit {
   private readonly loaded = new Map<string, { model: CosmeticModel; key: string }>();
   private readonly loading = new Set<string>();
   private readonly shelf = new Map<string, CosmeticModel>();
+  /** Keys of cosmetics that may be worn later, and those of them built but never drawn. */
+  private readonly expected = new Set<string>();
+  private readonly undrawn = new Map<string, CosmeticModel>();
   private wanted = new Set<string>();
 
-  /** `onLoaded` hears of each model that has arrived and is on the player. */
+  /** `onLoaded` hears of each model that has arrived: on the player, or made ready to be drawn once. */
   constructor(
     private readonly viewer: Pick<SkinViewer, "playerObject">,
     private readonly onLoaded: () => void = () => {},
@@ -43,14 +46,45 @@ export class Outfit {
     }
   }
 
+  /**
+   * Builds cosmetics that may be worn later, so that wearing them then costs no more than an ordinary frame. Each is
+   * drawn once by `rehearse` and kept on the shelf; only as many as the shelf holds are made ready.
+   */
+  prepare(cosmetics: readonly WornCosmetic[]): void {
+    for (const cosmetic of cosmetics.slice(0, SHELF_SIZE)) {
+      const key = shelfKey(cosmetic);
+      if (this.expected.has(key) || this.shelf.has(key)) continue;
+      this.expected.add(key);
+      void this.load(cosmetic);
+    }
+  }
+
+  /**
+   * Where the processor draws, the driver compiles its own variants of a material's shaders and uploads its texture at
+   * the first draw, a fifth of a second. `render` draws the cosmetics that `prepare` built beside those worn, before
+   * the frame that is shown is drawn over them in the same task, and they go to the shelf.
+   */
+  rehearse(time: number, render: () => void): void {
+    if (this.undrawn.size === 0) return;
+    for (const model of this.undrawn.values()) {
+      model.putOn();
+      model.update(time);
+    }
+    render();
+    for (const [key, model] of this.undrawn) this.shelve(model, key);
+    this.undrawn.clear();
+  }
+
   update(time: number): void {
     for (const { model } of this.loaded.values()) model.update(time);
   }
 
   dispose(): void {
     this.wear([]);
-    for (const model of this.shelf.values()) model.dispose();
+    for (const model of [...this.shelf.values(), ...this.undrawn.values()]) model.dispose();
     this.shelf.clear();
+    this.undrawn.clear();
+    this.expected.clear();
   }
 
   private shelve(model: CosmeticModel, key: string): void {
@@ -65,9 +99,10 @@ export class Outfit {
 
   private takeFromShelf(cosmetic: WornCosmetic): boolean {
     const key = shelfKey(cosmetic);
-    const model = this.shelf.get(key);
+    const model = this.shelf.get(key) ?? this.undrawn.get(key);
     if (!model || this.loaded.has(cosmetic.id)) return false;
     this.shelf.delete(key);
+    this.undrawn.delete(key);
     model.putOn();
     this.loaded.set(cosmetic.id, { model, key });
     return true;
@@ -80,8 +115,13 @@ export class Outfit {
     // A cosmetic that cannot be loaded is left out, and tried again at the next change.
     const built = await loadCosmeticModel(this.viewer, id, model, texture).catch(() => null);
     this.loading.delete(id);
+    const key = shelfKey(cosmetic);
     if (built && this.wanted.has(id)) {
-      this.loaded.set(id, { model: built, key: shelfKey(cosmetic) });
+      this.loaded.set(id, { model: built, key });
+      this.onLoaded();
+    } else if (built && this.expected.has(key)) {
+      built.takeOff();
+      this.undrawn.set(key, built);
       this.onLoaded();
     } else built?.dispose();
   }

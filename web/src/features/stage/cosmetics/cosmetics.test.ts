@@ -191,4 +191,34 @@ describe("an outfit", () => {
     outfit.dispose();
     expect(disposed).toHaveBeenCalledTimes(1);
   });
+
+  it("builds what it is told to expect off the player, draws it once beside what is worn, and wears it unbuilt", async () => {
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async (name: string) => Response.json(model({ parts: [part({ name })] }))),
+    );
+    vi.mocked(loadImage).mockResolvedValue(new Image());
+    const built = vi.spyOn(PartBuilder.prototype, "build");
+    const disposed = vi.spyOn(CosmeticModel.prototype, "dispose");
+    const playerObject = new PlayerObject();
+    const onLoaded = vi.fn();
+    const outfit = new Outfit({ playerObject }, onLoaded);
+    const items = (...ids: string[]) => ids.map((id) => ({ id, model: id, texture: id }));
+    const worn = () => ["hat", "wings", "aura"].filter((id) => named(playerObject, id).length > 0);
+
+    outfit.wear(items("hat"));
+    outfit.prepare(items("hat", "wings", "aura"));
+    await vi.waitFor(() => expect(onLoaded).toHaveBeenCalledTimes(3));
+    expect(worn()).toEqual(["hat"]);
+    const drawn: string[][] = [];
+    outfit.rehearse(0, () => drawn.push(worn()));
+    outfit.rehearse(0, () => drawn.push(worn()));
+    expect([drawn, worn()]).toEqual([[["hat", "wings", "aura"]], ["hat"]]);
+
+    outfit.wear(items("wings"));
+    expect(worn()).toEqual(["wings"]);
+    expect([built.mock.calls.length, disposed.mock.calls.length]).toEqual([3, 0]);
+    outfit.dispose();
+    expect(disposed).toHaveBeenCalledTimes(3);
+  });
 });
