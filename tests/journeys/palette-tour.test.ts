@@ -49,7 +49,11 @@ const TOUR_TARGETS = [undefined, "launch", "version", "fps", "locker", "friends"
  */
 async function walkTour(app: LauncherWindow, { byKeys = false } = {}) {
   if (byKeys) {
-    await app.execute(() => window.dispatchEvent(new Event("orvel:tour")));
+    // Home may show a moment before the tour, mounted beside it, listens: asked again until its card is there.
+    await waitFor("the tour to start", async () => {
+      await app.execute(() => window.dispatchEvent(new Event("orvel:tour")));
+      return app.has({ css: ".tour-card" });
+    });
   } else {
     await app.click({ role: "button", name: "Einstellungen" });
     await app.click({ role: "button", name: "Rundgang zeigen" });
