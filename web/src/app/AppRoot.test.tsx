@@ -1,26 +1,20 @@
+import { readFileSync } from "node:fs";
 import { act, render, screen } from "@testing-library/react";
 import { beforeEach, describe, expect, onTestFinished, test } from "vitest";
 import { deferred, fakeHost, testAccount } from "@/bridge/testing";
 import { friendsStore } from "@/features/friends";
 import { appStore, go, storedAppearance } from "@/state";
 import { resetStores } from "@/state/testing";
-import pageText from "../../index.html?raw";
 import { AppRoot } from "./AppRoot";
 import { boot, firstBootWithin, startBoot, takeBoot } from "./boot";
 import { moveLegacyPageData, takeOverPageData } from "./pageData";
 
-interface Shape {
-  tag: string;
-  attributes: string[][];
-  children: (Shape | string)[];
-}
-
 /** An element's tags, attributes and text, without the spaces between elements or the emblem's address. */
-function shapeOf(element: Element): Shape {
+function shapeOf(element: Element): { tag: string; attributes: string[][]; children: unknown[] } {
   const attributes = [...element.attributes]
     .filter(({ name }) => name !== "src")
     .map(({ name, value }) => [name, value]);
-  const children = [...element.childNodes].flatMap((child): (Shape | string)[] => {
+  const children = [...element.childNodes].flatMap((child) => {
     if (child instanceof Element) return [shapeOf(child)];
     const text = child.nodeType === Node.TEXT_NODE ? child.textContent!.trim() : "";
     return text ? [text] : [];
@@ -88,7 +82,7 @@ describe("the boot", () => {
   test("the page's still loading screen is the one the root renders first", async () => {
     hostWithAccounts("a").answer({ accounts_list: () => new Promise(() => undefined) });
     const { container } = render(<AppRoot />);
-    const page = new DOMParser().parseFromString(pageText, "text/html");
+    const page = new DOMParser().parseFromString(readFileSync("web/index.html", "utf8"), "text/html");
     const rendered = container.cloneNode(true) as HTMLElement;
     rendered.querySelector(".toasts")?.remove();
     expect(shapeOf(page.getElementById("root")!).children).toEqual(shapeOf(rendered).children);
