@@ -1,26 +1,12 @@
-import { readFileSync } from "node:fs";
 import { act, render, screen } from "@testing-library/react";
 import { beforeEach, describe, expect, onTestFinished, test } from "vitest";
-import { deferred, fakeHost, testAccount } from "@/bridge/testing";
+import { fakeHost, testAccount } from "@/bridge/testing";
 import { friendsStore } from "@/features/friends";
 import { appStore, go, storedAppearance } from "@/state";
 import { resetStores } from "@/state/testing";
 import { AppRoot } from "./AppRoot";
-import { boot, firstBootWithin, startBoot, takeBoot } from "./boot";
+import { boot, startBoot, takeBoot } from "./boot";
 import { moveLegacyPageData, takeOverPageData } from "./pageData";
-
-/** An element's tags, attributes and text, without the spaces between elements or the emblem's address. */
-function shapeOf(element: Element): { tag: string; attributes: string[][]; children: unknown[] } {
-  const attributes = [...element.attributes]
-    .filter(({ name }) => name !== "src")
-    .map(({ name, value }) => [name, value]);
-  const children = [...element.childNodes].flatMap((child) => {
-    if (child instanceof Element) return [shapeOf(child)];
-    const text = child.nodeType === Node.TEXT_NODE ? child.textContent!.trim() : "";
-    return text ? [text] : [];
-  });
-  return { tag: element.tagName, attributes: attributes.sort(), children };
-}
 
 function hostWithAccounts(...ids: string[]) {
   const host = fakeHost({ accounts_list: ids.map((id) => testAccount(id)), accounts_session: {}, take_deep_link: null })
@@ -56,36 +42,14 @@ describe("the boot", () => {
     expect(await boot()).toEqual({ screen: "ready" });
   });
 
-  test.each([
-    { case: "answers in time", late: false },
-    { case: "is slow", late: true },
-  ])("the boot started before the first render is the one the root shows when it $case", async ({ late }) => {
+  test("a boot started before the first render is the one the root shows, and each later boot starts afresh", async () => {
     const host = hostWithAccounts("a");
-    const session = deferred<object>();
-    host.answer({ accounts_session: () => session.promise });
     startBoot();
-    const waiting = firstBootWithin(late ? 0 : 1000);
-    if (!late) session.resolve({});
-    const firstBoot = await waiting;
-    expect(firstBoot).toEqual(late ? undefined : { screen: "ready" });
-
-    const { container } = render(<AppRoot firstBoot={firstBoot} />);
-    // In time, the first render is already Home: no loading screen comes between the page's still one and Home.
-    expect(container.querySelector(".app-loading") === null).toBe(!late);
-    session.resolve({});
+    render(<AppRoot />);
     await screen.findByText("Launch game");
     expect(host.callsTo("accounts_session")).toHaveLength(1);
     expect(await takeBoot()).toEqual({ screen: "ready" });
     expect(host.callsTo("accounts_session")).toHaveLength(2);
-  });
-
-  test("the page's still loading screen is the one the root renders first", async () => {
-    hostWithAccounts("a").answer({ accounts_list: () => new Promise(() => undefined) });
-    const { container } = render(<AppRoot />);
-    const page = new DOMParser().parseFromString(readFileSync("web/index.html", "utf8"), "text/html");
-    const rendered = container.cloneNode(true) as HTMLElement;
-    rendered.querySelector(".toasts")?.remove();
-    expect(shapeOf(page.getElementById("root")!).children).toEqual(shapeOf(rendered).children);
   });
 
   test("leads to the sign-in screen when a refresh fails", async () => {

@@ -7,17 +7,15 @@ import { UpdateOverlay } from "@/features/updates";
 import { unsubscribeAll } from "@/lib";
 import { trackGamePhase, useLoad, useNavigationInput } from "@/state";
 import { Emblem, Spinner } from "@/ui";
-import { type Boot, takeBoot } from "./boot";
+import { takeBoot } from "./boot";
 import { Launcher } from "./Launcher";
 import { useLiveConnection } from "./live/useLiveConnection";
 import { usePagePresence } from "./presence";
 import { TitleBar } from "./TitleBar";
 import "./frame.css";
 
-/** `firstBoot` is the start's boot when it answered before the first render; without it, the root boots itself. */
-export function AppRoot({ firstBoot }: { firstBoot?: Boot }) {
-  const { data: lastBoot, reload: bootAgain } = useLoad(takeBoot, { enabled: !firstBoot });
-  const booted = lastBoot ?? firstBoot;
+export function AppRoot() {
+  const { data: booted, reload: bootAgain } = useLoad(takeBoot);
   useLiveConnection(booted?.screen === "ready", bootAgain);
   useNavigationInput();
   usePagePresence();

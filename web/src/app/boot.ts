@@ -49,21 +49,6 @@ export function startBoot() {
   started = boot();
 }
 
-/**
- * The answer of the boot that `startBoot` began, taken if it comes within `patienceMs`, so that the first render can
- * show the screen it chose. Undefined when it is slower; `takeBoot` then hands that same boot to the root.
- */
-export async function firstBootWithin(patienceMs: number): Promise<Boot | undefined> {
-  const first = started;
-  if (!first) return undefined;
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  const late = new Promise<undefined>((settle) => (timer = setTimeout(settle, patienceMs)));
-  const answer = await Promise.race([first, late]);
-  clearTimeout(timer);
-  if (answer) started = undefined;
-  return answer;
-}
-
 /** The boot that `startBoot` began, once; a fresh one after that, or without it. */
 export function takeBoot(): Promise<Boot> {
   const first = started;

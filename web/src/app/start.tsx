@@ -4,15 +4,12 @@ import { startLanguage } from "@/i18n";
 import { logFailure, reloadPage } from "@/lib";
 import { applyAppearance, storedAppearance } from "@/state";
 import { AppRoot } from "./AppRoot";
-import { firstBootWithin, startBoot } from "./boot";
+import { startBoot } from "./boot";
 import { fetchHomeFaces } from "./fonts";
 import { installFixtures } from "./fixtures";
 import { startIdleHandling } from "./idle";
 import { startRestHandling } from "./resting";
 import { moveLegacyPageData, takeOverPageData } from "./pageData";
-
-/** Past this, the root renders its loading screen, whose window buttons work, and shows the boot's screen later. */
-const FIRST_SCREEN_PATIENCE_MS = 400;
 
 async function reportReady() {
   const accounts = await orvel.accounts.list();
@@ -33,9 +30,6 @@ export async function start() {
 
   startBoot();
   fetchHomeFaces();
-  // The page holds a still copy of the loading screen. Rendering the root's own copy of it would only keep the boot's
-  // answers waiting behind its style, layout and paint, so the first render waits a moment for the screen they choose.
-  const firstBoot = await firstBootWithin(FIRST_SCREEN_PATIENCE_MS);
-  createRoot(document.getElementById("root")!).render(<AppRoot firstBoot={firstBoot} />);
+  createRoot(document.getElementById("root")!).render(<AppRoot />);
   requestAnimationFrame(() => void reportReady().catch(logFailure("Could not report that the launcher is ready:")));
 }
