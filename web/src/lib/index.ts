@@ -17,5 +17,6 @@ export * from "./streamer";
 export * from "./text";
 export * from "./useStableCallback";
 export * from "./useInterval";
+export * from "./useNow";
 export * from "./useSubscription";
 export * from "./versions";
