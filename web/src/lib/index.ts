@@ -18,5 +18,6 @@ export * from "./text";
 export * from "./useStableCallback";
 export * from "./useInterval";
 export * from "./useNow";
+export * from "./useNowAtChanges";
 export * from "./useSubscription";
 export * from "./versions";
