@@ -58,8 +58,8 @@ function Banner({ work: { services, description }, underWay, title, timing }: Ba
 /** Above every page ("global") for work that is under way; on Home for work that starts within a day. */
 export function MaintenanceBanner({ placement }: { placement: "home" | "global" }) {
   const { current, upcoming } = useApp((state) => state.bootstrap?.maintenance) ?? {};
-  // With no work announced, nothing here changes with the time.
-  const now = useNow(Boolean(current ?? upcoming), CLOCK_MS);
+  // Work is announced as it comes, and must read from the time it is then.
+  const now = useNow(true, CLOCK_MS);
 
   if (current && Date.parse(current.endsAt) > now) {
     const timing = `Back in about ${duration(Date.parse(current.endsAt) - now)}`;
