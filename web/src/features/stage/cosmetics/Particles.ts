@@ -98,6 +98,19 @@ export class Particles {
     this.live = this.live.filter(({ age, life }) => age < life);
   }
 
+  /**
+   * Gives each emitter that has none a particle at once. Until a sprite is drawn, its material's shaders are neither
+   * compiled nor met by the driver, which a first draw of the cosmetic would otherwise leave to its first particle.
+   */
+  seed(): void {
+    for (const source of this.sources) {
+      if (this.live.some(({ sprite }) => sprite.material === source.material)) continue;
+      const particle = spawn(source);
+      this.live.push(particle);
+      this.group.add(particle.sprite);
+    }
+  }
+
   dispose(): void {
     for (const { material } of this.sources) {
       // All sprites share one geometry, which holds on to every renderer that drew it until it is disposed.
