@@ -17,9 +17,9 @@ constexpr std::array PCI_NAME_LISTS{"usr/share/misc/pci.ids", "usr/share/hwdata/
 constexpr std::array<std::string_view, 11> DRIVERS_WITHOUT_3D{"ast",         "bochs",      "bochs-drm", "cirrus",
                                                               "cirrus-qemu", "hyperv_drm", "mgag200",   "pci-stub",
                                                               "qxl",         "vboxvideo",  "vfio-pci"};
-// Mesa's software driver starts a thread for every processor and wakes them all for each frame of a WebGL canvas. The
-// 3D stages are small canvases: on 15 processors, four threads drew a slowly turning stage for about a fifth less of
-// the processor's time, and no slower to the eye.
+// Mesa's software driver starts a thread for every processor and shares each frame of a WebGL canvas among them all.
+// The 3D stages are small canvases: on 15 processors, four threads drew a slowly turning stage with about a fifth less
+// of the driver's processor time.
 constexpr std::string_view DRIVER_THREADS_VARIABLE = "LP_NUM_THREADS";
 constexpr std::string_view DRIVER_THREADS = "4";
 constexpr std::array REMOTE_DESKTOP_VARIABLES{"XRDP_SESSION", "X2GO_SESSION", "VNCDESKTOP",

@@ -104,10 +104,7 @@ export class Particles {
    */
   seed(): void {
     for (const source of this.sources) {
-      if (this.live.some(({ sprite }) => sprite.material === source.material)) continue;
-      const particle = spawn(source);
-      this.live.push(particle);
-      this.group.add(particle.sprite);
+      if (!this.live.some(({ sprite }) => sprite.material === source.material)) this.add(source);
     }
   }
 
@@ -124,10 +121,14 @@ export class Particles {
     this.due += source.rate * step;
     while (this.due >= 1 && this.live.length < MAX_PARTICLES) {
       this.due -= 1;
-      const particle = spawn(source);
-      this.live.push(particle);
-      this.group.add(particle.sprite);
+      this.add(source);
     }
     this.due = Math.min(this.due, 1);
+  }
+
+  private add(source: Source): void {
+    const particle = spawn(source);
+    this.live.push(particle);
+    this.group.add(particle.sprite);
   }
 }
