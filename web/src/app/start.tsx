@@ -1,3 +1,4 @@
+import { startTransition } from "react";
 import { createRoot } from "react-dom/client";
 import { installBridge, invoke, orvel } from "@/bridge";
 import { startLanguage } from "@/i18n";
@@ -30,6 +31,9 @@ export async function start() {
 
   startBoot();
   fetchHomeFaces();
-  createRoot(document.getElementById("root")!).render(<AppRoot />);
+  // As a transition, the first render yields to the page's other tasks every few milliseconds, so that the boot's
+  // answers are taken as they come instead of waiting until the loading screen has been rendered whole.
+  const root = createRoot(document.getElementById("root")!);
+  startTransition(() => root.render(<AppRoot />));
   requestAnimationFrame(() => void reportReady().catch(logFailure("Could not report that the launcher is ready:")));
 }

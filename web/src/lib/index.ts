@@ -18,5 +18,7 @@ export * from "./streamer";
 export * from "./text";
 export * from "./useStableCallback";
 export * from "./useInterval";
+export * from "./useNow";
+export * from "./useNowAtChanges";
 export * from "./useSubscription";
 export * from "./versions";

@@ -10,7 +10,10 @@ interface Watch {
   onChange(): void;
 }
 
-/** Polls for changes. The first answer is only the baseline, and reads never overlap. */
+/**
+ * Polls for changes. The first answer is only the baseline, and reads never overlap. A page hidden in the tray reads
+ * again only once it is shown, and then sees what changed meanwhile.
+ */
 export function watchForChanges({ read, intervalMs, failure, onChange }: Watch): Unsubscribe {
   let stopped = false;
   let timer: ReturnType<typeof setTimeout> | undefined;
@@ -25,12 +28,22 @@ export function watchForChanges({ read, intervalMs, failure, onChange }: Watch):
 
   async function poll() {
     await compare().catch(logFailure(failure));
-    if (!stopped) timer = setTimeout(poll, intervalMs);
+    if (!stopped) timer = setTimeout(pollWhenShown, intervalMs);
+  }
+
+  function pollWhenShown() {
+    if (document.visibilityState !== "visible") {
+      document.addEventListener("visibilitychange", pollWhenShown);
+      return;
+    }
+    document.removeEventListener("visibilitychange", pollWhenShown);
+    void poll();
   }
 
   void poll();
   return () => {
     stopped = true;
     clearTimeout(timer);
+    document.removeEventListener("visibilitychange", pollWhenShown);
   };
 }

@@ -30,12 +30,11 @@ guint32 current_time(GtkWindow* window) {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(const WindowSetup& setup, WebKitWebView* view, bool prefers_dark)
+DesktopWindow::DesktopWindow(const WindowSetup& setup, WebKitWebView* view)
     : window_(GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))),
       view_(view),
       frame_(window_, view, [this] { toggle_maximize(); }),
       entry_(setup.identifier),
-      prefers_dark_(prefers_dark),
       state_{.minimized = setup.start_minimized, .focused = !setup.start_minimized} {
   gtk_window_set_title(window_, setup.title.c_str());
   gtk_window_set_default_size(window_, setup.width, setup.height);
@@ -50,7 +49,8 @@ DesktopWindow::DesktopWindow(const WindowSetup& setup, WebKitWebView* view, bool
   });
 }
 
-void DesktopWindow::open(std::function<void()> on_resized) {
+void DesktopWindow::open(std::function<void()> on_resized, bool prefers_dark) {
+  prefers_dark_ = prefers_dark;
   on_signal(window_, "window-state-event", [this, on_resized](GdkEventWindowState* event) -> gboolean {
     take_state(event->new_window_state);
     if (event->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) on_resized();

@@ -13,12 +13,12 @@ namespace orvel {
 
 class DesktopWindow : public MainWindow {
  public:
-  // `prefers_dark` is the desktop's own choice, which the launcher's dark look has replaced in GTK's settings.
-  DesktopWindow(const WindowSetup& setup, WebKitWebView* view, bool prefers_dark);
+  DesktopWindow(const WindowSetup& setup, WebKitWebView* view);
 
   // These two are for the UI thread.
   GtkWindow* widget() const { return window_; }
-  void open(std::function<void()> on_resized);
+  // `prefers_dark` is the desktop's own choice, which the launcher's dark look has replaced in GTK's settings.
+  void open(std::function<void()> on_resized, bool prefers_dark);
 
   WindowState state() const override;
   void show() override;
@@ -47,7 +47,7 @@ class DesktopWindow : public MainWindow {
   WebKitWebView* view_;
   Frame frame_;
   LauncherEntry entry_;
-  const bool prefers_dark_;
+  bool prefers_dark_ = false;
   // Touched only on the UI thread.
   std::function<bool()> may_close_;
   mutable std::mutex mutex_;

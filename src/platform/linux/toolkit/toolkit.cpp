@@ -30,11 +30,20 @@ void set_default_icon(std::string_view png) {
   if (icon) gtk_window_set_default_icon(icon.get());
 }
 
+// The launcher always looks dark. Answers what the desktop itself prefers, which the window still tells the pages.
+bool take_dark_look() {
+  gboolean prefers_dark = FALSE;
+  g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &prefers_dark, nullptr);
+  g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
+  return prefers_dark != FALSE;
+}
+
 class GtkToolkit : public Toolkit {
  public:
-  GtkToolkit(const WindowSetup& setup, bool prefers_dark)
-      : view_(create_application_view(setup)),
-        window_(setup, view_, prefers_dark),
+  explicit GtkToolkit(const WindowSetup& setup)
+      : icon_png_(setup.icon_png),
+        view_(create_application_view(setup)),
+        window_(setup, view_),
         keyring_(setup.identifier, setup.title),
         notifier_(setup.identifier, setup.title) {
     // A WebDriver can answer only WebKit's own boxes.
@@ -54,13 +63,17 @@ class GtkToolkit : public Toolkit {
     serve_scheme(context, "asset", handlers.local_file);
     wire_.listen(handlers.take_call);
     choosers_.use(handlers.chooser_folder, handlers.chosen_in_chooser);
-    // First, so that the web process starts while the window is being made.
+    // First, so that the web process starts while the window is being made. Reading GTK's settings and decoding the
+    // icon come after it: before it, the page's navigation began some 25 ms later.
     webkit_web_view_load_uri(view_, APPLICATION_ROOT.data());
-    window_.open(handlers.resized);
+    set_default_icon(icon_png_);
+    const bool prefers_dark = take_dark_look();
+    window_.open(handlers.resized, prefers_dark);
     gtk_main();
   }
 
  private:
+  std::string_view icon_png_;
   WebKitWebView* view_;
   DesktopWindow window_;
   DesktopKeyring keyring_;
@@ -84,12 +97,7 @@ std::unique_ptr<Toolkit> open_toolkit(const WindowSetup& setup) {
   gdk_set_program_class(setup.identifier.c_str());
   // GTK has just adopted the player's locale, in which libraries might write 0,5.
   std::setlocale(LC_NUMERIC, "C");
-  // The launcher always looks dark; the window still tells the pages what the desktop itself prefers.
-  gboolean prefers_dark = FALSE;
-  g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &prefers_dark, nullptr);
-  g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
-  set_default_icon(setup.icon_png);
-  return std::make_unique<GtkToolkit>(setup, prefers_dark != FALSE);
+  return std::make_unique<GtkToolkit>(setup);
 }
 
 }  // namespace orvel

@@ -1,10 +1,9 @@
 import { BellRing, CalendarClock, Play } from "lucide-react";
-import { useState } from "react";
-import { formatDate, MINUTE, SECOND, useInterval, usePageEvent } from "@/lib";
+import { formatDate, MINUTE, useInterval, useNowAtChanges, usePageEvent } from "@/lib";
 import { formatCount, serviceApi, type CommunityEvent } from "@/service";
 import { appStore, startGame, toast, useAction, useLoad } from "@/state";
 import { Button, Card } from "@/ui";
-import { countdown } from "./timeLeft";
+import { countdown, countdownChangesIn } from "./timeLeft";
 
 const RELOAD_MS = 5 * MINUTE;
 const WHEN: Intl.DateTimeFormatOptions = {
@@ -31,16 +30,9 @@ function useReminder(event: CommunityEvent, onChange: (event: CommunityEvent) =>
   return { toggle, busy };
 }
 
-function EventDetails({
-  event,
-  now,
-  onChange,
-}: {
-  event: CommunityEvent;
-  now: number;
-  onChange(event: CommunityEvent): void;
-}) {
+function EventDetails({ event, onChange }: { event: CommunityEvent; onChange(event: CommunityEvent): void }) {
   const { title, startsAt, server, interested, reminded } = event;
+  const now = useNowAtChanges((at) => countdownChangesIn(Date.parse(startsAt) - at));
   const left = Date.parse(startsAt) - now;
   const live = left <= 0;
   const reminder = useReminder(event, onChange);
@@ -77,11 +69,10 @@ export function EventCard() {
   const events = useLoad(serviceApi.events);
   usePageEvent("orvel:events", () => void events.reload());
   useInterval(() => void events.reload(), RELOAD_MS);
-  const [now, setNow] = useState(Date.now);
-  useInterval(() => setNow(Date.now()), SECOND);
   const event = events.data?.events[0];
   if (!event) return null;
   const replace = (changed: CommunityEvent) =>
     events.setData({ events: [changed, ...(events.data?.events.slice(1) ?? [])] });
-  return <EventDetails event={event} now={now} onChange={replace} />;
+  // Another start time starts the clock again: the time it holds is only as fresh as its countdown's last change.
+  return <EventDetails key={`${event.id} ${event.startsAt}`} event={event} onChange={replace} />;
 }

@@ -12,7 +12,7 @@ import { EventCard } from "./EventCard";
 import { IdeasCard } from "./IdeasCard";
 import { PollCard } from "./PollCard";
 import { ProgressCards } from "./ProgressCards";
-import { countdown, timeLeft } from "./timeLeft";
+import { countdown, countdownChangesIn, timeLeft } from "./timeLeft";
 
 let host: FakeHost;
 beforeEach(() => {
@@ -36,6 +36,23 @@ describe("times", () => {
     [3_600_000 + 60_000, "1h 1m"],
     [5 * 60_000 + 7_000, "5m 07s"],
   ])("an event %d ms away counts down as %s", (ms, text) => expect(countdown(ms)).toBe(text));
+
+  test.each([
+    2 * 86_400_000 + 3 * 3_600_000 + 1,
+    86_400_000,
+    3_600_000 + 60_000 + 500,
+    3_600_000,
+    5 * 60_000 + 7_250,
+    1_000,
+  ])("%d ms away, the countdown reads the same until the moment it is said to change", (ms) => {
+    const wait = countdownChangesIn(ms) ?? 0;
+    expect(countdown(ms - wait + 1)).toBe(countdown(ms));
+    expect(countdown(ms - wait)).not.toBe(countdown(ms));
+  });
+
+  test.each([0, -5_000])("a countdown %d ms away has run out and changes no more", (ms) =>
+    expect(countdownChangesIn(ms)).toBeNull(),
+  );
 });
 
 describe("the daily reward", () => {
@@ -122,6 +139,26 @@ describe("the next event", () => {
     fireEvent.click(await screen.findByText("Play now"));
     expect(appStore.getState().game).toEqual({ phase: "preparing", stage: "Preparing play.orvel.example" });
     expect(launch).toHaveBeenCalledWith(appStore.getState().version, "play.orvel.example", undefined);
+  });
+
+  test("counts down by the minute, and by the second once less than an hour is left", async () => {
+    vi.useFakeTimers({ toFake: ["Date", "setTimeout", "clearTimeout", "setInterval", "clearInterval"] });
+    try {
+      host.serve("GET /api/v1/events", {
+        events: [event({ startsAt: new Date(Date.now() + 3_600_000 + 30_500).toISOString() })],
+      });
+      render(<EventCard />);
+      await act(() => vi.advanceTimersByTimeAsync(0));
+      screen.getByText("Next event · in 1h 0m");
+      await act(() => vi.advanceTimersByTimeAsync(30_000));
+      screen.getByText("Next event · in 1h 0m");
+      await act(() => vi.advanceTimersByTimeAsync(501));
+      screen.getByText("Next event · in 59m 59s");
+      await act(() => vi.advanceTimersByTimeAsync(1_000));
+      screen.getByText("Next event · in 59m 58s");
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   test("no event, no card", async () => {

@@ -19,3 +19,10 @@ export function countdown(ms: number): string {
   const seconds = String(Math.floor((left % MINUTE) / SECOND)).padStart(2, "0");
   return `${minutes}m ${seconds}s`;
 }
+
+/** Milliseconds until `countdown(ms)` reads differently, as `ms` runs down; null once it has run out. */
+export function countdownChangesIn(ms: number): number | null {
+  if (ms <= 0) return null;
+  const shownUnit = ms >= DAY ? HOUR : ms >= HOUR ? MINUTE : SECOND;
+  return (ms % shownUnit) + 1;
+}

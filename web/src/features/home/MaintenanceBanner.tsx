@@ -1,6 +1,6 @@
 import { CalendarClock, Wrench } from "lucide-react";
-import { Fragment, useEffect, useState } from "react";
-import { DAY, formatDate, hoursAndMinutes, SECOND, TIME_OF_DAY } from "@/lib";
+import { Fragment } from "react";
+import { DAY, formatDate, hoursAndMinutes, SECOND, TIME_OF_DAY, useNow } from "@/lib";
 import type { MaintenanceWindow } from "@/service";
 import { openLink, useApp } from "@/state";
 import { Button, Notice } from "@/ui";
@@ -12,15 +12,6 @@ const SERVICE_NAMES: Record<string, string> = { api: "sign-in", social: "friends
 function duration(ms: number): string {
   const { hours, minutes } = hoursAndMinutes(Math.max(0, ms));
   return hours > 0 ? `${hours}h ${minutes}m` : `${minutes} min`;
-}
-
-function useClock(): number {
-  const [now, setNow] = useState(Date.now);
-  useEffect(() => {
-    const timer = setInterval(() => setNow(Date.now()), CLOCK_MS);
-    return () => clearInterval(timer);
-  }, []);
-  return now;
 }
 
 interface BannerProps {
@@ -67,7 +58,8 @@ function Banner({ work: { services, description }, underWay, title, timing }: Ba
 /** Above every page ("global") for work that is under way; on Home for work that starts within a day. */
 export function MaintenanceBanner({ placement }: { placement: "home" | "global" }) {
   const { current, upcoming } = useApp((state) => state.bootstrap?.maintenance) ?? {};
-  const now = useClock();
+  // Work is announced as it comes, and must read from the time it is then.
+  const now = useNow(true, CLOCK_MS);
 
   if (current && Date.parse(current.endsAt) > now) {
     const timing = `Back in about ${duration(Date.parse(current.endsAt) - now)}`;

@@ -14,7 +14,7 @@ import {
   VolumeX,
 } from "lucide-react";
 import { useState } from "react";
-import { playClock } from "@/lib";
+import { playClock, useNow } from "@/lib";
 import { openLink } from "@/state";
 import { Button, Card, Chip, IconButton, Slider } from "@/ui";
 import { describe, playingTrack } from "./describe";
@@ -24,7 +24,7 @@ import { sendRadio } from "./player";
 import { StationList } from "./StationList";
 import { providerPage } from "./stations";
 import { currentStation, positionNow, type RadioState } from "./types";
-import { useNow, useRadioState } from "./useRadioState";
+import { useRadioState } from "./useRadioState";
 import "./radio.css";
 
 const REPEAT_LABELS = { one: "Repeat this song", all: "Repeat the queue", off: "Repeat off" };

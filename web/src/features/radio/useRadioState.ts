@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import { ignore, useInterval } from "@/lib";
+import { ignore } from "@/lib";
 import { radioPlayer } from "./player";
 import type { RadioState } from "./types";
 
@@ -19,11 +19,4 @@ export function useRadioState(): RadioState | null {
     };
   }, []);
   return state;
-}
-
-/** The time (ms), renewed every `intervalMs` while `on`, so that a position moves. */
-export function useNow(on: boolean, intervalMs: number): number {
-  const [now, setNow] = useState(Date.now);
-  useInterval(() => on && setNow(Date.now()), intervalMs);
-  return now;
 }

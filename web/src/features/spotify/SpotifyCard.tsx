@@ -1,7 +1,7 @@
 import { Music, Pause, Play, SkipBack, SkipForward } from "lucide-react";
 import { orvel, type SpotifyAction, type SpotifyControlResult } from "@/bridge";
-import { MusicHead, useNow } from "@/features/radio";
-import { playClock, useInterval } from "@/lib";
+import { MusicHead } from "@/features/radio";
+import { playClock, useInterval, useNow } from "@/lib";
 import { toast, useLoad } from "@/state";
 import { Card, IconButton } from "@/ui";
 import { afterControl, shownProgress, type Heard } from "./nowPlaying";
@@ -19,7 +19,7 @@ function useNowPlaying() {
   const status = useLoad(() => orvel.spotify.status());
   const linked = status.data?.connected === true;
   const heard = useLoad(listen, { enabled: linked });
-  useInterval(() => linked && void heard.reload(), POLL_MS);
+  useInterval(() => void heard.reload(), linked ? POLL_MS : null);
   return heard;
 }
 
@@ -32,7 +32,7 @@ function reportControl(result: SpotifyControlResult) {
 /** What plays on the linked Spotify account, with its keys. */
 export function SpotifyCard() {
   const { data: heard, setData, reload } = useNowPlaying();
-  const now = useNow(true, TICK_MS);
+  const now = useNow(heard?.track.playing === true, TICK_MS);
   if (!heard) return null;
 
   const shown: Heard = heard;

@@ -8,12 +8,14 @@ afterEach(() => vi.useRealTimers());
 
 const track = { title: "Song", artist: "Band", art: null, playing: true, progress: 61_000, duration: 180_000 };
 
-test("an unlinked account shows no card, even while the Spotify app plays", async () => {
+test("an unlinked account shows no card and keeps no timer, even while the Spotify app plays", async () => {
+  vi.useFakeTimers({ toFake: ["setInterval", "clearInterval"] });
   const host = fakeHost({ spotify_status: { connected: false }, spotify_now_playing: track });
   const { container } = render(<SpotifyCard />);
   await vi.waitFor(() => expect(host.callsTo("spotify_status")).toHaveLength(1));
   expect(host.callsTo("spotify_now_playing")).toHaveLength(0);
   expect(container.innerHTML).toBe("");
+  expect(vi.getTimerCount()).toBe(0);
 });
 
 test("pausing stops the progress at once, and a free account is told why nothing happened", async () => {
@@ -27,7 +29,7 @@ test("pausing stops the progress at once, and a free account is told why nothing
   expect(screen.getByText("Playing on Spotify")).toBeTruthy();
   const start = shownTime();
   await act(() => vi.advanceTimersByTimeAsync(3_000));
-  expect([start, shownTime()]).toEqual(["1:01", "1:03"]);
+  expect([start, shownTime()]).toEqual(["1:01", "1:04"]);
 
   fireEvent.click(screen.getByLabelText("Pause"));
   await act(() => vi.advanceTimersByTimeAsync(0));
