@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "config/identity.h"
 #include "config/window.h"
+#include "platform/graphics.h"
 #include "platform/process.h"
 #include "platform/time_zone.h"
 #include "platform/toolkit.h"
@@ -113,6 +114,7 @@ int run(const Arguments& arguments) {
 
 int main(int count, char** arguments) {
   orvel::pin_time_zone();
+  orvel::limit_software_driver_threads();
   orvel::forget_relative_base_folders();
   return orvel::run({arguments + 1, arguments + count});
 }

@@ -26,6 +26,11 @@ std::vector<Adapter> graphics_adapters(const Path& root = "/");
 // False when every adapter found draws on the processor; true when one draws 3D, or when none can be found.
 bool draws_in_hardware(const Path& root = "/");
 
+// Where every adapter draws on the processor, lets the software GL driver of the web view's processes start only a
+// few threads. Only before any thread runs; the player's own choice wins, and children other than the web view's
+// processes (a game above all) get the environment as it was.
+void limit_software_driver_threads();
+
 // True when the desktop is shown on another machine.
 bool is_remote_session();
 

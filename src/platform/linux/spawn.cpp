@@ -8,7 +8,7 @@
 #include "base/scope_exit.h"
 #include "base/text.h"
 #include "platform/linux/system_error.h"
-#include "platform/time_zone.h"
+#include "platform/own_environment.h"
 
 namespace orvel {
 namespace {
@@ -24,7 +24,7 @@ std::vector<std::string> environment_with(const std::map<std::string, std::strin
   std::vector<std::string> variables;
   for (char** entry = environ; *entry; ++entry) {
     const std::string variable(*entry);
-    if (is_pinned_time_zone(variable)) continue;
+    if (is_own_variable(variable)) continue;
     if (!additions.contains(variable.substr(0, variable.find('=')))) variables.push_back(variable);
   }
   for (const auto& [name, value] : additions) {

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "platform/file_system.h"
+#include "platform/own_environment.h"
 
 namespace orvel {
 namespace {
@@ -12,9 +13,6 @@ namespace {
 constexpr std::string_view SYSTEM_ZONE_LINK = "/etc/localtime";
 constexpr std::string_view ZONE_FOLDER = "/zoneinfo/";
 constexpr std::string_view LIBRARY_ZONE_FOLDER = "/usr/share/zoneinfo";
-
-// Set only by `pin_time_zone`, before any thread runs, and read afterwards.
-std::string pinned_variable;
 
 // A name in TZ is looked up in the C library's own folder, which need not be the one that the link points into.
 bool is_library_zone(const std::string& name) {
@@ -40,12 +38,7 @@ std::optional<std::string> system_zone_name() {
 void pin_time_zone() {
   if (getenv("TZ") != nullptr) return;
   const auto name = system_zone_name();
-  if (!name || setenv("TZ", name->c_str(), 0) != 0) return;
-  pinned_variable = "TZ=" + *name;
-}
-
-bool is_pinned_time_zone(std::string_view variable) {
-  return !pinned_variable.empty() && variable == pinned_variable;
+  if (name) set_own_variable("TZ", *name);
 }
 
 }  // namespace orvel

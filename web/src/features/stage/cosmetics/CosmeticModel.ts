@@ -74,6 +74,11 @@ export class CosmeticModel {
     this.particles?.advance(step);
   }
 
+  /** Gives each of its emitters a particle, so that the next draw meets every material the cosmetic will show. */
+  seedParticles(): void {
+    this.particles?.seed();
+  }
+
   /** Takes the cosmetic off the player, whole, so that `putOn` can show it again without building it anew. */
   takeOff(): void {
     for (const group of this.groups) group.removeFromParent();

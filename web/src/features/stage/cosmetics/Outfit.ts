@@ -61,14 +61,17 @@ export class Outfit {
 
   /**
    * Where the processor draws, the driver compiles its own variants of a material's shaders and uploads its texture at
-   * the first draw, a fifth of a second. `render` draws the cosmetics that `prepare` built beside those worn, before
-   * the frame that is shown is drawn over them in the same task, and they go to the shelf.
+   * the first draw, a fifth of a second. Once the player is shown, `render` draws the cosmetics that `prepare` built
+   * beside those worn, each with a particle of every emitter, before the frame that is shown is drawn over them in the
+   * same task, and they go to the shelf.
    */
   rehearse(time: number, render: () => void): void {
-    if (this.undrawn.size === 0) return;
+    // The cosmetics hang from the skin, which the viewer hides until its picture has arrived: they would not be drawn.
+    if (this.undrawn.size === 0 || !this.viewer.playerObject.skin.visible) return;
     for (const model of this.undrawn.values()) {
       model.putOn();
       model.update(time);
+      model.seedParticles();
     }
     render();
     for (const [key, model] of this.undrawn) this.shelve(model, key);

@@ -98,6 +98,16 @@ export class Particles {
     this.live = this.live.filter(({ age, life }) => age < life);
   }
 
+  /**
+   * Gives each emitter that has none a particle at once. Until a sprite is drawn, its material's shaders are neither
+   * compiled nor met by the driver, which a first draw of the cosmetic would otherwise leave to its first particle.
+   */
+  seed(): void {
+    for (const source of this.sources) {
+      if (!this.live.some(({ sprite }) => sprite.material === source.material)) this.add(source);
+    }
+  }
+
   dispose(): void {
     for (const { material } of this.sources) {
       // All sprites share one geometry, which holds on to every renderer that drew it until it is disposed.
@@ -111,10 +121,14 @@ export class Particles {
     this.due += source.rate * step;
     while (this.due >= 1 && this.live.length < MAX_PARTICLES) {
       this.due -= 1;
-      const particle = spawn(source);
-      this.live.push(particle);
-      this.group.add(particle.sprite);
+      this.add(source);
     }
     this.due = Math.min(this.due, 1);
+  }
+
+  private add(source: Source): void {
+    const particle = spawn(source);
+    this.live.push(particle);
+    this.group.add(particle.sprite);
   }
 }

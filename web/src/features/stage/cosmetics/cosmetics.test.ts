@@ -192,10 +192,12 @@ describe("an outfit", () => {
     expect(disposed).toHaveBeenCalledTimes(1);
   });
 
-  it("builds what it is told to expect off the player, draws it once beside what is worn, and wears it unbuilt", async () => {
+  it("builds what it is told to expect off the player, draws it once shown beside what is worn, and wears it unbuilt", async () => {
+    const emitter = { uv: [0, 0, 4, 4] as [0, 0, 4, 4] };
+    const withParticles = (name: string) => (name === "halo" ? { particles: [emitter, emitter] } : {});
     vi.stubGlobal(
       "fetch",
-      vi.fn(async (name: string) => Response.json(model({ parts: [part({ name })] }))),
+      vi.fn(async (name: string) => Response.json(model({ parts: [part({ name })], ...withParticles(name) }))),
     );
     vi.mocked(loadImage).mockResolvedValue(new Image());
     const built = vi.spyOn(PartBuilder.prototype, "build");
@@ -204,16 +206,21 @@ describe("an outfit", () => {
     const onLoaded = vi.fn();
     const outfit = new Outfit({ playerObject }, onLoaded);
     const items = (...ids: string[]) => ids.map((id) => ({ id, model: id, texture: id }));
-    const worn = () => ["hat", "wings", "aura"].filter((id) => named(playerObject, id).length > 0);
+    const worn = () => ["hat", "wings", "halo"].filter((id) => named(playerObject, id).length > 0);
 
     outfit.wear(items("hat"));
-    outfit.prepare(items("hat", "wings", "aura"));
+    outfit.prepare(items("hat", "wings", "halo"));
     await vi.waitFor(() => expect(onLoaded).toHaveBeenCalledTimes(3));
     expect(worn()).toEqual(["hat"]);
     const drawn: string[][] = [];
+    const sprites = () => playerObject.getObjectsByProperty("isSprite", true).length;
+    // The viewer hides the player until the skin has arrived, and with it all that it wears.
+    playerObject.skin.visible = false;
+    outfit.rehearse(0, () => drawn.push(["hidden"]));
+    playerObject.skin.visible = true;
+    outfit.rehearse(0, () => drawn.push([...worn(), `${sprites()} particles`]));
     outfit.rehearse(0, () => drawn.push(worn()));
-    outfit.rehearse(0, () => drawn.push(worn()));
-    expect([drawn, worn()]).toEqual([[["hat", "wings", "aura"]], ["hat"]]);
+    expect([drawn, worn()]).toEqual([[["hat", "wings", "halo", "2 particles"]], ["hat"]]);
 
     outfit.wear(items("wings"));
     expect(worn()).toEqual(["wings"]);
