@@ -33,7 +33,7 @@ export function resetPeakMemory(pid: number): void {
 }
 
 const pssMbOf = (pid: number) => summedMbOf(pid, ["Pss"]);
-const privateMbOf = (pid: number) => summedMbOf(pid, ["Private_Clean", "Private_Dirty"]);
+const anonymousMbOf = (pid: number) => summedMbOf(pid, ["Anonymous"]);
 
 /** The proportional memory of the program and the web processes it made. */
 export function totalPssMb(window: LauncherWindow): number {
@@ -41,10 +41,11 @@ export function totalPssMb(window: LauncherWindow): number {
 }
 
 /**
- * The memory that only the web view's page processes hold, where the page's scripts and WebGL run. Unlike their
- * proportional share, it does not move when other programs start or stop using the same libraries.
+ * The memory that the web view's page processes have made themselves, where the page's scripts and WebGL run. Unlike
+ * their proportional or private share, it does not move when other programs start or stop using the same libraries:
+ * a library's page counts as private whenever no other process happens to map it.
  */
-export function webProcessPrivateMb(window: LauncherWindow): number {
+export function webProcessAnonymousMb(window: LauncherWindow): number {
   const pids = processesOf(window).filter((pid) => processName(pid) === "WebKitWebProces");
-  return pids.reduce((sum, pid) => sum + privateMbOf(pid), 0);
+  return pids.reduce((sum, pid) => sum + anonymousMbOf(pid), 0);
 }

@@ -2,16 +2,16 @@
 // memory must not keep growing with the visits.
 //
 // The web process grows over its first twenty or so visits while the script heap, the compiled code and the caches
-// reach their working size; the bench prints that growth too. The script collector frees the pages left behind only
-// every ten to thirty visits, so one figure can lie a quarter above the last collection. The last visits are therefore
-// held against those just after the warm-up, as medians, which damp that swing but do not remove it. Private memory is
-// counted: the shares of the libraries in the proportional figure move whenever other programs on the machine map them.
-// On a busy machine the collector falls behind the visits, so the bench waits for a quiet one.
+// reach their working size; the bench prints that growth too. The last visits are held against those just after the
+// warm-up, as medians, which damp the swing of what the collectors have yet to free. The memory that the web process
+// made itself is counted: the libraries' pages move in and out of its proportional and private figures whenever other
+// programs on the machine map them. On a busy machine the collector falls behind the visits, so the bench waits for a
+// quiet one.
 import { waitFor } from "../sandbox";
 import { LauncherWindow } from "../tests/support/window";
 import { waitForQuietMachine, watchLoad } from "./load";
 import { median, report } from "./measure";
-import { webProcessPrivateMb } from "./memory";
+import { webProcessAnonymousMb } from "./memory";
 
 const WARM_UP_VISITS = 20;
 const VISITS = 40;
@@ -35,7 +35,7 @@ async function visitStore(window: LauncherWindow): Promise<number> {
   await window.click({ role: "button", name: "Home" });
   await window.find("Launch game");
   await pause(SETTLE_MS);
-  return webProcessPrivateMb(window);
+  return webProcessAnonymousMb(window);
 }
 
 const window = await LauncherWindow.open({ motion: true });
@@ -52,7 +52,7 @@ try {
   console.log(
     `Warm-up: ${figures[0]?.toFixed(1)} MB after the first visit, ${warm.toFixed(1)} MB after ${WARM_UP_VISITS}`,
   );
-  const what = { name: `Web process private memory after ${VISITS} Store visits`, unit: "MB", goal: 1.1 };
+  const what = { name: `Web process anonymous memory after ${VISITS} Store visits`, unit: "MB", goal: 1.1 };
   report({ ...what, referenceName: `after ${WARM_UP_VISITS}` }, median(figures.slice(-SAMPLED)), warm);
   console.log(`  (${load.stop()})`);
 } finally {

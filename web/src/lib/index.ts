@@ -5,6 +5,7 @@ export * from "./emitter";
 export * from "./errors";
 export * from "./files";
 export * from "./json";
+export * from "./keptRules";
 export * from "./keyboard";
 export * from "./memory";
 export * from "./messages";

@@ -11,6 +11,7 @@ export * from "./PlayerHead";
 export * from "./players";
 export * from "./Popover";
 export * from "./reveal";
+export * from "./stagger";
 export * from "./useCornerCard";
 export * from "./useDismiss";
 export * from "./useEscape";

@@ -1,22 +1,30 @@
-import { useRef, type CSSProperties } from "react";
+import { useRef } from "react";
+import { keepRules } from "@/lib";
 import type { Season } from "./seasons";
 import { useSteppedMotion } from "./steppedMotion";
 import "./seasons.css";
 
-const FLAKES = Array.from({ length: 34 }, (_, flake): CSSProperties => ({
-  left: `${(flake * 37) % 100}%`,
-  width: 2 + (flake % 3),
-  opacity: 0.35 + (flake % 4) * 0.15,
-  animationDuration: `${9 + (flake % 5) * 1.5}s`,
-  animationDelay: `${-((flake * 1.1) % 12)}s`,
-}));
+const FLAKES = 34;
 
-const BATS: CSSProperties[] = [
-  { top: "14%", left: "62%", width: 30, animationDuration: "9s" },
-  { top: "30%", left: "76%", width: 22, animationDuration: "7s", animationDelay: "-3s" },
-  { top: "20%", left: "34%", width: 18, animationDuration: "11s", animationDelay: "-6s" },
-  { top: "40%", left: "18%", width: 24, animationDuration: "8s", animationDelay: "-2s" },
+function flakeRule(flake: number): string {
+  const declarations = [
+    `left: ${(flake * 37) % 100}%`,
+    `width: ${2 + (flake % 3)}px`,
+    `opacity: ${0.35 + (flake % 4) * 0.15}`,
+    `animation-duration: ${9 + (flake % 5) * 1.5}s`,
+    `animation-delay: ${-((flake * 1.1) % 12)}s`,
+  ];
+  return `.season-flake.flake-${flake} { ${declarations.join("; ")}; }`;
+}
+
+const BATS = [
+  "top: 14%; left: 62%; width: 30px; animation-duration: 9s",
+  "top: 30%; left: 76%; width: 22px; animation-duration: 7s; animation-delay: -3s",
+  "top: 20%; left: 34%; width: 18px; animation-duration: 11s; animation-delay: -6s",
+  "top: 40%; left: 18%; width: 24px; animation-duration: 8s; animation-delay: -2s",
 ];
+
+const batRule = (bat: number) => `.season-bat.bat-${bat} { ${BATS[bat]}; }`;
 
 /** Dresses its positioned parent for the season. */
 export function SeasonDecorations({ season }: { season: Season }) {
@@ -30,6 +38,7 @@ export function SeasonDecorations({ season }: { season: Season }) {
 }
 
 function Halloween() {
+  keepRules("bats", BATS.length, batRule);
   return (
     <>
       <div className="season-moon" />
@@ -37,8 +46,8 @@ function Halloween() {
         <path d="M0 0 98 14M0 0l82 50M0 0l50 82M0 0l14 98" />
         <path d="M28 4q-7 4-5 10-8 1-9 9-6-2-10 5M56 8q-14 8-9 21-16 2-18 18-13-5-21 9M84 12q-21 12-14 31-24 3-27 27-19-7-31 14" />
       </svg>
-      {BATS.map((style, bat) => (
-        <svg key={bat} className="season-bat" style={style} viewBox="0 0 24 12">
+      {BATS.map((_, bat) => (
+        <svg key={bat} className={`season-bat bat-${bat}`} viewBox="0 0 24 12">
           <path d="M0 3q5-4 10 1V1l2 2 2-2v3q5-5 10-1-4 1-4 5-3-2-5 1l-3 3-3-3Q7 6 4 8q0-4-4-5Z" />
         </svg>
       ))}
@@ -48,10 +57,11 @@ function Halloween() {
 }
 
 function Winter() {
+  keepRules("flakes", FLAKES, flakeRule);
   return (
     <>
-      {FLAKES.map((style, flake) => (
-        <i key={flake} className="season-flake" style={style} />
+      {Array.from({ length: FLAKES }, (_, flake) => (
+        <i key={flake} className={`season-flake flake-${flake}`} />
       ))}
       <div className="season-frost" />
     </>

@@ -2,7 +2,7 @@ import { Check } from "lucide-react";
 import { openCheckout, useCoins } from "@/features/coins";
 import { serviceApi, type Bundle } from "@/service";
 import { toast, useAction } from "@/state";
-import { Badge, Button, classes } from "@/ui";
+import { Badge, Button, classes, staggerClass } from "@/ui";
 import { Price } from "./labels";
 import { refreshBelongings } from "./refreshBelongings";
 
@@ -50,8 +50,7 @@ export function BundleCard({ bundle, position, armed, onArm, onBought }: BundleC
 
   return (
     <article
-      className={classes("card bundle", bundle.ownedAll && "owned")}
-      style={{ animationDelay: `${position * STAGGER_MS}ms` }}
+      className={classes("card bundle", bundle.ownedAll && "owned", staggerClass(position, STAGGER_MS))}
       onMouseLeave={() => armed && onArm(false)}
     >
       <div className="bundle-items">

@@ -5,7 +5,7 @@ import { CoinCounter, openCheckout } from "@/features/coins";
 import { localStore, usePageEvent } from "@/lib";
 import type { Cosmetic } from "@/service";
 import { useApp } from "@/state";
-import { Button, Empty, PageHead, VirtualGrid } from "@/ui";
+import { Button, Empty, PageHead, staggerClass, VirtualGrid } from "@/ui";
 import { browse, featuredItems, type StoreQuery } from "./browse";
 import { Bundles } from "./Bundles";
 import { CollectionCard } from "./CollectionCard";
@@ -97,7 +97,7 @@ export function StorePage() {
         {(item, index) => (
           <CosmeticCard
             c={item}
-            style={{ animationDelay: `${Math.min(index, STAGGERED_CARDS) * STAGGER_MS}ms` }}
+            className={staggerClass(Math.min(index, STAGGERED_CARDS), STAGGER_MS)}
             onClick={() => open(item)}
           />
         )}
