@@ -30,7 +30,7 @@ async function chooseScreen(): Promise<Boot> {
 
   const { refreshUser, refreshCatalog, refreshLocker } = appStore.getState();
   const refreshed = Promise.all([refreshUser(), refreshCatalog(), refreshLocker()]);
-  // The title bar shows the coins as soon as Home renders; the number data loads while the service answers instead.
+  // The title bar shows the coins as soon as Home renders; their format is made while the service answers instead.
   prepareCountFormat();
   await refreshed;
   loadTicketBadge().catch(ignore);

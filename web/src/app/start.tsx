@@ -3,6 +3,7 @@ import { createRoot } from "react-dom/client";
 import { installBridge, invoke, orvel } from "@/bridge";
 import { startLanguage } from "@/i18n";
 import { logFailure, reloadPage } from "@/lib";
+import { loadNumberDataAside } from "@/service";
 import { applyAppearance, storedAppearance } from "@/state";
 import { AppRoot } from "./AppRoot";
 import { startBoot } from "./boot";
@@ -29,6 +30,7 @@ export async function start() {
   // The stores have read the page data already, so what was taken over needs a fresh page.
   if (await takeOverPageData()) return reloadPage();
 
+  loadNumberDataAside();
   startBoot();
   fetchHomeFaces();
   // As a transition, the first render yields to the page's other tasks every few milliseconds, so that the boot's

@@ -1,3 +1,2 @@
 export { CoinCounter, CoinPill } from "./CoinPill";
-export { CoinsCheckout } from "./CoinsCheckout";
 export { openCheckout, useCoins } from "./wallet";

@@ -1,4 +1,3 @@
 export { longDuration } from "./durations";
 export { PlaytimeButton } from "./PlaytimeButton";
 export { SessionRecapCard } from "./SessionRecapCard";
-export { StatsDialog } from "./StatsDialog";

@@ -5,7 +5,8 @@ import { fakeHost } from "@/bridge/testing";
 import { HOUR, MINUTE, SECOND } from "@/lib";
 import { appStore } from "@/state";
 import { resetStores } from "@/state/testing";
-import { PlaytimeButton, SessionRecapCard, StatsDialog } from ".";
+import { PlaytimeButton, SessionRecapCard } from ".";
+import { StatsDialog } from "./StatsDialog";
 import { chartTop, dayKey, daysAgo, recentDays } from "./days";
 import { longDuration } from "./durations";
 

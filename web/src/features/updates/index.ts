@@ -1,4 +1,3 @@
 export { UpdateOverlay } from "./UpdateOverlay";
 export { UpdatePill } from "./UpdatePill";
 export { useUpdaterState } from "./useUpdaterState";
-export { WhatsNewDialog } from "./WhatsNewDialog";
