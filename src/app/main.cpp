@@ -114,7 +114,7 @@ int run(const Arguments& arguments) {
 
 int main(int count, char** arguments) {
   orvel::pin_time_zone();
-  orvel::limit_software_driver_threads();
+  orvel::prepare_software_drawing();
   orvel::forget_relative_base_folders();
   return orvel::run({arguments + 1, arguments + count});
 }

@@ -27,9 +27,10 @@ std::vector<Adapter> graphics_adapters(const Path& root = "/");
 bool draws_in_hardware(const Path& root = "/");
 
 // Where every adapter draws on the processor, lets the software GL driver of the web view's processes start only a
-// few threads. Only before any thread runs; the player's own choice wins, and children other than the web view's
-// processes (a game above all) get the environment as it was.
-void limit_software_driver_threads();
+// few threads, and has the web view hand its frames over without the GL driver. Only before any thread runs; the
+// player's own choice wins, and children other than the web view's processes (a game above all) get the environment
+// as it was.
+void prepare_software_drawing();
 
 // True when the desktop is shown on another machine.
 bool is_remote_session();

@@ -17,11 +17,20 @@ constexpr std::array PCI_NAME_LISTS{"usr/share/misc/pci.ids", "usr/share/hwdata/
 constexpr std::array<std::string_view, 11> DRIVERS_WITHOUT_3D{"ast",         "bochs",      "bochs-drm", "cirrus",
                                                               "cirrus-qemu", "hyperv_drm", "mgag200",   "pci-stub",
                                                               "qxl",         "vboxvideo",  "vfio-pci"};
-// Mesa's software driver starts a thread for every processor and shares each frame of a WebGL canvas among them all.
-// The 3D stages are small canvases: on 15 processors, four threads drew a slowly turning stage with about a fifth less
-// of the driver's processor time.
-constexpr std::string_view DRIVER_THREADS_VARIABLE = "LP_NUM_THREADS";
-constexpr std::string_view DRIVER_THREADS = "4";
+struct Variable {
+  std::string_view name;
+  std::string_view value;
+};
+constexpr std::array SOFTWARE_DRAWING_VARIABLES{
+    // Mesa's software driver starts a thread for every processor and shares each frame of a WebGL canvas among them
+    // all. The 3D stages are small canvases: on 15 processors, four threads drew a slowly turning stage with about a
+    // fifth less of the driver's processor time.
+    Variable{"LP_NUM_THREADS", "4"},
+    // The web view hands each frame from the page's process to the window's as a graphics buffer, and setting that up
+    // loads the GL driver and its shader compiler into both processes before the page can load: some 60 ms of the
+    // start. Painted on the processor anyway, the frames come over in shared memory just as well; WebGL still works.
+    Variable{"WEBKIT_DISABLE_DMABUF_RENDERER", "1"},
+};
 constexpr std::array REMOTE_DESKTOP_VARIABLES{"XRDP_SESSION", "X2GO_SESSION", "VNCDESKTOP",
                                               "CHROME_REMOTE_DESKTOP_SESSION"};
 
@@ -117,8 +126,10 @@ bool draws_in_hardware(const Path& root) {
   return adapters.empty() || !std::ranges::all_of(adapters, &Adapter::software);
 }
 
-void limit_software_driver_threads() {
-  if (!draws_in_hardware()) set_own_variable(DRIVER_THREADS_VARIABLE, DRIVER_THREADS);
+void prepare_software_drawing() {
+  if (draws_in_hardware()) return;
+  for (const auto& variable : SOFTWARE_DRAWING_VARIABLES)
+    set_own_variable(variable.name, variable.value);
 }
 
 bool is_remote_session() {

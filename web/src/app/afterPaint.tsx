@@ -1,4 +1,5 @@
-import { lazy, Suspense, useEffect, useState, type ComponentType } from "react";
+import { useEffect, useState, type ComponentType } from "react";
+import { loadedOnUse } from "@/ui";
 
 /** Past this, a page that paints nothing (a window started hidden) loads it all the same. */
 const LONGEST_WAIT_MS = 1000;
@@ -26,13 +27,9 @@ function usePaintedSinceMount(): boolean {
  * caller first showed, and shows nothing until then.
  */
 export function mountedAfterPaint(load: () => Promise<ComponentType>): ComponentType {
-  const Loaded = lazy(async () => ({ default: await load() }));
+  const Loaded = loadedOnUse(load);
   return function MountedAfterPaint() {
     if (!usePaintedSinceMount()) return null;
-    return (
-      <Suspense fallback={null}>
-        <Loaded />
-      </Suspense>
-    );
+    return <Loaded />;
   };
 }

@@ -1,15 +1,14 @@
 import { lazy, type ComponentType } from "react";
 import { HomePage } from "@/features/home";
-import { VersionsPage } from "@/features/versions";
 import type { Route } from "@/state";
 
 /**
- * The page of each route. Only the two that lead to a game are in the main script; the others are loaded on first use:
+ * The page of each route. Only Home is in the main script; the others are loaded on first use:
  * `lazy(async () => ({ default: (await import("@/features/mods/ModsPage")).ModsPage }))`.
  */
 export const PAGES: Partial<Record<Route, ComponentType>> = {
   home: HomePage,
-  versions: VersionsPage,
+  versions: lazy(async () => ({ default: (await import("@/features/versions/VersionsPage")).VersionsPage })),
   mods: lazy(async () => ({ default: (await import("@/features/mods/ModsPage")).ModsPage })),
   locker: lazy(async () => ({ default: (await import("@/features/locker/LockerPage")).LockerPage })),
   store: lazy(async () => ({ default: (await import("@/features/store/StorePage")).StorePage })),

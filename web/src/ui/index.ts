@@ -5,6 +5,7 @@ export * from "./Emblem";
 export * from "./feedback";
 export * from "./inputs";
 export * from "./layout";
+export * from "./loadedOnUse";
 export * from "./Modal";
 export * from "./PageErrorBoundary";
 export * from "./PlayerHead";

@@ -4,7 +4,8 @@ import { beforeEach, expect, test } from "vitest";
 import { fakeHost } from "@/bridge/testing";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
-import { BisectBar, startBisection } from ".";
+import { startBisection } from ".";
+import { BisectBar } from "./BisectBar";
 
 const button = (name: string) => screen.findByRole<HTMLButtonElement>("button", { name });
 const searching = { step: 5, total: 3, testing: [..."ABCDEF"], culprit: null, failed: false };

@@ -1,2 +1,1 @@
-export { BisectBar } from "./BisectBar";
 export { answerBisection, isSearching, startBisection } from "./bisection";

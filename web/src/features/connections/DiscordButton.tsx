@@ -1,11 +1,12 @@
 import { useEffect, useState } from "react";
 import { ignore, isPageActive, MINUTE, onPageEvent } from "@/lib";
 import { serviceApi, type DiscordCommunity } from "@/service";
-import { classes } from "@/ui";
+import { classes, loadedOnUse } from "@/ui";
 import { DiscordMark } from "./DiscordMark";
-import { DiscordPanel } from "./DiscordPanel";
 import { shortCount } from "./providers";
 import "./discord.css";
+
+const DiscordPanel = loadedOnUse(async () => (await import("./DiscordPanel")).DiscordPanel);
 
 const RELOAD_MS = 2 * MINUTE;
 

@@ -4,10 +4,11 @@ import { LandscapeBackdrop } from "@/features/art";
 import { localStore } from "@/lib";
 import type { NewsItem } from "@/service";
 import { openLink, useApp } from "@/state";
-import { Button } from "@/ui";
-import { NewsReader } from "./NewsReader";
+import { Button, loadedOnUse } from "@/ui";
 import { newsAge, TAG_CONTEXT, TAG_LABELS } from "./newsTexts";
 import "./news.css";
+
+const NewsReader = loadedOnUse(async () => (await import("./NewsReader")).NewsReader);
 
 const READ_KEY = "orvel.newsRead";
 const REMEMBERED_IDS = 60;

@@ -5,9 +5,10 @@ import { percentOf, stopGames } from "@/features/launch";
 import { VersionPickerButton } from "@/features/versions";
 import { entryTitle } from "@/lib";
 import { startGame, useApp, useLoadAfterGames } from "@/state";
-import { Chip, Emblem, Spinner, StatusDot } from "@/ui";
-import { AnotherGameDialog } from "./AnotherGameDialog";
+import { Chip, Emblem, loadedOnUse, Spinner, StatusDot } from "@/ui";
 import { useDirectJoin } from "./directJoin";
+
+const AnotherGameDialog = loadedOnUse(async () => (await import("./AnotherGameDialog")).AnotherGameDialog);
 
 const UNKNOWN_FILL_PERCENT = 30;
 

@@ -51,7 +51,7 @@ test("a second game plays under a new nick, which does not become the selected a
   expect(host.settings.tauriAccountId).toBeUndefined();
 });
 
-test("four news items show, and the last 60 that were read are remembered", () => {
+test("four news items show, and the last 60 that were read are remembered", async () => {
   const article = (id: string): NewsItem => ({ id, title: id, tag: "?", publishedAt: fromNow(0), body: "", slug: id });
   appStore.setState({ bootstrap: { news: ["a", "b", "c", "d", "e"].map(article) } });
   localStorage.setItem("orvel.newsRead", JSON.stringify(["a", ...Array.from({ length: 59 }, (_, n) => `old${n}`)]));
@@ -60,7 +60,7 @@ test("four news items show, and the last 60 that were read are remembered", () =
   expect(screen.queryByText("e")).toBeNull();
 
   fireEvent.click(screen.getByText("b"));
-  screen.getByRole("dialog", { name: "b" });
+  await screen.findByRole("dialog", { name: "b" });
   const read = JSON.parse(localStorage.getItem("orvel.newsRead") ?? "") as string[];
   expect([read.length, read[0], read.at(-1)]).toEqual([60, "old0", "b"]);
 });

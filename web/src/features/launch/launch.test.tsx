@@ -6,7 +6,9 @@ import { fakeHost } from "@/bridge/testing";
 import { MINUTE, SECOND } from "@/lib";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
-import { DeepLinkHandler, LaunchProgressPanel, reportGameExits } from ".";
+import { reportGameExits } from ".";
+import { DeepLinkHandler } from "./DeepLinkHandler";
+import { LaunchProgressPanel } from "./LaunchProgressPanel";
 
 const recap = { version: "1.20.4", session: { ms: 9, hits: 3, bestCombo: 2, maxCps: 44 } } as SessionRecap;
 let lastPid = 0;

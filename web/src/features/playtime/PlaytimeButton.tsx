@@ -2,8 +2,10 @@ import { Clock } from "lucide-react";
 import { useState } from "react";
 import { orvel } from "@/bridge";
 import { useLoadAfterGames } from "@/state";
+import { loadedOnUse } from "@/ui";
 import { longDuration } from "./durations";
-import { PlaytimePopover } from "./PlaytimePopover";
+
+const PlaytimePopover = loadedOnUse(async () => (await import("./PlaytimePopover")).PlaytimePopover);
 
 /** The total time played, which opens the popover. Nothing before the first game. */
 export function PlaytimeButton({ className }: { className: string }) {

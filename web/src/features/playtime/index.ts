@@ -1,3 +1,2 @@
 export { longDuration } from "./durations";
 export { PlaytimeButton } from "./PlaytimeButton";
-export { SessionRecapCard } from "./SessionRecapCard";

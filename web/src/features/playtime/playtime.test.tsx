@@ -5,7 +5,8 @@ import { fakeHost } from "@/bridge/testing";
 import { HOUR, MINUTE, SECOND } from "@/lib";
 import { appStore } from "@/state";
 import { resetStores } from "@/state/testing";
-import { PlaytimeButton, SessionRecapCard } from ".";
+import { PlaytimeButton } from ".";
+import { SessionRecapCard } from "./SessionRecapCard";
 import { StatsDialog } from "./StatsDialog";
 import { chartTop, dayKey, daysAgo, recentDays } from "./days";
 import { longDuration } from "./durations";
@@ -58,7 +59,7 @@ test("the playtime button leads through the week to the statistics", async () =>
     </>,
   );
   fireEvent.click(await screen.findByText("1 h 30 min of play"));
-  const bars = [...screen.getByRole("img").querySelectorAll("i")].map((bar) => bar.style.height);
+  const bars = [...(await screen.findByRole("img")).querySelectorAll("i")].map((bar) => bar.style.height);
   expect(bars).toEqual([...Array(6).fill("2%"), "100%"]);
 
   fireEvent.click(screen.getByText("See all stats"));

@@ -1,7 +1,8 @@
 import { ChevronDown } from "lucide-react";
 import { useState } from "react";
-import { Modal } from "@/ui";
-import { VersionsPage } from "./VersionsPage";
+import { loadedOnUse, Modal } from "@/ui";
+
+const VersionsPage = loadedOnUse(async () => (await import("./VersionsPage")).VersionsPage);
 
 /** The chevron beside the play button, which opens the Versions page as a dialog. */
 export function VersionPickerButton({ disabled }: { disabled: boolean }) {

@@ -1,2 +1,1 @@
 export { VersionPickerButton } from "./VersionPickerButton";
-export { VersionsPage } from "./VersionsPage";

@@ -4,7 +4,7 @@ import { playableHost } from "@/bridge/gameTesting";
 import { deferred } from "@/bridge/testing";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
-import { VersionsPage } from ".";
+import { VersionsPage } from "./VersionsPage";
 
 const button = (name: string | RegExp) => screen.findByRole("button", { name });
 const click = async (name: string | RegExp) => fireEvent.click(await button(name));
