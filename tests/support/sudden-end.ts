@@ -42,8 +42,9 @@ export interface Tally {
 
 /**
  * Kills the launcher at moments from a seeded stream, each somewhere within `windowMs` after `action` began, and starts
- * it again on the same folders. `check` runs after each restart and must repeat the action. Fails unless most of the
- * kills came while the action still ran.
+ * it again on the same folders. `check` runs after each restart and must repeat the action. An action that finished
+ * before its kill narrows the window to most of the time it took, since a faster machine finishes sooner. Fails unless
+ * most of the kills came while the action still ran.
  */
 export async function killRounds(
   launcher: Launcher,
@@ -53,8 +54,11 @@ export async function killRounds(
 ): Promise<Tally> {
   const random = seededRandom(seed);
   const tally: Tally = { kills: 0, cut: 0 };
+  let window = windowMs;
   for (let round = 0; round < rounds; round++) {
-    if (await killDuring(launcher, action(round), random() * windowMs)) tally.cut += 1;
+    const { tookMs } = await killDuring(launcher, action(round), random() * window);
+    if (tookMs === undefined) tally.cut += 1;
+    else window = Math.min(window, tookMs * 0.8);
     tally.kills += 1;
     await check(round);
   }
@@ -64,23 +68,27 @@ export async function killRounds(
   return tally;
 }
 
-/** Answers whether the kill came before the action had settled. An action that fails on its own fails the test. */
-async function killDuring(launcher: Launcher, action: Promise<unknown>, delayMs: number): Promise<boolean> {
+/**
+ * Kills the launcher `delayMs` after `action` began. Answers how long the action took if it settled before the kill.
+ * An action that fails on its own fails the test.
+ */
+async function killDuring(launcher: Launcher, action: Promise<unknown>, delayMs: number): Promise<{ tookMs?: number }> {
+  const began = performance.now();
   let killing = false;
-  let settled = false;
+  let tookMs: number | undefined;
   let failure: unknown;
   const watched = action.then(
-    () => void (settled = true),
+    () => void (tookMs = performance.now() - began),
     (error: unknown) => {
-      settled = true;
+      tookMs = performance.now() - began;
       if (!killing) failure = error;
     },
   );
   await delay(delayMs);
   if (failure) throw failure;
   killing = true;
-  const cut = !settled;
+  const settled = tookMs;
   await launcher.restart({ kill: true });
   await watched;
-  return cut;
+  return { tookMs: settled };
 }
