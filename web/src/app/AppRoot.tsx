@@ -7,6 +7,7 @@ import { UpdateOverlay } from "@/features/updates";
 import { unsubscribeAll } from "@/lib";
 import { trackGamePhase, useLoad, useNavigationInput } from "@/state";
 import { Emblem, Spinner } from "@/ui";
+import { usePaintedSince } from "./afterPaint";
 import { takeBoot } from "./boot";
 import { Launcher } from "./Launcher";
 import { useLiveConnection } from "./live/useLiveConnection";
@@ -14,16 +15,24 @@ import { usePagePresence } from "./presence";
 import { TitleBar } from "./TitleBar";
 import "./frame.css";
 
+/** What only listens, reports or plays starts once `settled`, so that it leaves the start to Home. */
+function useLateListeners(settled: boolean) {
+  useEffect(() => {
+    if (!settled) return;
+    return unsubscribeAll(reportGameExits(), reportBlockedMods(), watchAccounts(), radioPlayer.start());
+  }, [settled]);
+}
+
 export function AppRoot() {
   const { data: booted, reload: bootAgain } = useLoad(takeBoot);
+  // Once the first screen after the loading one has been painted.
+  const settled = usePaintedSince(booted !== undefined);
   useLiveConnection(booted?.screen === "ready", bootAgain);
   useNavigationInput();
   usePagePresence();
-  useEffect(
-    () =>
-      unsubscribeAll(trackGamePhase(), reportGameExits(), reportBlockedMods(), watchAccounts(), radioPlayer.start()),
-    [],
-  );
+  // Home shows a game that is running already from its first frame.
+  useEffect(trackGamePhase, []);
+  useLateListeners(settled);
 
   return (
     <div className="app">
@@ -37,10 +46,14 @@ export function AppRoot() {
       {booted?.screen === "pick" && <AccountPicker />}
       {booted?.screen === "login" && <SignInScreen initialError={booted.error} />}
       {booted?.screen === "ready" && <Launcher />}
-      <RadioAudio />
-      <RemotePlayers />
       <UpdateOverlay />
-      <Toasts />
+      {settled && (
+        <>
+          <RadioAudio />
+          <RemotePlayers />
+          <Toasts />
+        </>
+      )}
     </div>
   );
 }
