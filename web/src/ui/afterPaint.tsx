@@ -1,5 +1,5 @@
 import { useEffect, useState, type ComponentType } from "react";
-import { loadedOnUse } from "@/ui";
+import { loadedOnUse } from "./loadedOnUse";
 
 /** Past this, a page that paints nothing (a window started hidden) loads it all the same. */
 const LONGEST_WAIT_MS = 1000;
