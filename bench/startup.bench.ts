@@ -1,5 +1,7 @@
 // From process start to a Home that a player can use, against a bare WebKitGTK window showing an empty page. Both are
-// started through WebDriver, which each pays alike, each on a private desktop of its own.
+// started through WebDriver, which each pays alike, each on a private desktop of its own, and each is then asked for
+// its own readiness alone, every 20 ms. The tests' setup of a started page (a finished tour, reduced motion) is kept
+// from the first start and not timed.
 import { waitFor } from "../sandbox";
 import { LauncherWindow } from "../tests/support/window";
 import { compare, median, report, timed } from "./measure";
@@ -16,7 +18,7 @@ function homeIsUsable(): boolean {
 async function startUntil(window: LauncherWindow, ready: () => Promise<unknown>): Promise<number> {
   await window.stop();
   return timed(async () => {
-    await window.start();
+    await window.launch();
     await ready();
   });
 }
@@ -46,10 +48,11 @@ async function settledPssMb(window: LauncherWindow, ready: () => Promise<unknown
 const launcher = await LauncherWindow.open();
 const bare = await LauncherWindow.open({ program: "bare-window" });
 const homeReady = () => waitFor("a usable Home", () => launcher.execute(homeIsUsable));
-const blankReady = async () => undefined;
+const blankReady = () => waitFor("the empty page", () => bare.execute(() => document.readyState === "complete"));
 
 try {
   await launcher.signInAsGuest();
+  await bare.start();
   await homeReady();
   await compare({
     name: "From process start to a usable Home",
@@ -57,7 +60,7 @@ try {
     referenceName: "a bare WebKitGTK window on an empty page",
     reference: () => startAlone(bare, blankReady),
     goal: 1.25,
-    rounds: 7,
+    rounds: 11,
   });
   const memory = { referenceName: "the bare window", goal: 1.4, unit: "MB" };
   const bareMemory = await settledPssMb(bare, blankReady);

@@ -155,18 +155,22 @@ export class LauncherWindow extends Page implements Caller {
     return this.rig.close();
   }
 
-  /** Starts the program on the rig, and answers once its page has loaded. */
-  async start(): Promise<void> {
+  /** Starts the program on the rig, and answers as soon as WebDriver has its window, before the page has loaded. */
+  async launch(): Promise<void> {
     const binary = (await this.options.install?.(this.rig)) ?? builtProgram(this.options.program ?? "orvel");
-    const { args = [], firstRun, motion } = this.options;
     if (!existsSync(binary)) throw new Error(`${binary} is not built.`);
-    this.driver = await WebDriver.start(this.rig, binary, args);
+    this.driver = await WebDriver.start(this.rig, binary, this.options.args ?? []);
+  }
+
+  /** Starts the program on the rig, and answers once its page has loaded and is set up for a test. */
+  async start(): Promise<void> {
+    await this.launch();
     if (this.options.program === "bare-window") {
       await waitFor("the page", () => this.execute(() => document.readyState === "complete"));
       return;
     }
     await waitFor("the page", () => this.execute(() => "orvelHost" in window && document.readyState === "complete"));
-    if (!firstRun) await this.execute(() => localStorage.setItem("orvel.tourDone", "1"));
-    if (!motion) await this.execute(reduceMotionInPage);
+    if (!this.options.firstRun) await this.execute(() => localStorage.setItem("orvel.tourDone", "1"));
+    if (!this.options.motion) await this.execute(reduceMotionInPage);
   }
 }

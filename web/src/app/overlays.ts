@@ -1,6 +1,6 @@
 import type { ComponentType } from "react";
 import { CommandPalette, ShortcutsSheet } from "@/features/palette";
-import { mountedAfterPaint } from "./afterPaint";
+import { mountedAfterPaint } from "@/ui";
 import { DesktopGlue } from "./DesktopGlue";
 
 // Dialogs and panels that open by themselves once something has been read, or from a control that Home's first frame

@@ -1,4 +1,4 @@
-import { useEffect, useEffectEvent } from "react";
+import { useEffectEvent, useLayoutEffect } from "react";
 
 /** Whether a key event's target takes text, so that shortcuts leave the key to it. */
 export function isTyping(target: EventTarget | null): boolean {
@@ -8,7 +8,8 @@ export function isTyping(target: EventTarget | null): boolean {
 /** Hears the keys that are pressed outside text fields while the component is mounted. */
 export function useShortcutKeys(listener: (event: KeyboardEvent) => void) {
   const deliver = useEffectEvent(listener);
-  useEffect(() => {
+  // In the commit itself, so that a key pressed as soon as the first frame shows already counts.
+  useLayoutEffect(() => {
     const onKeyDown = (event: KeyboardEvent) => isTyping(event.target) || deliver(event);
     window.addEventListener("keydown", onKeyDown);
     return () => window.removeEventListener("keydown", onKeyDown);

@@ -1,5 +1,5 @@
 /** Window events by which features nudge one another without importing one another. */
-import { useEffect, useEffectEvent } from "react";
+import { useEffectEvent, useLayoutEffect } from "react";
 import type { Unsubscribe } from "./emitter";
 import type { JsonObject } from "./json";
 
@@ -45,5 +45,6 @@ export function onPageEvent<E extends PageEvent>(name: E, listener: Listener<E>)
 
 export function usePageEvent<E extends PageEvent>(name: E, listener: Listener<E>) {
   const deliver = useEffectEvent(listener);
-  useEffect(() => onPageEvent(name, (detail) => deliver(detail)), [name]);
+  // In the commit itself, so that what other components' effects send right after it is heard.
+  useLayoutEffect(() => onPageEvent(name, (detail) => deliver(detail)), [name]);
 }

@@ -1,3 +1,4 @@
+export * from "./afterPaint";
 export * from "./Button";
 export * from "./choices";
 export * from "./classes";

@@ -29,6 +29,17 @@ ObjectPtr<SecretService> connect_to_service() {
 
 }  // namespace
 
+void DesktopKeyring::connect_ahead() {
+  // The service keeps the connection and its session once made, for every later caller.
+  const auto keep = [](GObject*, GAsyncResult* result, gpointer) {
+    GError* error = nullptr;
+    auto* service = secret_service_get_finish(result, &error);
+    if (service) g_object_unref(service);
+    if (error) g_error_free(error);
+  };
+  secret_service_get(SECRET_SERVICE_OPEN_SESSION, nullptr, keep, nullptr);
+}
+
 // A search, because libsecret's plain look-up answers the same for a locked entry as for a missing one, and a caller
 // would then replace a key that is still needed.
 std::optional<Secret> DesktopKeyring::load(const std::string& name) {

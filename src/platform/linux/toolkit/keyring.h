@@ -11,6 +11,10 @@ class DesktopKeyring : public Keyring {
   DesktopKeyring(std::string identifier, std::string label)
       : identifier_(std::move(identifier)), label_(std::move(label)) {}
 
+  // Connects to the service in the background, so that the first look-up finds it connected. Nothing is unlocked or
+  // read; where there is no service, the look-up fails as before.
+  static void connect_ahead();
+
   std::optional<Secret> load(const std::string& name) override;
   void store(const std::string& name, const Secret& secret) override;
 

@@ -46,6 +46,8 @@ class GtkToolkit : public Toolkit {
         window_(setup, view_),
         keyring_(setup.identifier, setup.title),
         notifier_(setup.identifier, setup.title) {
+    // The page asks for the player's session soon after it loads; making the connection took some 7 ms of that.
+    DesktopKeyring::connect_ahead();
     // A WebDriver can answer only WebKit's own boxes.
     if (!setup.automation) dialogs_.answer_questions_of(view_);
   }

@@ -1,6 +1,3 @@
-export { AchievementsCard } from "./AchievementsCard";
-export { EventCard } from "./EventCard";
-export { IdeasCard } from "./IdeasCard";
-export { PollCard } from "./PollCard";
+// The other cards are Home's bottom row, which loads after Home's first frame (`features/home/CommunityRow.tsx`).
 export { ProgressCards } from "./ProgressCards";
 import "./community.css";

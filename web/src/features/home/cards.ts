@@ -1,9 +1,7 @@
 /** What Home shows around its hero and news, each list in display order. A card with nothing to say renders nothing. */
 import type { ComponentType } from "react";
-import { AchievementsCard, EventCard, IdeasCard, PollCard, ProgressCards } from "@/features/community";
+import { ProgressCards } from "@/features/community";
 import { FriendsPanel } from "@/features/friends";
-import { RadioCard } from "@/features/radio";
-import { SpotifyCard } from "@/features/spotify";
 import { AnnouncementBanner } from "./AnnouncementBanner";
 import { PremiumPromotion } from "./PremiumPromotion";
 import { QuickPlay } from "./QuickPlay";
@@ -16,9 +14,3 @@ export const SIDE_CARDS: ComponentType[] = [QuickPlay, FriendsPanel, PremiumProm
 
 /** The row below the news. */
 export const REWARD_CARDS: ComponentType[] = [ProgressCards];
-
-/** The grid at the bottom. */
-export const COMMUNITY_CARDS: ComponentType[] = [EventCard, PollCard, IdeasCard, AchievementsCard];
-
-/** The music cards, which end the grid at the bottom. */
-export const MEDIA_CARDS: ComponentType[] = [SpotifyCard, RadioCard];

@@ -1,5 +1,5 @@
 import { Search } from "lucide-react";
-import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { createPortal } from "react-dom";
 import { orvel, type ModEntry } from "@/bridge";
 import { useFriends } from "@/features/friends";
@@ -50,7 +50,8 @@ function isPaletteKey({ key, ctrlKey, metaKey, altKey, shiftKey }: globalThis.Ke
 function usePaletteToggle(): [boolean, (open: boolean) => void] {
   const [open, setOpen] = useState(false);
   usePageEvent("orvel:palette", () => setOpen(true));
-  useEffect(() => {
+  // In the commit itself: a key pressed as soon as the first frame shows comes before the effects that follow it.
+  useLayoutEffect(() => {
     const onKeyDown = (event: globalThis.KeyboardEvent) => {
       if (!isPaletteKey(event)) return;
       event.preventDefault();

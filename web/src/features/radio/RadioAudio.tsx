@@ -33,3 +33,14 @@ export function RemotePlayers() {
   }, []);
   return null;
 }
+
+/** The radio's sound, the other players' music, and the game's commands to the radio: all the radio does unseen. */
+export function RadioBackground() {
+  useEffect(() => radioPlayer.start(), []);
+  return (
+    <>
+      <RadioAudio />
+      <RemotePlayers />
+    </>
+  );
+}

@@ -1,4 +1,4 @@
 export { LevelBars, MusicHead } from "./MusicHead";
 export { radioPlayer } from "./player";
-export { RadioAudio, RemotePlayers } from "./RadioAudio";
+export { RadioAudio, RadioBackground, RemotePlayers } from "./RadioAudio";
 export { RadioCard } from "./RadioCard";

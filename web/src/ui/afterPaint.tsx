@@ -1,13 +1,14 @@
 import { useEffect, useState, type ComponentType } from "react";
-import { loadedOnUse } from "@/ui";
+import { loadedOnUse } from "./loadedOnUse";
 
 /** Past this, a page that paints nothing (a window started hidden) loads it all the same. */
 const LONGEST_WAIT_MS = 1000;
 
-/** Turns true once the page has painted a frame after the caller mounted. */
-function usePaintedSinceMount(): boolean {
+/** Turns true once the page has painted a frame after the caller mounted, and `ready` was true. */
+export function usePaintedSince(ready = true): boolean {
   const [painted, setPainted] = useState(false);
   useEffect(() => {
+    if (!ready || painted) return;
     const show = () => setPainted(true);
     let afterFrame: ReturnType<typeof setTimeout> | undefined;
     // The task after the frame's callbacks runs once that frame has been painted.
@@ -18,7 +19,7 @@ function usePaintedSinceMount(): boolean {
       clearTimeout(afterFrame);
       clearTimeout(fallback);
     };
-  }, []);
+  }, [ready, painted]);
   return painted;
 }
 
@@ -29,7 +30,7 @@ function usePaintedSinceMount(): boolean {
 export function mountedAfterPaint(load: () => Promise<ComponentType>): ComponentType {
   const Loaded = loadedOnUse(load);
   return function MountedAfterPaint() {
-    if (!usePaintedSinceMount()) return null;
+    if (!usePaintedSince()) return null;
     return <Loaded />;
   };
 }
