@@ -1,4 +1,4 @@
-import { act, render, screen } from "@testing-library/react";
+import { act, render, screen, waitFor } from "@testing-library/react";
 import { beforeEach, describe, expect, onTestFinished, test } from "vitest";
 import { fakeHost, testAccount } from "@/bridge/testing";
 import { friendsStore } from "@/features/friends";
@@ -87,7 +87,8 @@ test("the launcher follows the desktop's requests and keeps the badges", async (
   const incoming = Array.from({ length: 8 }, (_, index) => player(index));
   onTestFinished(() => friendsStore.setState(friendsStore.getInitialState(), true));
   act(() => friendsStore.setState({ incoming, serverInvites: [invite(1), invite(2)] }));
-  expect(screen.getByRole("button", { name: "Friends" }).textContent).toContain("9+");
+  // The badges follow the store from the signed-in launcher's effects, which may come after Home shows.
+  await waitFor(() => expect(screen.getByRole("button", { name: "Friends" }).textContent).toContain("9+"));
   expect(host.callsTo("plugin:window|set_badge_count")).toEqual([{ value: null }, { value: 8 }]);
   expect(host.callsTo("presence_page")).toEqual([{ page: "Getting ready to play" }]);
 });

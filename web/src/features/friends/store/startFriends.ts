@@ -10,6 +10,8 @@ const publishBadges = (state: FriendsState) => appStore.setState(publishWaiting(
 
 /** The background work while a player is signed in. */
 export function startFriends(): Unsubscribe {
+  // What the store took before this started counts too.
+  publishBadges(friendsStore.getState());
   return unsubscribeAll(
     friendsStore.subscribe(publishBadges),
     startIdleReporter(),

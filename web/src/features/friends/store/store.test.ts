@@ -101,6 +101,14 @@ describe("receiving", () => {
     expect(appStore.getState().friendsBadge).toBe(3);
     expect(friendsStore.getState().conversations).toEqual({});
   });
+
+  test("what came in before the badges were followed counts on them too", () => {
+    signInWith(ada);
+    appStore.setState({ route: "home" });
+    receive({ type: "dm", message: fromAda("m1") });
+    onTestFinished(startFriends());
+    expect(appStore.getState().friendsBadge).toBe(1);
+  });
 });
 
 test("the party chat keeps 150 items and goes with its party; an invite runs out", () => {
