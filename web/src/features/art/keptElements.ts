@@ -31,7 +31,7 @@ export function elementsOf(markup: string): Element[] {
 
 /**
  * Puts the elements kept under `name` into `root` while it is mounted, made by `make` the first time. `root` must hold
- * nothing else.
+ * nothing else, and only one place may show a name at a time: a second would take the elements from the first.
  */
 export function useKeptElements(root: RefObject<Element | null>, name: string, make: () => Element[]): void {
   const made = useEffectEvent(() => kept.get(name) ?? make());
