@@ -71,12 +71,7 @@ export function FriendList({ selected, onSelect }: { selected: string | null; on
           return (
             <PlayerGroup key={group} title={`${heading} — ${members.length}`}>
               {members.map((friend) => (
-                <FriendRow
-                  key={friend.uuid}
-                  friend={friend}
-                  selected={friend.uuid === selected}
-                  onSelect={() => onSelect(friend.uuid)}
-                />
+                <FriendRow key={friend.uuid} friend={friend} selected={friend.uuid === selected} onSelect={onSelect} />
               ))}
             </PlayerGroup>
           );
