@@ -122,7 +122,8 @@ export function updateFriend(uuid: string, change: Partial<Friend>): () => void 
   friendsStore.setState(({ friends }) => {
     const index = friends.findIndex((friend) => friend.uuid === uuid);
     const friend = friends[index];
-    return friend ? { friends: withFriendMoved(friends, index, { ...friend, ...change }) } : {};
+    const changes = friend && Object.entries(change).some(([field, value]) => friend[field as keyof Friend] !== value);
+    return changes ? { friends: withFriendMoved(friends, index, { ...friend, ...change }) } : {};
   });
   return noteLiveFields(friendFields(uuid), change);
 }
