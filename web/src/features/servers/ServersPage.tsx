@@ -1,5 +1,6 @@
 import { Plus, RefreshCw, ServerOff } from "lucide-react";
 import { useState, type FormEvent } from "react";
+import { useStableCallback } from "@/lib";
 import { formatCount } from "@/service";
 import { useApp } from "@/state";
 import { Button, Chip, classes, Empty, IconButton, PageHead, Select, TextInput, type Choice } from "@/ui";
@@ -46,6 +47,8 @@ export function ServersPage() {
   const { custom, favorites, add, remove, toggleFavorite } = useOwnServers(listed);
   const servers = [...listed, ...custom];
   const { statuses, refresh, refreshing } = useStatuses(servers);
+  const toggleFavoriteOf = useStableCallback(toggleFavorite);
+  const removeServer = useStableCallback(remove);
   const [region, setRegion] = useState(ALL_REGIONS);
   const [sort, setSort] = useState<Sort>("players");
 
@@ -78,8 +81,8 @@ export function ServersPage() {
             server={server}
             status={statuses.get(server.address)}
             favorite={favorites.includes(server.address)}
-            onToggleFavorite={() => toggleFavorite(server.address)}
-            onRemove={custom.includes(server) ? () => remove(server) : undefined}
+            onToggleFavorite={toggleFavoriteOf}
+            onRemove={custom.includes(server) ? removeServer : undefined}
           />
         ))}
       </div>

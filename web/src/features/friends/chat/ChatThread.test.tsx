@@ -23,7 +23,9 @@ test("a new message formats the time of its own bubble only", () => {
   const items = thread(200);
   const { rerender } = render(<ChatThread emptyText="" items={items} />);
   const asLocale = vi.spyOn(Date.prototype, "toLocaleString");
-  const asFormat = vi.spyOn(Intl.DateTimeFormat.prototype, "format", "get");
+  // A getter that answers a bound function, as the language has it.
+  const formats = Intl.DateTimeFormat.prototype as { readonly format: unknown };
+  const asFormat = vi.spyOn(formats, "format", "get");
   rerender(<ChatThread emptyText="" items={[...items.map((old) => ({ ...old })), item(200)]} />);
   expect(asLocale.mock.calls.length + asFormat.mock.calls.length).toBe(1);
   expect(bubbles().at(-1)).toBe("message 200");
