@@ -3,7 +3,7 @@ import { useState, type FormEvent } from "react";
 import { useStableCallback } from "@/lib";
 import { formatCount } from "@/service";
 import { useApp } from "@/state";
-import { Button, Chip, classes, Empty, IconButton, PageHead, Select, TextInput, type Choice } from "@/ui";
+import { Button, Chip, classes, Empty, GrowingList, IconButton, PageHead, Select, TextInput, type Choice } from "@/ui";
 import { ALL_REGIONS, arrangeServers, playersTotal, type Sort } from "./listing";
 import { OfficialServer } from "./OfficialServer";
 import { ServerCard } from "./ServerCard";
@@ -12,6 +12,8 @@ import { useStatuses } from "./useStatuses";
 import "./servers.css";
 
 const REGIONS = [ALL_REGIONS, "LATAM", "NA", "EU"];
+/** Cards mounted at first, and more each time the player scrolls near the last: a screenful or two. */
+const SHOWN_AT_ONCE = 48;
 const SORTS: Choice<Sort>[] = [
   { value: "players", label: "Most players" },
   { value: "ping", label: "Lowest ping" },
@@ -74,8 +76,8 @@ export function ServersPage() {
         <Select label="Sort servers" options={SORTS} value={sort} onChange={setSort} />
         <AddServerForm onAdd={add} />
       </div>
-      <div className="servers-grid">
-        {shown.map((server) => (
+      <GrowingList className="servers-grid" items={shown} batch={SHOWN_AT_ONCE}>
+        {(server) => (
           <ServerCard
             key={server.id}
             server={server}
@@ -84,8 +86,8 @@ export function ServersPage() {
             onToggleFavorite={toggleFavoriteOf}
             onRemove={custom.includes(server) ? removeServer : undefined}
           />
-        ))}
-      </div>
+        )}
+      </GrowingList>
       {shown.length === 0 && <Empty icon={ServerOff} title="Nothing matches" />}
     </>
   );

@@ -56,7 +56,8 @@ test("a long list is pinged a few servers at a time, and every answer shows", as
   localStorage.clear();
   resetStores({ bootstrap: { servers } });
   const answers = servers.map(() => deferred<OnlineServer>());
-  const host = fakeHost({ ping_server: ({ address }) => answers[Number(/\d+/.exec(address)?.[0])]?.promise });
+  const answerTo = (address: string) => answers[Number(/\d+/.exec(address)?.[0])] ?? deferred<OnlineServer>();
+  const host = fakeHost({ ping_server: ({ address }) => answerTo(address).promise });
   render(<ServersPage />);
   const asked = () => host.callsTo("ping_server").length;
   await expect.poll(asked).toBe(16);
