@@ -2,21 +2,17 @@
 // The launcher's threads and its memory are watched meanwhile, against what it holds at rest.
 import { rmSync } from "node:fs";
 import { join } from "node:path";
-import { putFiles } from "../sandbox/make/content";
-import { drawScenery } from "../sandbox/make/scenery";
 import { Launcher } from "../tests/support/launcher";
 import { report, timed } from "./measure";
 import { peakMemoryMb, residentMemoryMb, resetPeakMemory } from "./memory";
 import { threadCount } from "./processes";
+import { putScreenshots } from "./screenshots";
 
 const USUAL = 120;
 const HUGE = 1200;
 const MEMORY_BUDGET_MB = 100;
 /** The most threads that the answers may add to those at rest. */
 const THREAD_BUDGET = 16;
-const PICTURES = 25;
-/** As the game takes them in a full-HD window: 1920×1080. */
-const PICTURE_SCALE = 12;
 const PROFILE = "1.8.9";
 const SAMPLE_MS = 5;
 
@@ -26,15 +22,6 @@ interface Screenshot {
 
 const launcher = await Launcher.open();
 const pid = launcher.pid ?? 0;
-
-function putScreenshots() {
-  const pictures = Array.from({ length: PICTURES }, (_, index) =>
-    drawScenery(`view ${index}`, undefined, PICTURE_SCALE).png(),
-  );
-  const folder = join(launcher.home.gameDir, "instances", PROFILE, "screenshots");
-  for (let index = 0; index < HUGE; index++)
-    putFiles(folder, { [`2026-12-01_${index}.png`]: pictures[index % PICTURES] ?? Buffer.alloc(0) });
-}
 
 /** Asks for the first `count` thumbnails at once, afresh, and answers the most threads seen meanwhile. */
 async function askAtOnce(screenshots: Screenshot[], count: number) {
@@ -64,7 +51,7 @@ async function measure(screenshots: Screenshot[], count: number, restingThreads:
 }
 
 try {
-  putScreenshots();
+  putScreenshots(launcher.home.gameDir, PROFILE, HUGE);
   const screenshots = await launcher.call<Screenshot[]>("screenshots_list");
   const restingThreads = threadCount(pid);
   const restingMb = residentMemoryMb(pid);
