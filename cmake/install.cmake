@@ -29,6 +29,7 @@ install(TARGETS orvel DESTINATION bin)
 install(FILES packaging/icons/orvel.svg DESTINATION share/icons/hicolor/scalable/apps RENAME gg.orvel.launcher.svg)
 install(FILES ${ICON} DESTINATION share/icons/hicolor/256x256/apps RENAME gg.orvel.launcher.png)
 install(FILES ${PACKAGING}/gg.orvel.launcher.metainfo.xml DESTINATION share/metainfo)
+install(FILES packaging/orvel.1 DESTINATION share/man/man1)
 install(FILES ${CMAKE_BINARY_DIR}/third-party-notices.txt DESTINATION share/doc/orvel)
 install(CODE "
   execute_process(COMMAND \"$<TARGET_FILE:orvel-menu-entry>\" \"\${CMAKE_INSTALL_PREFIX}/bin/orvel\"

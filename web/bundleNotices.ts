@@ -73,7 +73,8 @@ export function bundleNotices(modules: string): Plugin {
       const roots = new Set<string>();
       for (const output of Object.values(bundle)) {
         // An asset is named from the pages' root, a module by its full path or as a bundler helper.
-        const sources = output.type === "chunk" ? output.moduleIds : output.originalFileNames.map((name) => resolve(root, name));
+        const sources =
+          output.type === "chunk" ? output.moduleIds : output.originalFileNames.map((name) => resolve(root, name));
         for (const id of sources) {
           const found = packageRoot(id) ?? helperRoot(id, modules);
           if (found && existsSync(join(found, "package.json"))) roots.add(found);
