@@ -3,16 +3,20 @@ import { Program, runProgram } from "../../sandbox/desktop/programs";
 import { startKeyring, startSessionBus } from "../../sandbox/desktop/session-bus";
 import type { Rig } from "./rig";
 
-const SCREEN = "1920x1200x24";
-
-/** Gives the rig a display with a window manager, a session bus and perhaps a keyring, all its own. */
-export async function startDesktop(rig: Rig, { keyring = true } = {}): Promise<void> {
-  await Promise.all([startDisplay(rig), startBus(rig, keyring)]);
+export interface DesktopOptions {
+  keyring?: boolean;
+  /** The screen's size in physical pixels, 1920 × 1200 unless given. */
+  screen?: { width: number; height: number };
 }
 
-async function startDisplay(rig: Rig) {
+/** Gives the rig a display with a window manager, a session bus and perhaps a keyring, all its own. */
+export async function startDesktop(rig: Rig, { keyring = true, screen }: DesktopOptions = {}): Promise<void> {
+  await Promise.all([startDisplay(rig, screen ?? { width: 1920, height: 1200 }), startBus(rig, keyring)]);
+}
+
+async function startDisplay(rig: Rig, { width, height }: { width: number; height: number }) {
   const server = new Program(
-    ["Xvfb", "-displayfd", "1", "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset"],
+    ["Xvfb", "-displayfd", "1", "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp", "-noreset"],
     rig.env,
   );
   rig.onClose(() => server.stop());
