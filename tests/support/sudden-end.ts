@@ -33,6 +33,15 @@ export function leftovers(folder: string, pattern: RegExp): string[] {
     .map((entry) => relative(folder, join(entry.parentPath, entry.name)));
 }
 
+/** What a staged write is called, and a copy of the account store under its temporary name. */
+const STAGED = /^\..*\.tmp$|^\.tmp|^accounts\.tauri-.*\.tmp$/;
+
+/** Waits for the start that follows a kill to clear what the kill left staged in `folders` and all below them. */
+export async function expectNothingStaged(folders: string[]): Promise<void> {
+  const staged = () => folders.flatMap((folder) => leftovers(folder, STAGED).map((path) => join(folder, path)));
+  await expect.poll(staged, { timeout: 10_000 }).toEqual([]);
+}
+
 /** What the kills of one action came to, for the report. */
 export interface Tally {
   kills: number;
