@@ -61,12 +61,15 @@ void move_in(const Path& mods_dir, const Path& jar, const std::vector<Path>& old
   }
 }
 
-void remove_older(ModsFile& contents, const std::vector<Path>& older) {
+// With the project's other records, also of jars that are gone.
+void remove_older(ModsFile& contents, const std::vector<Path>& older, const std::string& name,
+                  std::string_view project) {
   for (const auto& file : older) {
-    const auto name = file.filename().string();
-    with_context(fmt::format("Could not replace old mod {}", name), [&] { remove_entry(file); });
-    contents.sources.erase(std::string(strip_disabled_suffix(name)));
+    const auto older_name = file.filename().string();
+    with_context(fmt::format("Could not replace old mod {}", older_name), [&] { remove_entry(file); });
+    contents.sources.erase(std::string(strip_disabled_suffix(older_name)));
   }
+  std::erase_if(contents.sources, [&](const auto& entry) { return entry.second.project == project && entry.first != name; });
 }
 
 }  // namespace
@@ -80,7 +83,7 @@ void place_modrinth_mod(const Path& mods_dir, const Path& jar, const ModSource& 
     move_in(mods_dir, jar, older);
     remove_disabled_twin(mods_dir, name);
     // The first may have been moved away already.
-    remove_older(contents, older);
+    remove_older(contents, older, name, source.project);
     contents.sources[name] = source;
   });
 }
