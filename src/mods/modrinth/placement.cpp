@@ -69,7 +69,8 @@ void remove_older(ModsFile& contents, const std::vector<Path>& older, const std:
     with_context(fmt::format("Could not replace old mod {}", older_name), [&] { remove_entry(file); });
     contents.sources.erase(std::string(strip_disabled_suffix(older_name)));
   }
-  std::erase_if(contents.sources, [&](const auto& entry) { return entry.second.project == project && entry.first != name; });
+  std::erase_if(contents.sources,
+                [&](const auto& entry) { return entry.second.project == project && entry.first != name; });
 }
 
 }  // namespace
