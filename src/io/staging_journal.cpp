@@ -33,7 +33,10 @@ void StagingJournal::staging_in(const Path& folder) {
   if (staged_entry_owner(folder.filename().string()) || !is_valid_utf8(name)) return;
   const std::lock_guard lock(mutex_);
   noted_during_sweep_.insert(name);
-  if (folders_.insert(std::move(name)).second) write_record();
+  if (!folders_.insert(std::move(name)).second) return;
+  // Another launcher on the same folders may have put some on record meanwhile.
+  folders_.merge(read_record(file_));
+  write_record();
 }
 
 void StagingJournal::abandoned_in(const Path& folder) {
@@ -52,6 +55,7 @@ void StagingJournal::sweep(int64_t legacy_before_unix_ms) {
     if (!remove_stale_files(folder, legacy_before_unix_ms)) clean.push_back(folder);
   }
   const std::lock_guard lock(mutex_);
+  folders_.merge(read_record(file_));
   for (const auto& folder : clean) {
     if (!noted_during_sweep_.contains(folder) && folder != file_.parent_path().string()) folders_.erase(folder);
   }

@@ -10,7 +10,7 @@ import { putFile, startLauncher, waitFor, type Account, type Launcher } from "..
 import { installVanilla, unsoundFiles } from "../support/install";
 import { modpack, startWithProfile } from "../support/mods";
 import { installedPath, installLauncher, stamped } from "../support/releases";
-import { digests, expectNothingStaged, killRounds, leftovers } from "../support/sudden-end";
+import { digestOf, digests, expectNothingStaged, killRounds, leftovers } from "../support/sudden-end";
 
 // What a write in progress is called: a staged file, a part file, a staging folder.
 const UNFINISHED =
@@ -23,9 +23,10 @@ function playersFiles(launcher: Launcher) {
   putFile(join(launcher.home.gameDir, "options.txt"), "fov:1\n");
   const before = digests(launcher.home.gameDir);
   return {
+    // Only the player's files are read again: what a kill left staged may go meanwhile.
     expectKept() {
-      const after = digests(launcher.home.gameDir);
-      expect([...before].filter(([path, digest]) => after.get(path) !== digest)).toEqual([]);
+      const changed = [...before].filter(([path, digest]) => digestOf(join(launcher.home.gameDir, path)) !== digest);
+      expect(changed).toEqual([]);
     },
   };
 }
@@ -91,8 +92,7 @@ test("account writes leave a store whose every account still opens", async () =>
     answered.add(id);
     expect(await launcher.call("set_password", { id, password })).toBe(true);
   });
-  // The store's own staged files are small, and never read.
-  expect(leftovers(launcher.home.sharedDataDir, UNFINISHED).filter((path) => !path.endsWith(".tmp"))).toEqual([]);
+  await expectNothingStaged([launcher.home.sharedDataDir]);
 });
 
 test("an install that is killed does not count, and installing again completes it", async () => {
