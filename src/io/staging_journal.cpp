@@ -29,8 +29,9 @@ StagingJournal::StagingJournal(Path file) : file_(std::move(file)), folders_(rea
 
 void StagingJournal::staging_in(const Path& folder) {
   auto name = folder.lexically_normal().string();
-  // A folder that staging made goes with it, and a name that JSON cannot hold cannot be kept.
-  if (staged_entry_owner(folder.filename().string()) || !is_valid_utf8(name)) return;
+  // A folder that staging made goes with it, a relative name would mean another folder at the next start, and a name
+  // that JSON cannot hold cannot be kept.
+  if (staged_entry_owner(folder.filename().string()) || !folder.is_absolute() || !is_valid_utf8(name)) return;
   const std::lock_guard lock(mutex_);
   noted_during_sweep_.insert(name);
   if (!folders_.insert(std::move(name)).second) return;
