@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "base/unicode.h"
 #include "io/files.h"
+#include "logs/console_reader.h"
 #include "profiles/version_id.h"
 
 namespace orvel {
@@ -67,8 +68,9 @@ std::string_view without_first_line(std::string_view text) {
 std::string read_last_lines(const Path& file, uint64_t max_bytes) {
   // One byte more shows whether the file is longer, even while a game is still writing it.
   const auto tail = read_tail(file, max_bytes + 1);
-  if (tail.size() <= max_bytes) return utf8_lossy(tail);
-  return utf8_lossy(without_first_line(std::string_view(tail).substr(1)));
+  if (tail.size() <= max_bytes) return utf8_lossy(console_log_text(tail));
+  const auto whole_lines = without_first_line(std::string_view(tail).substr(1));
+  return utf8_lossy(console_log_text(without_cut_event(whole_lines)));
 }
 
 std::string read_log_tail(const Path& file, size_t line_count) {

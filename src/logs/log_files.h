@@ -35,7 +35,8 @@ std::vector<LogFile> find_log_files(const Path& log_dir);
 // What follows the first line feed: the whole lines of a text whose start was cut off.
 std::string_view without_first_line(std::string_view text);
 
-// The whole lines within the file's last `max_bytes`, as valid UTF-8.
+// The whole lines within the file's last `max_bytes`, as valid UTF-8, with the game's console events as its log file
+// shows them.
 std::string read_last_lines(const Path& file, uint64_t max_bytes);
 
 // The last `line_count` lines, joined by line feeds.
