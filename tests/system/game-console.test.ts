@@ -44,8 +44,11 @@ test("a game whose console is XML is read as its log file shows it, and the file
   );
 
   const { text } = await launcher.call<{ text: string }>("tail_log", { version: CLIENT.version });
-  expect(text).toMatch(new RegExp(`^${TIME} \\[Render thread/INFO\\]: Setting user: Robin$`, "m"));
-  expect(text).not.toContain("log4j:");
+  const report = readFileSync(await launcher.call<string>("diagnostics_export"), "utf8");
+  for (const shown of [text, report]) {
+    expect(shown).toMatch(new RegExp(`^${TIME} \\[Render thread/INFO\\]: Setting user: Robin$`, "m"));
+    expect(shown).not.toContain("log4j:");
+  }
   expect(readFileSync(join(game.folder, "logs/tauri-stdout.log"), "utf8")).toContain(
     "<log4j:Message><![CDATA[Chat says ]]>]]&gt;<![CDATA[ and <b>]]></log4j:Message>",
   );
