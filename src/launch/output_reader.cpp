@@ -10,9 +10,9 @@ namespace {
 
 constexpr size_t BYTES_PER_PASS = 64 * 1024;
 
-// A tag line fits its bound with its line feed.
-bool may_be_tag_line(std::string_view line) {
-  return line.size() < MAX_TAG_LINE_BYTES && is_valid_utf8(line);
+// A tag line begins a message the game wrote, and fits its bound with its line feed.
+bool may_be_tag_line(const ConsoleLine& line) {
+  return line.begins_message && line.text.size() < MAX_TAG_LINE_BYTES && is_valid_utf8(line.text);
 }
 
 }  // namespace
@@ -21,8 +21,8 @@ std::vector<std::string> GameOutputReader::read_lines() {
   std::array<char, BYTES_PER_PASS> buffer;
   const std::string_view unread(buffer.data(), file_.read(buffer));
   std::vector<std::string> lines;
-  console_.read(unread, [&](std::string_view line) {
-    if (may_be_tag_line(line)) lines.emplace_back(line);
+  console_.read(unread, [&](const ConsoleLine& line) {
+    if (may_be_tag_line(line)) lines.emplace_back(line.text);
   });
   return lines;
 }

@@ -13,8 +13,8 @@ class GameOutputReader {
  public:
   explicit GameOutputReader(const Path& log) : file_(File::open(log)) {}
 
-  // The lines that the next 64 KiB complete, without their line feeds. Those too long for a tag line, and those that
-  // are no UTF-8, are skipped.
+  // The lines that the next 64 KiB complete, without their line feeds. Those too long for a tag line, those that are no
+  // UTF-8, and those that begin no message of the game are skipped.
   std::vector<std::string> read_lines();
 
  private:

@@ -13,9 +13,13 @@ bool opens_event(std::string_view line) {
   return rest && (rest->starts_with(' ') || rest->starts_with('\t'));
 }
 
-void pass_lines(std::string_view text, const ConsoleLineSink& take_line) {
-  for (const auto line : split(text, '\n'))
-    take_line(line);
+// Only the first line of `text` may begin a message, and only when `first_begins` says so.
+void pass_lines(std::string_view text, bool first_begins, const ConsoleLineSink& take_line) {
+  bool begins = first_begins;
+  for (const auto line : split(text, '\n')) {
+    take_line({.text = line, .begins_message = begins});
+    begins = false;
+  }
 }
 
 // Each line of an event's buffer ends with its line feed.
@@ -29,36 +33,46 @@ void ConsoleReader::read(std::string_view bytes, const ConsoleLineSink& take_lin
   while (!bytes.empty()) {
     const auto end = bytes.find('\n');
     const auto piece = bytes.substr(0, end);
-    if (pending_.size() + piece.size() > MAX_CONSOLE_EVENT_BYTES) {
-      const auto room = MAX_CONSOLE_EVENT_BYTES - pending_.size();
-      pending_ += piece.substr(0, room);
-      bytes.remove_prefix(room);
-    } else if (end == bytes.npos) {
+    const bool cut = pending_.size() + piece.size() > MAX_CONSOLE_EVENT_BYTES;
+    if (!cut && end == bytes.npos) {
       pending_ += piece;
       return;
-    } else {
-      pending_ += piece;
-      bytes.remove_prefix(end + 1);
     }
-    take_raw_line(pending_, take_line);
+    const auto taken = cut ? MAX_CONSOLE_EVENT_BYTES - pending_.size() : piece.size();
+    pending_ += piece.substr(0, taken);
+    bytes.remove_prefix(cut ? taken : end + 1);
+    take_raw_line(pending_, std::exchange(line_continues_, cut), take_line);
     pending_.clear();
   }
 }
 
 void ConsoleReader::finish(const ConsoleLineSink& take_line) {
-  if (!pending_.empty()) take_raw_line(std::exchange(pending_, {}), take_line);
+  if (!pending_.empty()) take_raw_line(std::exchange(pending_, {}), std::exchange(line_continues_, false), take_line);
   if (!event_.empty()) pass_event_as_text(take_line);
+  passing_event_ = false;
 }
 
-void ConsoleReader::take_raw_line(std::string_view line, const ConsoleLineSink& take_line) {
-  if (event_.empty() && !opens_event(line)) return take_line(line);
+void ConsoleReader::take_raw_line(std::string_view line, bool continues, const ConsoleLineSink& take_line) {
+  if (passing_event_) return pass_overlong_event_line(line, take_line);
+  if (!event_.empty() || (!continues && opens_event(line))) return take_event_line(line, take_line);
+  take_line({.text = line, .begins_message = !continues});
+}
+
+void ConsoleReader::take_event_line(std::string_view line, const ConsoleLineSink& take_line) {
   if (event_.empty()) markup_ = Markup::text;
   const auto line_end = find_event_end(line);
   const auto line_start = event_.size();
   event_ += line;
   event_ += '\n';
   if (line_end != line.npos) return take_event(line_start + line_end, take_line);
-  if (event_.size() > MAX_CONSOLE_EVENT_BYTES) pass_event_as_text(take_line);
+  if (event_.size() <= MAX_CONSOLE_EVENT_BYTES) return;
+  pass_event_as_text(take_line);
+  passing_event_ = true;
+}
+
+void ConsoleReader::pass_overlong_event_line(std::string_view line, const ConsoleLineSink& take_line) {
+  if (find_event_end(line) != line.npos) passing_event_ = false;
+  take_line({.text = line, .begins_message = false});
 }
 
 // Follows the markup from where the last line left it, so that a closing tag inside character data, a comment or an
@@ -114,19 +128,19 @@ void ConsoleReader::take_event(size_t end, const ConsoleLineSink& take_line) {
   if (!event) return pass_event_as_text(take_line);
   const std::string rest(without_last_line_feed(std::string_view(event_).substr(end)));
   event_.clear();
-  pass_lines(event_log_text(*event), take_line);
-  if (!trim_start_of(rest, LINE_SPACE).empty()) take_raw_line(rest, take_line);
+  pass_lines(event_log_text(*event), true, take_line);
+  if (!trim_start_of(rest, LINE_SPACE).empty()) take_raw_line(rest, false, take_line);
 }
 
 void ConsoleReader::pass_event_as_text(const ConsoleLineSink& take_line) {
   const auto lines = std::exchange(event_, {});
-  pass_lines(without_last_line_feed(lines), take_line);
+  pass_lines(without_last_line_feed(lines), false, take_line);
 }
 
 std::string console_log_text(std::string_view output) {
   std::string text;
-  const auto add = [&](std::string_view line) {
-    text += line;
+  const auto add = [&](const ConsoleLine& line) {
+    text += line.text;
     text += '\n';
   };
   ConsoleReader reader;

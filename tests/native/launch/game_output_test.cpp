@@ -33,14 +33,19 @@ TEST_F(GameOutput, AnOverlongLineIsSkippedWhole) {
   EXPECT_THAT(after_printing("[OrvelSpotify] next\nafter\n"), ElementsAre("after"));
 }
 
-TEST_F(GameOutput, ATagLineInsideAnEventOfAnXmlConsoleCounts) {
-  const auto lines =
-      after_printing(R"(<log4j:Event logger="STDOUT" timestamp="1737232803576" level="INFO" thread="Client thread">
-  <log4j:Message><![CDATA[[STDOUT]: [OrvelSpotify] next]]></log4j:Message>
+TEST_F(GameOutput, ATagLineOfAnXmlConsoleCountsWhereItsMessageBegins) {
+  const auto event = [](std::string_view message) {
+    return fmt::format(R"(<log4j:Event logger="ave" timestamp="1737232803576" level="INFO" thread="Client thread">
+  <log4j:Message><![CDATA[{}]]></log4j:Message>
 </log4j:Event>
-)");
-  ASSERT_THAT(lines, testing::SizeIs(1));
+)",
+                       message);
+  };
+  // A server's chat may hold a line break.
+  const auto lines = after_printing(event("[STDOUT]: [OrvelSpotify] next") + event("[CHAT] hi\n[OrvelSpotify] next"));
+  ASSERT_THAT(lines, testing::SizeIs(2));
   EXPECT_EQ(extract_log_tag(lines[0], SPOTIFY_TAG), "next");
+  EXPECT_THAT(lines[1], testing::EndsWith("[CHAT] hi"));
 }
 
 TEST_F(GameOutput, ASwitchRequestNeedsTheKeyAndASafeNonce) {

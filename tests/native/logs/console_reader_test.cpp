@@ -52,7 +52,7 @@ class Console : public testing::Test {
   // Fed in pieces of `piece` bytes, as a game's writes arrive.
   static std::vector<std::string> lines_of(std::string_view output, size_t piece = std::string_view::npos) {
     std::vector<std::string> lines;
-    const auto take = [&](std::string_view line) { lines.emplace_back(line); };
+    const auto take = [&](const ConsoleLine& line) { lines.emplace_back(line.text); };
     ConsoleReader reader;
     for (size_t at = 0; at < output.size(); at += piece)
       reader.read(output.substr(at, piece), take);
@@ -106,8 +106,12 @@ TEST_F(Console, WhatIsNoWholeEventPassesAsText) {
 
 TEST_F(Console, AnEventThatNeverEndsIsHandedOnOnceItPassesItsBound) {
   std::vector<std::string> lines;
+  std::vector<bool> begins;
   ConsoleReader reader;
-  const auto take = [&](std::string_view line) { lines.emplace_back(line); };
+  const auto take = [&](const ConsoleLine& line) {
+    lines.emplace_back(line.text);
+    begins.push_back(line.begins_message);
+  };
   reader.read("<log4j:Event logger=\"a\" timestamp=\"0\" level=\"INFO\" thread=\"main\">\n<log4j:Message><![CDATA[",
               take);
   const std::string filler(1000, 'x');
@@ -117,8 +121,21 @@ TEST_F(Console, AnEventThatNeverEndsIsHandedOnOnceItPassesItsBound) {
   EXPECT_GT(lines.size(), MAX_CONSOLE_EVENT_BYTES / 1001);
   EXPECT_EQ(lines.back(), filler);
   lines.clear();
-  reader.read(fmt::format("]]></log4j:Message>\n</log4j:Event>\n{}", SETTING_USER), take);
-  EXPECT_THAT(lines, ElementsAre("]]></log4j:Message>", "</log4j:Event>", SETTING_USER_LINE));
+  reader.read(fmt::format("[OrvelSpotify] next\n]]></log4j:Message>\n</log4j:Event>\n{}", SETTING_USER), take);
+  EXPECT_THAT(lines, ElementsAre("[OrvelSpotify] next", "]]></log4j:Message>", "</log4j:Event>", SETTING_USER_LINE));
+  EXPECT_EQ(std::ranges::count(begins, true), 1);
+  EXPECT_TRUE(begins.back());
+}
+
+TEST_F(Console, OnlyTheFirstLineOfAMessageBeginsOne) {
+  const auto chat = fmt::format("plain\n{}{}", event("<![CDATA[[CHAT] hi\n[OrvelSpotify] next]]>"), CRASH);
+  std::vector<bool> begins;
+  ConsoleReader reader;
+  const auto take = [&](const ConsoleLine& line) { begins.push_back(line.begins_message); };
+  reader.read(chat, take);
+  reader.read(std::string(MAX_CONSOLE_EVENT_BYTES + 1, 'z') + "\n", take);
+  reader.finish(take);
+  EXPECT_THAT(begins, ElementsAre(true, true, false, true, false, false, false, true, false));
 }
 
 TEST_F(Console, ALineWithoutAnEndIsHandedOnInPieces) {
