@@ -4,8 +4,7 @@ import { expect, test } from "vitest";
 import { publishWithXmlConsole } from "../../sandbox/public/mojang/logging";
 import { startWindow, waitFor } from "../support";
 import { gameReport, orderGame } from "../support/game";
-
-const button = (name: string) => ({ role: "button", name });
+import { showLiveLog } from "./support/live-log";
 
 test("a game of the Orvel client with an XML console answers a switch, and its log shows plain lines", async () => {
   // A minimized window cannot be driven.
@@ -21,12 +20,7 @@ test("a game of the Orvel client with an XML console answers a switch, and its l
   orderGame(folder, `print [OrvelSwitch] ${env.ORVEL_IPC_KEY} ${JSON.stringify({ id, nonce })}`);
   await waitFor("the answer", () => existsSync(join(env.ORVEL_SWITCH_DIR ?? "", `${nonce}.json`)));
 
-  await app.click(button("Settings"));
-  await app.type({ role: "textbox", name: "Search settings" }, "game logs");
-  await app.click(button("View live"));
-  await app.find({ css: ".settings-log" });
-  orderGame(folder, "log A creeper is near");
-  await app.find("A creeper is near");
+  await showLiveLog(app, folder, "A creeper is near");
   const shown = await app.text({ css: ".settings-log" });
   expect(shown).toMatch(/^\[\d\d:\d\d:\d\d\] \[Render thread\/INFO\]: Setting user: /m);
   expect(shown).toMatch(/^\[\d\d:\d\d:\d\d\] \[Render thread\/INFO\]: A creeper is near$/m);
