@@ -100,7 +100,7 @@ class Installation {
     check_allowed(*meta);
     if (wanted.expected_id && has_mod_named(mods_dir_, file.filename)) throw mod_already_exists(file.filename);
 
-    place_modrinth_mod(mods_dir_, jar, {version.project_id, version.id, wanted.icon});
+    place_modrinth_mod(mods_dir_, jar, {version.project_id, version.id, wanted.icon}, meta->id);
     result_.installed.push_back(meta->name);
     note_file(file.filename);
   }
