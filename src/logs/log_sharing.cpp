@@ -18,10 +18,14 @@ constexpr size_t MAX_PASTE_ID_BYTES = 64;
 constexpr uint64_t MAX_ANSWER_BYTES = 64 << 10;
 constexpr Duration UPLOAD_TIMEOUT = 20s;
 
-// A cut line goes whole: the cut may have taken the word by which a secret in it is recognised.
+// A cut line goes whole: the cut may have taken the word by which a secret in it is recognised. A log whose end is all
+// one cut line would leave nothing, so it goes from the cut, which never parts a character.
 std::string_view shared_end(std::string_view text) {
   if (text.size() <= LOG_SHARE_MAX_BYTES) return text;
-  return without_first_line(text.substr(text.size() - LOG_SHARE_MAX_BYTES - 1));
+  // One byte more shows whether the cut fell just after a line break.
+  const auto whole_lines = without_first_line(text.substr(text.size() - LOG_SHARE_MAX_BYTES - 1));
+  if (!whole_lines.empty()) return whole_lines;
+  return take_last_bytes(text, LOG_SHARE_MAX_BYTES);
 }
 
 // An answer that breaks off keeps its status, and has no body.
