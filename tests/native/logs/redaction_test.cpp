@@ -137,6 +137,21 @@ TEST(Redaction, HidesWhatItsShapeGivesAwayInEverySpelling) {
     EXPECT_EQ(redact_log(text, HOME), redacted);
 }
 
+// A long log is redacted in pieces of whole lines; the white space after "Bearer" may reach over a line break into the
+// next one, wherever that falls.
+TEST(Redaction, ALongLogIsRedactedAsOneText) {
+  const std::string filler = "[12:00:00] [main/INFO]: Loaded\n";
+  const std::string telling = "Authorization: Bearer\n\n  eyJ0b2tlbg.x\n";
+  std::string lines;
+  while (lines.size() < 64 << 10)
+    lines += filler;
+  for (size_t shift = 0; shift <= filler.size() + telling.size(); ++shift) {
+    const auto start = lines.substr(0, lines.size() - shift);
+    const auto redacted = redact_log(start + telling + lines, HOME);
+    EXPECT_EQ(redacted, start + "Authorization: Bearer <hidden>\n" + lines) << shift;
+  }
+}
+
 TEST(Redaction, AHomeThatIsNoFolderOfItsOwnIsLeftAlone) {
   for (const auto* home : {"", "/"})
     EXPECT_EQ(redact_log("/usr/lib token=abc", home), "/usr/lib token=<hidden>");
