@@ -70,7 +70,7 @@ function bySed(folder: string, text: string) {
  * How far a launcher of its own rises above what it held before the call, in MB. A first call with a short text pays
  * for what is made once, such as the compiled rules and the connection.
  */
-async function peakGrowthMb(command: string, args: { text: string }): Promise<number> {
+async function peakGrowthMb(command: string, args: { text: string; version?: string }): Promise<number> {
   const fresh = await Launcher.open();
   try {
     const pid = fresh.pid ?? 0;
