@@ -5,11 +5,16 @@
 namespace orvel {
 namespace {
 
+constexpr std::string_view QUOTE = R"((?:["']|\\"|%2[27]))";
+constexpr std::string_view SPACES = R"((?:[ \t]|%20)*+)";
+
 // How a name is followed by its value: "name=value", "name: value", "name = value", "name":"value", the quoted list
 // "name", "value", each also with the quotes escaped in JSON or any of it percent-encoded.
-constexpr std::string_view QUOTE = R"((?:["']|\\"|%2[27]))";
-constexpr std::string_view ASSIGNED = R"((?:["']|\\"|%2[27])?+(?:[ \t]|%20)*+(?:[:=]|%3[ad])(?:[ \t]|%20)*+)";
-constexpr std::string_view LISTED = R"((?:["']|\\"|%2[27])(?:[ \t]|%20)*+(?:,|%2c)(?:[ \t]|%20)*+)";
+const std::string& separator() {
+  static const auto assigned_or_listed =
+      fmt::format("(?:{0}?+{1}(?:[:=]|%3[ad]){1}|{0}{1}(?:,|%2c){1})", QUOTE, SPACES);
+  return assigned_or_listed;
+}
 
 // A value in quotes, with the quotes; or a bare one, up to what ends a value in text, JSON, lists and addresses.
 constexpr std::string_view VALUE =
@@ -26,7 +31,7 @@ std::string value_shaped(std::string_view shape) {
 constexpr std::string_view WORD_START = R"((?:\b|(?<=%[0-9a-f]{2})))";
 
 std::string named(std::string_view name, std::string_view value) {
-  return fmt::format("(?i)({}(?:{}|{})){}", name, ASSIGNED, LISTED, value);
+  return fmt::format("(?i)({}{}){}", name, separator(), value);
 }
 
 }  // namespace
@@ -38,14 +43,14 @@ const std::vector<Redaction>& log_redactions() {
       {Regex(R"((?im)^.*\[(?:Orvel|Ulmar)(?:Guest|Switch)\].*(?:\n|$))"), ""},
       {Regex(R"((?i)\bsession ID is [^)\r\n]*)"), "Session ID is <hidden>"},
       {Regex(fmt::format(R"((?i){}Bearer(?:\s|%20)++[A-Za-z0-9._~+/\-=]+)", WORD_START)), "Bearer <hidden>"},
-      {Regex(fmt::format(R"((?i){}(?:(?:access|refresh|orvel|ulmar|session)[_-]?)?token\b(?:{}|{}|[ \t]++){})",
-                         WORD_START, ASSIGNED, LISTED, VALUE)),
+      {Regex(fmt::format(R"((?i){}(?:(?:access|refresh|orvel|ulmar|session)[_-]?)?token\b(?:{}|[ \t]++){})", WORD_START,
+                         separator(), VALUE)),
        "token=<hidden>"},
       {Regex(R"([A-Za-z0-9_-]{20,}+(*SKIP)\.[A-Za-z0-9_-]{10,}+\.[A-Za-z0-9_-]{10,})"), "<token>"},
       {Regex(R"((?:[\w.+-]++|%(?!40)[0-9A-Fa-f]{2})++(*SKIP)(?:@|%40)[\w-]++\.[\w.-]+)"), "<email>"},
       {Regex(R"((?i)\b([0-9a-f]{8})-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{12}\b)"), "$1…"},
       // Loaders print the game's arguments as a list: "[--username, Name, --accessToken, VALUE, ...]".
-      {Regex(fmt::format(R"((?i)(--(?:accessToken|session)(?:{}|{}|,[ \t]*+|[ \t]++)){})", ASSIGNED, LISTED, VALUE)),
+      {Regex(fmt::format(R"((?i)(--(?:accessToken|session)(?:{}|,[ \t]*+|[ \t]++)){})", separator(), VALUE)),
        "$1<hidden>"},
       // The maker's session tokens are 48 hex digits; no ordinary word after the name has 32 of them.
       {Regex(R"((?i)(?:orvel|ulmar)-[0-9a-f]{32,}+)"), "<token>"},
