@@ -24,7 +24,8 @@ export function zipInOrder(entries: [string, ZipEntries[string]][]): Buffer {
     chunks.push(chunk);
   });
   for (const [path, content] of entries) {
-    const file = new ZipDeflate(path, { mtime: ENTRY_TIME });
+    const file = new ZipDeflate(path);
+    file.mtime = ENTRY_TIME;
     archive.add(file);
     file.push(bytesOf(content), true);
   }
