@@ -21,9 +21,9 @@ constexpr std::array PLACE_WORDS{"File",          "Path",    "Dir",   "At",     
 
 // Ends of a property name that says its value is a place, in ASCII lower case.
 constexpr std::array PLACE_PROPERTY_ENDS{"file", "path", "dir", "dirs", "directory", "folder", "home", "store"};
-// Parts of the names that give a native library's place or name: java.library.path, sun.boot.library.path,
-// org.lwjgl.librarypath, org.lwjgl.opengl.libname, net.java.games.input.librarypath.
-constexpr std::array LIBRARY_PROPERTY_PARTS{"library", "libname", "libpath"};
+// Parts of the names that say where native libraries or classes come from: java.library.path, sun.boot.library.path,
+// org.lwjgl.librarypath, org.lwjgl.opengl.libname, net.java.games.input.librarypath, java.class.path.
+constexpr std::array CODE_PROPERTY_PARTS{"library", "libname", "libpath", "classpath", "class.path"};
 
 constexpr std::string_view PROPERTY_VALUE_PUNCTUATION = "._-+,=";
 
@@ -89,8 +89,8 @@ bool is_accepted_vm_option(std::string_view option, std::string_view setting) {
   return is_accepted_value(setting);
 }
 
-bool is_library_property(std::string_view lower_name) {
-  return std::ranges::any_of(LIBRARY_PROPERTY_PARTS, [&](auto part) { return contains(lower_name, part); });
+bool is_code_property(std::string_view lower_name) {
+  return std::ranges::any_of(CODE_PROPERTY_PARTS, [&](auto part) { return contains(lower_name, part); });
 }
 
 bool names_a_place_property(std::string_view lower_name) {
@@ -107,7 +107,7 @@ bool is_plain_value(std::string_view value) {
 bool is_accepted_property(std::string_view property) {
   const auto pair = split_once(property, "=");
   const auto name = ascii_lower(pair ? pair->first : property);
-  if (is_library_property(name) || names_a_place_property(name)) return false;
+  if (is_code_property(name) || names_a_place_property(name)) return false;
   return !pair || is_plain_value(pair->second);
 }
 
