@@ -29,24 +29,25 @@ class Walk {
   CarriedMods take() && { return std::move(found_); }
 
   void read(ZipReader& jar, size_t depth) {
-    note_doubled(jar);
     Texts nested;
     read_fabric(jar, nested);
     read_forge(jar, FORGE_DESCRIPTOR);
     read_forge(jar, NEOFORGE_DESCRIPTOR);
     read_old_forge(jar);
     read_forge_nested_list(jar, nested);
+    note_doubled(jar, nested);
     for (const auto& name : nested)
       read_nested(jar, name, depth + 1);
   }
 
  private:
-  // Only the names read here count: some published jars repeat a licence or a class file.
-  void note_doubled(const ZipReader& jar) {
+  // Only the names read here count, and any jar: some published jars repeat a licence or a class file.
+  void note_doubled(const ZipReader& jar, const Texts& nested) {
     std::set<std::string_view> seen;
     const auto entries = jar.entries();
     for (const auto& entry : entries) {
-      const bool read_here = is_one_of(entry.name, DESCRIPTORS) || ends_with_ignore_case(entry.name, ".jar");
+      const bool read_here = is_one_of(entry.name, DESCRIPTORS) || is_one_of(entry.name, nested) ||
+                             ends_with_ignore_case(entry.name, ".jar");
       if (read_here && !seen.insert(entry.name).second && !found_.doubled) found_.doubled = entry.name;
     }
   }
@@ -59,7 +60,7 @@ class Walk {
     for (const auto& provided : elements(member(mod, "provides")))
       add_text(found_.ids, provided);
     for (const auto& nested_jar : elements(member(mod, "jars"))) {
-      if (auto file = text_at(nested_jar, "file")) nested.push_back(std::move(*file));
+      if (const auto file = text_at(nested_jar, "file")) nested.emplace_back(trim_start_of(*file, "/"));
     }
   }
 
@@ -87,12 +88,12 @@ class Walk {
     if (!text) return;
     const auto list = parse_json_descriptor(*text);
     for (const auto& nested_jar : elements(member(list, "jars"))) {
-      if (auto path = text_at(nested_jar, "path")) nested.push_back(std::move(*path));
+      if (const auto path = text_at(nested_jar, "path")) nested.emplace_back(trim_start_of(*path, "/"));
     }
   }
 
   void read_nested(ZipReader& jar, std::string_view name, size_t depth) {
-    const auto entry = jar.find(trim_start_of(name, "/"));
+    const auto entry = jar.find(name);
     if (!entry) return;
     nested_count_ += 1;
     if (depth > MAX_NESTING_DEPTH || nested_count_ > MAX_NESTED_JARS || entry->size > nested_bytes_left_) {

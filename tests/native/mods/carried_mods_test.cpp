@@ -65,8 +65,8 @@ TEST(CarriedMods, DoubtAJarWhoseModsCannotBeTold) {
   const std::vector<std::pair<Entries, std::optional<std::string>>> cases{
       {{{FABRIC, R"({"id": "lamps"})"}, {FABRIC, R"({"id": "xray"})"}}, "holds two entries named fabric.mod.json"},
       {fabric_with("outer", {doubled_inside}), "holds two entries named META-INF/mods.toml"},
-      {{{FABRIC, R"({"id": "a", "jars": [{"file": "x.jar"}]})"}, {"x.jar", fabric_jar("b")}, {"x.jar", "c"}},
-       "holds two entries named x.jar"},
+      {{{FABRIC, R"({"id": "a", "jars": [{"file": "/x.zip"}]})"}, {"x.zip", fabric_jar("b")}, {"x.zip", "c"}},
+       "holds two entries named x.zip"},
       {{{"org/A.class", "a"}, {"org/A.class", "b"}, {FABRIC, R"({"id": "sloppy"})"}}, std::nullopt},
       {fabric_with("outer", {nested_chain("deep", 4)}), "holds more jars within jars than Orvel can check"},
       {fabric_with("outer", Texts(257, fabric_jar("many"))), "holds more jars within jars than Orvel can check"},
