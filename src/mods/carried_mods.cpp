@@ -52,8 +52,21 @@ class Walk {
     }
   }
 
+  // Nothing when the jar has no such entry. One that is there but cannot be read could hide a mod from this reader
+  // alone, since Java's reader does not check an entry against its checksum.
+  std::optional<std::string> read_entry(ZipReader& jar, std::string_view name, uint64_t cap) {
+    const auto entry = jar.find(name);
+    if (!entry) return std::nullopt;
+    try {
+      return jar.read(*entry, cap);
+    } catch (const Error&) {
+      found_.unread = true;
+      return std::nullopt;
+    }
+  }
+
   void read_fabric(ZipReader& jar, Texts& nested) {
-    const auto text = read_zip_entry_capped(jar, FABRIC_DESCRIPTOR, MOD_JSON_CAP);
+    const auto text = read_entry(jar, FABRIC_DESCRIPTOR, MOD_JSON_CAP);
     if (!text) return;
     const auto mod = parse_mod_json_descriptor(*text);
     add_text(found_.ids, member(mod, "id"));
@@ -65,7 +78,7 @@ class Walk {
   }
 
   void read_forge(ZipReader& jar, std::string_view descriptor_name) {
-    const auto text = read_zip_entry_capped(jar, descriptor_name, MOD_TOML_CAP);
+    const auto text = read_entry(jar, descriptor_name, MOD_TOML_CAP);
     if (!text) return;
     const auto descriptor = parse_toml_descriptor(*text);
     for (const auto& mod : elements(member(descriptor, "mods"))) {
@@ -76,7 +89,7 @@ class Walk {
   }
 
   void read_old_forge(ZipReader& jar) {
-    const auto text = read_zip_entry_capped(jar, OLD_FORGE_DESCRIPTOR, MOD_JSON_CAP);
+    const auto text = read_entry(jar, OLD_FORGE_DESCRIPTOR, MOD_JSON_CAP);
     if (!text) return;
     const auto descriptor = parse_mod_json_descriptor(*text);
     for (const auto& mod : elements(descriptor.is_array() ? descriptor : member(descriptor, "modList")))
@@ -84,7 +97,7 @@ class Walk {
   }
 
   void read_forge_nested_list(ZipReader& jar, Texts& nested) {
-    const auto text = read_zip_entry_capped(jar, FORGE_NESTED_LIST, MOD_JSON_CAP);
+    const auto text = read_entry(jar, FORGE_NESTED_LIST, MOD_JSON_CAP);
     if (!text) return;
     const auto list = parse_json_descriptor(*text);
     for (const auto& nested_jar : elements(member(list, "jars"))) {
@@ -104,14 +117,13 @@ class Walk {
     if (inner) read(*inner, depth);
   }
 
-  // Nothing for a damaged jar, which the game cannot load either.
   std::optional<ZipReader> read_inner(ZipReader& jar, const ZipEntry& entry) {
     try {
       auto bytes = jar.read(entry, nested_bytes_left_);
       nested_bytes_left_ -= bytes.size();
       return ZipReader::from_bytes(std::move(bytes));
     } catch (const Error& error) {
-      if (error.is(std::errc::file_too_large)) found_.beyond_bounds = true;
+      (error.is(std::errc::file_too_large) ? found_.beyond_bounds : found_.unread) = true;
       return std::nullopt;
     }
   }
@@ -126,6 +138,7 @@ class Walk {
 std::optional<std::string> CarriedMods::doubt() const {
   if (doubled) return fmt::format("holds two entries named {}", *doubled);
   if (beyond_bounds) return std::string("holds more jars within jars than Orvel can check");
+  if (unread) return std::string("holds a damaged or oversized descriptor or jar");
   return std::nullopt;
 }
 

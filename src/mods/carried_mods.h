@@ -18,6 +18,8 @@ struct CarriedMods {
   std::optional<std::string> doubled;
   // More nested jars, deeper or larger, than are read: what lies beyond them is unknown.
   bool beyond_bounds = false;
+  // A descriptor or nested jar that is there but cannot be read, being damaged or larger than a descriptor can be.
+  bool unread = false;
 
   // Why the jar cannot be checked, as the end of a sentence about it; nothing when it can.
   std::optional<std::string> doubt() const;

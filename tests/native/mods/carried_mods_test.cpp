@@ -74,6 +74,13 @@ TEST(CarriedMods, DoubtAJarWhoseModsCannotBeTold) {
         {.name = "big.jar", .content = fabric_jar("b"), .declared_size = OVER_BUDGET}},
        "holds more jars within jars than Orvel can check"},
   };
+  const auto damaged = zip_bytes({{.name = FABRIC, .content = R"({"id": "xray"})", .wrong_checksum = true}});
+  const Entries damaged_nested{{FABRIC, R"({"id": "a", "jars": [{"file": "x.jar"}]})"},
+                               {.name = "x.jar", .content = fabric_jar("b"), .wrong_checksum = true}};
+  for (const auto& entries : {fabric_with("outer", {damaged}), damaged_nested,
+                              Entries{{FORGE, "[[mods]]\nmodId = 'a'\n#" + std::string(3 * 1024 * 1024, 'x')}}}) {
+    EXPECT_EQ(carried_by(entries).doubt(), "holds a damaged or oversized descriptor or jar");
+  }
   for (const auto& [entries, doubt] : cases)
     EXPECT_EQ(carried_by(entries).doubt(), doubt);
 }
