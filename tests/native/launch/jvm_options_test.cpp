@@ -69,50 +69,30 @@ TEST(JvmOptions, TakeTheTuningThatPlayersPaste) {
   }
 }
 
-// Each either writes or reads a file where it says, loads a native library from there, or turns a check off.
+// Each either writes or reads a file where it says, loads code from there, or turns a check off.
 TEST(JvmOptions, RefuseEveryFormThatNamesAPlaceOrTurnsACheckOff) {
-  for (const std::string option : {"-XX:ErrorFile=/home/p/.bash_aliases",
-                                   "-XX:ErrorFile=hs_err",
-                                   "-Xlog:all=info:file=/home/p/.bashrc:none",
-                                   "-Xlog:gc",
-                                   "-XX:HeapDumpPath=/tmp/x",
-                                   "-XX:ArchiveClassesAtExit=x",
-                                   "-XX:SharedArchiveFile=x",
-                                   "-XX:StartFlightRecording=filename=/tmp/x.jfr",
-                                   "-XX:AllocateHeapAt=x",
-                                   "-XX:DumpLoadedClassList=x",
-                                   "-XX:AOTLibrary=x",
-                                   "-XX:JVMCILibDumpJNIConfig=x",
-                                   "-XX:LogFile=1",
-                                   "-XX:OnError=reboot",
-                                   "-XX:-BytecodeVerificationRemote",
-                                   "-XX:-UseSharedSpaces",
-                                   "-Xshare:off",
-                                   "-Xverify:none",
-                                   "-XX:AbortVMOnException=a/b",
-                                   "-Dx=$(touch${IFS}file)",
-                                   "-Dorg.lwjgl.libname=/tmp/libx.so",
-                                   "-Dorg.lwjgl.glfw.libname=libglfw.so",
-                                   "-Dorg.lwjgl.opengl.libname=x",
-                                   "-Dorg.lwjgl.openal.libname=x",
-                                   "-Dorg.lwjgl.system.jemalloc.libname=x",
-                                   "-Dnet.java.games.input.librarypath=x",
-                                   "-Dsun.boot.library.path=x",
-                                   "-Djna.library.path=x",
-                                   "-Dlog4j.configurationFile=x",
-                                   "-Djava.io.tmpdir=x",
-                                   "-Duser.home=x",
-                                   "-Djavax.net.ssl.trustStore=x",
-                                   "-Dx.y=..",
-                                   "-Dx.y=~",
-                                   "-Dx.y=file:x",
-                                   "-Dx.y=https://x",
-                                   "-Xss",
-                                   "-Xmx4Q",
-                                   "-XX:+",
-                                   "-XX:MaxGCPauseMillis=",
-                                   "-XX:G1HeapRegionSize=8MB"}) {
-    EXPECT_FAILS(parse_player_jvm_options(option), "That Java argument is not allowed: " + option);
+  const std::map<std::string_view, std::string_view> refused_by_kind{
+      {"writes",
+       "-XX:ErrorFile=/home/p/.bash_aliases -XX:ErrorFile=hs_err -Xlog:all=info:file=/home/p/.bashrc:none "
+       "-Xlog:gc -XX:HeapDumpPath=/tmp/x -XX:ArchiveClassesAtExit=x -XX:LogFile=1 -XX:DumpLoadedClassList=x "
+       "-XX:StartFlightRecording=filename=/tmp/x.jfr -XX:AllocateHeapAt=x -XX:JVMCILibDumpJNIConfig=x"},
+      {"reads or runs",
+       "-XX:SharedArchiveFile=x -XX:AOTLibrary=x -XX:OnError=reboot -XX:AbortVMOnException=a/b "
+       "-Dlog4j.configurationFile=x -Djava.io.tmpdir=x -Duser.home=x -Djavax.net.ssl.trustStore=x"},
+      {"loads code",
+       "-Dorg.lwjgl.libname=/tmp/libx.so -Dorg.lwjgl.glfw.libname=libglfw.so -Dorg.lwjgl.opengl.libname=x "
+       "-Dorg.lwjgl.openal.libname=x -Dorg.lwjgl.system.jemalloc.libname=x -Dsun.boot.library.path=x "
+       "-Dnet.java.games.input.librarypath=x -Djna.library.path=x -Djava.class.path=x "
+       "-Djvmci.class.path.append=x"},
+      {"checks off", "-XX:-BytecodeVerificationRemote -XX:-UseSharedSpaces -Xshare:off -Xverify:none"},
+      {"names a place", "-Dx=$(touch${IFS}file) -Dx.y=.. -Dx.y=~ -Dx.y=file:x -Dx.y=https://x"},
+      {"no size or value", "-Xss -Xmx4Q -XX:+ -XX:MaxGCPauseMillis= -XX:G1HeapRegionSize=8MB"},
+  };
+  for (const auto& [kind, options] : refused_by_kind) {
+    for (const auto option : split_white_space(options)) {
+      EXPECT_FAILS(parse_player_jvm_options(option), fmt::format("That Java argument is not allowed: {}", option))
+          << kind;
+    }
   }
 }
 
