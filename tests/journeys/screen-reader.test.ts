@@ -111,4 +111,14 @@ test("every control, landmark and progress bar has a name that says what it does
     if (found.length > 0) faults[open.join(" › ")] = found;
   }
   expect(faults).toEqual({});
+
+  // In the page's language.
+  await app.execute("return window.__setLanguage('de')");
+  await app.click({ role: "button", name: "Start", within: ".rail" });
+  await app.find({ role: "heading", name: "Neuigkeiten" });
+  const german = (await heard(app)).filter(({ role }) => CONTROLS.has(role));
+  expect(faultsIn(german, await app.execute(playerTexts))).toEqual([]);
+  expect(german.map(({ name }) => name)).toEqual(
+    expect.arrayContaining(["Nachricht an BlazeRunner", "Titelleiste", "Seiten", "Start"]),
+  );
 });
