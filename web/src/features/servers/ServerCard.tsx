@@ -66,7 +66,7 @@ export const ServerCard = memo(function ServerCard({
           variant="subtle"
           className="servers-star"
           icon={Star}
-          label={favorite ? "Remove from favorites" : "Pin to the top"}
+          label={favorite ? `Remove ${server.name} from favorites` : `Pin ${server.name} to the top`}
           aria-pressed={favorite}
           onClick={() => onToggleFavorite(server.address)}
         />
@@ -74,7 +74,7 @@ export const ServerCard = memo(function ServerCard({
           size="xs"
           variant="subtle"
           icon={MonitorDown}
-          label="Add a desktop shortcut that opens Orvel and joins this server"
+          label={`Add a desktop shortcut that opens Orvel and joins ${server.name}`}
           onClick={() => makeShortcut(server)}
         />
       </div>
@@ -85,13 +85,13 @@ export const ServerCard = memo(function ServerCard({
           <Badge key={index}>{tag}</Badge>
         ))}
       </div>
-      <Progress percent={fillPercent(status)} />
+      <Progress percent={fillPercent(status)} label={`Players on ${server.name}`} />
       <div className="inline">
         <StatusLine status={status} />
         <Latency status={status} />
         <span className="grow" />
         {onRemove && <IconButton size="sm" danger icon={Trash2} label="Remove" onClick={() => onRemove(server)} />}
-        <JoinButton server={server} size="sm">
+        <JoinButton server={server} size="sm" aria-label={`Join ${server.name}`}>
           Join
         </JoinButton>
       </div>
