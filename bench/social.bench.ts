@@ -34,19 +34,28 @@ const friends: User[] = [];
 const shows = (text: string) => document.querySelector(".page-area")?.textContent?.includes(text) ?? false;
 const showing = (what: string, text: string) => waitFor(what, () => window.execute(shows, text));
 
+/** Runs inside the page: how many friends the list's head counts, of those online or of all. */
+function countShown(which: "online" | "total"): number {
+  const head = document.querySelector(".fr-side-head")?.textContent ?? "";
+  return Number(new RegExp(`(\\d+) ${which}`).exec(head)?.[1]);
+}
+
 async function growCircle(self: User, size: number) {
+  const shown = await waitFor("the friends list", () => window.execute(countShown, "total"));
+  const total = shown + size - friends.length;
   while (friends.length < size) {
     const friend = addUser(window.sandbox, `Pal${String(friends.length).padStart(4, "0")}`);
     befriend(window.sandbox, self, friend);
     friends.push(friend);
   }
   tell(window.sandbox, self.uuid, { type: "friendsChanged" });
-  await showing(`${size} friends`, friends.at(-1)?.username ?? "");
+  await waitFor(`${size} friends`, async () => (await window.execute(countShown, "total")) === total);
 }
 
 async function measurePresence(self: User, size: number) {
   await growCircle(self, size);
-  const last = `change ${size}-${PRESENCE_CHANGES - 1}`;
+  // Every change brings another friend online, who was offline when the list was read.
+  const online = (await window.execute(countShown, "online")) + PRESENCE_CHANGES;
   const longest = await longestFrameMs(window, async () => {
     for (let change = 0; change < PRESENCE_CHANGES; change++) {
       const { uuid } = friends[(change * 7) % size] as User;
@@ -58,7 +67,7 @@ async function measurePresence(self: User, size: number) {
       });
       await sleep(ARRIVAL_GAP_MS);
     }
-    await showing("the last presence", last);
+    await waitFor("the last presence", async () => (await window.execute(countShown, "online")) === online);
   });
   const name = `The longest frame of ${PRESENCE_CHANGES} presence changes at ${size} friends`;
   report({ name, ...frameBudget }, longest, FRAME_BUDGET_MS);
@@ -126,7 +135,9 @@ try {
   await waitForQuietMachine();
   const load = watchLoad();
   for (const size of FRIENDS) await measurePresence(self, size);
-  for (const [index, count] of MESSAGES.entries()) await measureChat(self, friends[index] as User, count);
+  // Friends whose presence changed, and who are at the top of the list for that.
+  const partners = [friends[0], friends[7]] as User[];
+  for (const [index, count] of MESSAGES.entries()) await measureChat(self, partners[index] as User, count);
   console.log(`  (${load.stop()})`);
 } finally {
   await window.close();
