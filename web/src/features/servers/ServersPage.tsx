@@ -13,7 +13,7 @@ import "./servers.css";
 
 const REGIONS = [ALL_REGIONS, "LATAM", "NA", "EU"];
 /** Cards mounted at first, and more each time the player scrolls near the last: a screenful or two. */
-const SHOWN_AT_ONCE = 48;
+const SHOWN_AT_ONCE = 24;
 const SORTS: Choice<Sort>[] = [
   { value: "players", label: "Most players" },
   { value: "ping", label: "Lowest ping" },
