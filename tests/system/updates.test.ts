@@ -40,6 +40,7 @@ async function startInstalled() {
     paused: async () => (await launcher.call<{ updatesPaused: boolean }>("settings_get")).updatesPaused,
     expectUntouched() {
       expect(statSync(executable)).toMatchObject({ ino: original.ino, mtimeMs: original.mtimeMs });
+      expect(readdirSync(launcher.home.appDataDir).filter((name) => name.startsWith(".update"))).toEqual([]);
       expect(readdirSync(dirname(executable))).toEqual(["orvel"]);
       expect(launcher.desktop("quit")).toEqual([]);
     },
