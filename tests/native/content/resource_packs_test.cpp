@@ -3,6 +3,7 @@
 #include "base/encoding.h"
 #include "content/pack_description.h"
 #include "content_fixture.h"
+#include "support/pictures.h"
 
 namespace orvel {
 namespace {
@@ -30,9 +31,9 @@ TEST(PackDescription, IsPlainTrimmedAndShort) {
 }
 
 TEST_F(ResourcePacks, ListsZipsAndFoldersAndSkipsTheRest) {
-  put_zip(folder / "C.ZIP", {{"pack.png", std::string(262'143, 'x')}});
+  put_zip(folder / "C.ZIP", {{"pack.png", small_png(262'143 - small_png().size())}});
   put_file(folder / "b/pack.mcmeta", METADATA);
-  put_file(folder / "b/pack.png", std::string(262'144, 'x'));
+  put_file(folder / "b/pack.png", small_png(262'144 - small_png().size()));
   put_file(folder / "broken.zip", "no archive");
   put_file(folder / "notes.txt");
   make_symbolic_link(folder / "linked", "b");
