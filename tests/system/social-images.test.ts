@@ -27,7 +27,10 @@ test("the largest image makes the round trip, and an expired token is renewed", 
 test("a fetch refuses what is no usable image", async () => {
   const launcher = await startLauncher();
   await launcher.signInAsGuest();
-  const typed = (type: string, body: Uint8Array = Buffer.from("bytes")) => ({ body, headers: { "content-type": type } });
+  const typed = (type: string, body: Uint8Array = Buffer.from("bytes")) => ({
+    body,
+    headers: { "content-type": type },
+  });
   const cases: [Script, string][] = [
     [{ status: 401 }, "Orvel refused the attachment (HTTP 401)."],
     [{ status: 302, headers: { location: "/api/v1/health" } }, "Orvel refused the attachment (HTTP 302)."],
