@@ -107,17 +107,24 @@ bool is_jpeg_frame(uint8_t marker) {
          marker != ARITHMETIC_TABLES;
 }
 
+// The code of the next marker. Decoders pass over stray bytes before a marker, and so does this.
+uint8_t next_jpeg_marker(Bytes& jpeg) {
+  constexpr uint8_t MARKER = 0xff;
+  auto byte = jpeg.byte();
+  while (byte != MARKER)
+    byte = jpeg.byte();
+  while (byte == MARKER)
+    byte = jpeg.byte();
+  return byte;
+}
+
 // The size is in the frame's header, which comes before the first scan.
 PictureSize jpeg_size(std::string_view bytes) {
-  constexpr uint8_t MARKER = 0xff;
   constexpr uint8_t START_OF_SCAN = 0xda;
   Bytes jpeg(bytes);
   jpeg.skip(JPEG_START.size());
   while (true) {
-    if (jpeg.byte() != MARKER) throw Error("the picture has no marker where one belongs");
-    auto marker = jpeg.byte();
-    while (marker == MARKER)
-      marker = jpeg.byte();
+    const auto marker = next_jpeg_marker(jpeg);
     if (marker == START_OF_SCAN) throw Error("the picture has no frame header");
     const auto length = jpeg.big_endian(2);
     if (length < 2) throw Error("the picture has a segment too short");

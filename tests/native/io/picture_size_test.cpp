@@ -32,6 +32,7 @@ TEST_F(PictureSizes, EveryKindSaysItsSize) {
       "pnmtopng plain.ppm",
       "pnmtojpeg plain.ppm",
       "pnmtojpeg --progressive plain.ppm",
+      "pnmtojpeg plain.ppm > plain.jpg; head -c 2 plain.jpg; printf '\\000\\000'; tail -c +3 plain.jpg",
       "ppmquant 256 plain.ppm | ppmtogif",
       "cwebp -quiet plain.ppm -o -",
       "cwebp -quiet -lossless plain.ppm -o -",
