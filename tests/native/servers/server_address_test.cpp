@@ -12,26 +12,9 @@ TEST(ServerAddress, AcceptsOnlyDnsLabelsAndAPort) {
   EXPECT_EQ(parse_server_address("ÄB.test"), std::nullopt);
 
   const std::string label(63, 'a');
-  const std::vector<std::string> refused = {"",
-                                            ".",
-                                            "a..",
-                                            "a..b",
-                                            "-a",
-                                            "a-",
-                                            "a_b",
-                                            " a",
-                                            "a:",
-                                            "a:0",
-                                            "a:65536",
-                                            "a:+80",
-                                            "a:+025566",
-                                            "a:-1",
-                                            "a: 80",
-                                            "a:80 ",
-                                            "a:1:2",
-                                            "[::1]",
-                                            label + "a",
-                                            label + "." + label};
+  const std::vector<std::string> refused = {
+      "",        ".",     "a..",       "a..b", "-a",    "a-",    "a_b",   " a",    "a:",        "a:0",
+      "a:65536", "a:+80", "a:+025566", "a:-1", "a: 80", "a:80 ", "a:1:2", "[::1]", label + "a", label + "." + label};
   for (const auto& text : refused)
     EXPECT_FALSE(parse_server_address(text)) << text;
 }

@@ -18,9 +18,9 @@ TEST(DeepLinks, ReadsEachKind) {
 }
 
 TEST(DeepLinks, RefusesEverythingElse) {
-  for (const auto* text :
-       {"", "orvel:/play/1", "orvels://play/1", "orvel://play", "orvel://play//", "orvel://play/1//", "orvel://play/..",
-        "orvel://open/1", "orvel://profile/a.b", "orvel://join/a:0", "orvel://join/a:+80", "orvel://join/a b", "orvel://play/1\xff"}) {
+  for (const auto* text : {"", "orvel:/play/1", "orvels://play/1", "orvel://play", "orvel://play//", "orvel://play/1//",
+                           "orvel://play/..", "orvel://open/1", "orvel://profile/a.b", "orvel://join/a:0",
+                           "orvel://join/a:+80", "orvel://join/a b", "orvel://play/1\xff"}) {
     EXPECT_FALSE(parse_deep_link(text)) << text;
   }
 }
