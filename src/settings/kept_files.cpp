@@ -34,11 +34,13 @@ std::optional<std::string> read_kept_text(const AppHandle& app, const Path& file
   return std::nullopt;
 }
 
-Path set_damaged_file_aside(const AppHandle& app, const Path& file) {
+std::optional<Path> set_damaged_file_aside(const AppHandle& app, const Path& file) {
   const auto stamp = local_time(app.clock.unix_ms()).format("%Y-%m-%d-%H%M%S");
   for (int turn = 1; turn <= MAX_TRIES; ++turn) {
     const auto aside = aside_name(file, stamp, turn);
-    if (!move_without_replacing(file, aside)) continue;
+    const auto moved = unless_missing([&] { return move_without_replacing(file, aside); });
+    if (!moved) return std::nullopt;
+    if (!*moved) continue;
     tell_player(app, file, aside);
     return aside;
   }

@@ -13,8 +13,9 @@ namespace orvel {
 std::optional<std::string> read_kept_text(const AppHandle& app, const Path& file, uint64_t limit);
 
 // Moves `file` to a free name beside it that says when, such as "radio-files.damaged-2026-12-29-214455.json", and
-// tells the player once where it went. Answers the new path; a file that cannot be moved fails.
-Path set_damaged_file_aside(const AppHandle& app, const Path& file);
+// tells the player once where it went. Answers the new path, or nothing when another read has moved it meanwhile; a
+// file that cannot be moved fails.
+std::optional<Path> set_damaged_file_aside(const AppHandle& app, const Path& file);
 
 // What `read` makes of the file's text; nothing when there is none, or when `read` failed on it and it was set aside.
 template <typename Read>

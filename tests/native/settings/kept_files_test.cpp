@@ -60,6 +60,11 @@ TEST_F(KeptFiles, AGoodFileIsReadAndASecondDamageTheSameSecondGetsANameOfItsOwn)
   EXPECT_EQ(read_file(file.parent_path() / names().front()), "}");
 }
 
+TEST_F(KeptFiles, AFileThatAnotherReadMovedFirstIsNoFailure) {
+  EXPECT_EQ(set_damaged_file_aside(app, file), std::nullopt);
+  EXPECT_THAT(output.where("desktop", "notify"), SizeIs(0));
+}
+
 TEST_F(KeptFiles, AFileThatCannotBeReadFailsAndStays) {
   create_folders(file / "inside");
   EXPECT_FAILS(read(), testing::Not(testing::IsEmpty()));
