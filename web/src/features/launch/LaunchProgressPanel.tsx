@@ -63,7 +63,7 @@ function Panel({ progress }: { progress: TaskProgress }) {
         <h3 className="grow">Getting the game ready</h3>
         <span className="launch-pace">{paceText(speed, stagePercent, overall)}</span>
       </header>
-      <Progress percent={overall} />
+      <Progress percent={overall} label="Getting the game ready" />
       <ol>
         {STEPS.map(({ label }, index) => (
           <li key={label} className={classes(index < current && "passed")} aria-current={index === current && "step"}>

@@ -74,7 +74,7 @@ test("a mod that is off is updated too, and loses its badge", async () => {
 
 test("a drop goes to the resource packs only while their tab is open", async () => {
   const host = openPage({
-    mods_add_files: { added: [], rejected: ["a.zip"], blocked: [], mods: [] },
+    mods_add_files: { added: [], rejected: ["a.zip"], blocked: [], doubtful: [], mods: [] },
     packs_list: [],
     packs_add_files: { added: ["a.ZIP"], rejected: [], packs: [] },
   });
@@ -87,13 +87,14 @@ test("a drop goes to the resource packs only while their tab is open", async () 
   expect(host.callsTo("mods_add_files")).toHaveLength(1);
 });
 
-test("a dropped mod that is not allowed is told apart from a file that is no mod", async () => {
-  openPage({ mods_add_files: { added: [], rejected: ["notes.jar", "xray.jar"], blocked: ["xray.jar"], mods: [] } });
-  const files = ["notes.jar", "xray.jar"].map((name) => new File(["x"], name));
-  fireEvent.drop(window, { dataTransfer: { types: ["Files"], files } });
+test("a dropped mod that is not allowed, or cannot be checked, is told apart from a file that is no mod", async () => {
+  const rejected = ["notes.jar", "xray.jar", "twice.jar"];
+  openPage({ mods_add_files: { added: [], rejected, blocked: ["xray.jar"], doubtful: ["twice.jar"], mods: [] } });
+  fireEvent.drop(window, { dataTransfer: { types: ["Files"], files: rejected.map((name) => new File(["x"], name)) } });
   await expectToasts(
     ["Some files were skipped", "notes.jar isn't a Fabric mod."],
     ["Some files were skipped", "Excluded xray.jar (not allowed on Orvel)."],
+    ["Some files were skipped", "Excluded twice.jar: Orvel can't check which mods it holds."],
   );
 });
 

@@ -14,7 +14,7 @@ function Block({ progress, children }: { progress: TaskProgress; children?: Reac
         <span className="grow ellipsis">{progress.stage}</span>
         {percent !== null && <span>{`${percent}%`}</span>}
       </div>
-      <Progress percent={percent} />
+      <Progress percent={percent} label={progress.stage} />
       {children}
     </div>
   );
