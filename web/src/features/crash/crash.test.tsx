@@ -218,7 +218,16 @@ describe("the dialog", () => {
   test("a crash during a test moves the search on", async () => {
     const host = crashOn("1.8.9", NPE, { bisect_answer: null });
     appStore.setState({
-      bisect: { version: "1.8.9", step: 2, total: 3, left: 2, testing: ["a"], culprit: null, failed: false },
+      bisect: {
+        version: "1.8.9",
+        step: 2,
+        total: 3,
+        left: 2,
+        testing: ["a"],
+        culprit: null,
+        failed: false,
+        crashed: [],
+      },
     });
     await screen.findByText("Test 2 crashed");
     await user.click(screen.getByRole("button", { name: "Next test" }));

@@ -1,7 +1,7 @@
 import { Check, Plus } from "lucide-react";
 import { useState } from "react";
 import { orvel, type TaskProgress, type VersionEntry } from "@/bridge";
-import { percentOf, stopGames } from "@/features/launch";
+import { stopGames, useLaunchFigure } from "@/features/launch";
 import { VersionPickerButton } from "@/features/versions";
 import { entryTitle } from "@/lib";
 import { startGame, useApp, useLoadAfterGames } from "@/state";
@@ -25,15 +25,17 @@ function IdleFace({ version, entry }: { version: string; entry: VersionEntry | u
   );
 }
 
+/** The launch panel's figure, so that one launch never shows two. */
 function PreparingFace({ progress }: { progress: TaskProgress }) {
-  const percent = percentOf(progress);
+  const figure = useLaunchFigure();
+  const percent = figure?.percent ?? UNKNOWN_FILL_PERCENT;
   return (
     <>
-      <span className="lp-launch-fill" style={{ width: `${percent ?? UNKNOWN_FILL_PERCENT}%` }} />
+      <span className="lp-launch-fill" style={{ width: `${percent}%` }} />
       <strong>
         <Spinner />
         <span className="ellipsis">{progress.stage}</span>
-        {percent !== null && <span>{`· ${percent}%`}</span>}
+        {figure?.measured && <span>{`· ${percent}%`}</span>}
       </strong>
       <small>Getting the game ready</small>
     </>
