@@ -162,7 +162,10 @@ test("a mod asked for from elsewhere opens its profile's installed list, scrolle
 
 test.each([
   [["a.jar"], ["a.jar added", "It loads the next time you start 1.8.9."]],
-  [["a.jar", "b.jar"], ["2 mods added", "They load the next time you start 1.8.9."]],
+  [
+    ["a.jar", "b.jar"],
+    ["2 mods added", "They load the next time you start 1.8.9."],
+  ],
 ])("adding %j says what loads", (added, shown) => {
   reportAdded({ added, rejected: [], blocked: [], mods: [] }, gameProfileOf("1.8.9"));
   expect(shownToasts()).toEqual([shown]);
