@@ -1,12 +1,17 @@
-// @vitest-environment node
-import { readdirSync, readFileSync } from "node:fs";
-import { join, relative } from "node:path";
 import { parseAst } from "rolldown/parseAst";
 import { describe, expect, it } from "vitest";
 import { createTranslator } from "./table";
 import { loadTable } from "./tables";
 
-const SOURCE = join(import.meta.dirname, "..");
+/** The pages' sources by their path, without tests and what only tests and fixtures use. */
+const SOURCES = import.meta.glob<string>(
+  ["../**/*.{ts,tsx}", "!../**/*.test.*", "!../**/testing*", "!../**/fixtures*"],
+  {
+    query: "?raw",
+    import: "default",
+    eager: true,
+  },
+);
 const LANGUAGES = ["de", "es", "fr", "pt"];
 
 /** The attributes that the translator replaces, and the props that the building blocks show as text. */
@@ -88,23 +93,14 @@ function shownTexts(node: Node, found: string[]) {
   }
 }
 
-function sourceFiles(folder: string): string[] {
-  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
-    const path = join(folder, entry.name);
-    if (entry.isDirectory()) return sourceFiles(path);
-    return /\.tsx?$/.test(entry.name) && !/\.test\.|testing|fixtures/.test(entry.name) ? [path] : [];
-  });
-}
-
 /** Every text of the pages, each with the first place it is shown. */
 function textsOfThePages(): Map<string, string> {
   const texts = new Map<string, string>();
-  for (const file of sourceFiles(SOURCE)) {
-    const code = readFileSync(file, "utf8");
+  for (const [file, code] of Object.entries(SOURCES)) {
     const found: string[] = [];
     shownTexts(parseAst(code, { lang: file.endsWith("x") ? "tsx" : "ts" }, file) as unknown as Node, found);
     for (const text of found.map((shown) => shown.replace(/\s+/g, " ").trim())) {
-      if (/[A-Za-z]{2}/.test(text) && !texts.has(text)) texts.set(text, relative(SOURCE, file));
+      if (/[A-Za-z]{2}/.test(text) && !texts.has(text)) texts.set(text, file);
     }
   }
   return texts;
@@ -121,6 +117,7 @@ describe.each(LANGUAGES)("in %s", (language) => {
       // A variable part as it shows: a number, which needs no row of its own.
       translate(text.replaceAll("{}", "7"));
     }
+    expect(textsOfThePages().size).toBeGreaterThan(1000);
     expect(missing).toEqual([]);
   });
 });

@@ -1,20 +1,17 @@
-// @vitest-environment node
-import { readdirSync, readFileSync } from "node:fs";
-import { join, relative } from "node:path";
 import { expect, test } from "vitest";
+import tokenSheet from "./tokens.css?raw";
 
 /** What normal text needs against what is behind it. */
 const MIN_CONTRAST = 4.5;
 
-const PAGES = join(import.meta.dirname, "../..");
+/** Every style sheet of the pages, by its path. */
+const SHEETS = import.meta.glob<string>("../../**/*.css", { query: "?raw", import: "default", eager: true });
 const TEXT_TOKENS = ["--text", "--muted", "--faint", "--ok", "--warn", "--bad", "--orvel", "--r-rare", "--r-epic"];
 const SURFACE_TOKENS = ["--bg", "--bg-2", "--surface", "--page", "--surface-2", "--surface-3"];
 const ORVEL_FILLS = ["--orvel", "--orvel-soft", "--orvel-dark"];
 
 const tokens = new Map(
-  [...readFileSync(join(import.meta.dirname, "tokens.css"), "utf8").matchAll(/(--[\w-]+):\s*(#[0-9a-f]{6})\s*;/gi)].map(
-    ([, name, value]) => [name!, value!],
-  ),
+  [...tokenSheet.matchAll(/(--[\w-]+):\s*(#[0-9a-f]{6})\s*;/gi)].map(([, name, value]) => [name!, value!]),
 );
 
 /** An opaque colour as "#rrggbb", or none for what cannot be known here: translucent colours, gradients, keywords. */
@@ -38,17 +35,14 @@ function contrast(a: string, b: string): number {
   return (light! + 0.05) / (dark! + 0.05);
 }
 
-const token = (name: string) => tokens.get(name) ?? name;
+/** A colour as it stands, or a token's; a token that the theme lacks is a fault of the test. */
+function token(name: string): string {
+  const colour = name.startsWith("#") ? name : tokens.get(name);
+  if (!colour) throw new Error(`The theme has no colour ${name}.`);
+  return colour;
+}
 const surfaces = SURFACE_TOKENS.map(token);
 const darkestSurface = Math.max(...surfaces.map(luminance));
-
-function cssFiles(folder: string): string[] {
-  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
-    const path = join(folder, entry.name);
-    if (entry.isDirectory()) return cssFiles(path);
-    return entry.name.endsWith(".css") ? [path] : [];
-  });
-}
 
 interface Pair {
   where: string;
@@ -61,15 +55,15 @@ interface Pair {
  * none, against every surface of the theme. A dark text without a background of its own sits on a fill set elsewhere.
  */
 function statedPairs(): Pair[] {
-  return cssFiles(PAGES).flatMap((file) => {
-    const css = readFileSync(file, "utf8").replace(/\/\*[\s\S]*?\*\//g, "");
+  return Object.entries(SHEETS).flatMap(([file, sheet]) => {
+    const css = sheet.replace(/\/\*[\s\S]*?\*\//g, "");
     return [...css.matchAll(/([^{}]+)\{([^{}]*)\}/g)].flatMap(([, selector, body]) => {
       const declarations = new Map(
         [...body!.matchAll(/([\w-]+)\s*:\s*([^;]+)/g)].map(([, name, value]) => [name!, value!]),
       );
       const text = colourOf(declarations.get("color"));
       if (!text) return [];
-      const where = `${relative(PAGES, file)} ${selector!.trim().replace(/\s+/g, " ")}`;
+      const where = `${file} ${selector!.trim().replace(/\s+/g, " ")}`;
       const fill = colourOf(declarations.get("background") ?? declarations.get("background-color"));
       if (fill) return [{ where, text, behind: fill }];
       return luminance(text) > darkestSurface ? surfaces.map((behind) => ({ where, text, behind })) : [];
