@@ -27,13 +27,18 @@ test.each([
     { left: 668, bottom: 16 },
   ],
   [
-    "in the upper right when the dialog's buttons fill its foot",
-    room(1024, 640, { controls: [box(177, 450, 847, 495)] }),
+    "above the buttons that fill a dialog's foot",
+    room(1024, 640, { controls: [box(60, 580, 1000, 620), box(60, 100, 1000, 300)] }),
+    { left: 100, bottom: 72 },
+  ],
+  [
+    "in the upper right when the dialog's controls fill its lower half",
+    room(1024, 640, { controls: [box(60, 300, 1000, 620)] }),
     { left: 668, bottom: 374 },
   ],
   [
-    "nowhere while a dialog's buttons are in every corner",
-    room(1024, 640, { controls: [box(177, 450, 847, 495), box(60, 100, 1000, 140)] }),
+    "nowhere while a dialog's controls are everywhere",
+    room(1024, 640, { controls: [box(60, 300, 1000, 620), box(60, 100, 1000, 140)] }),
     undefined,
   ],
 ])("the stack stands %s", (_, where, spot) => {

@@ -51,11 +51,33 @@ function spotsOf(room: Room, width: number, height: number): Spot[] {
   ];
 }
 
-/** The first spot where a stack of this size covers no control, or none when every spot would. */
+function boxAt(room: Room, { left, bottom }: Spot, width: number, height: number): Box {
+  return { left, right: left + width, bottom: room.height - bottom, top: room.height - bottom - height };
+}
+
+/**
+ * The spot itself when the stack covers no control there; else, where it may rise, raised above the controls that it
+ * would cover, as often as that frees it, or none once it would reach the title bar.
+ */
+function clearSpot(room: Room, spot: Spot, width: number, height: number, rising: boolean): Spot | undefined {
+  let bottom = spot.bottom;
+  for (;;) {
+    const box = boxAt(room, { left: spot.left, bottom }, width, height);
+    if (box.left < 0 || box.right > room.width || box.top < room.pageTop) return undefined;
+    const covered = room.controls.filter((control) => overlaps(box, control));
+    if (covered.length === 0) return { left: spot.left, bottom };
+    if (!rising) return undefined;
+    bottom = room.height - Math.min(...covered.map((control) => control.top)) + GAP_PX;
+  }
+}
+
+/** The first corner where a stack of this size covers no control, then the first that it may rise in, else none. */
 export function placeStack(room: Room, width: number, height: number): Spot | undefined {
-  return spotsOf(room, width, height).find(({ left, bottom }) => {
-    const box = { left, right: left + width, bottom: room.height - bottom, top: room.height - bottom - height };
-    const inside = box.left >= 0 && box.top >= room.pageTop && box.right <= room.width;
-    return inside && !room.controls.some((control) => overlaps(box, control));
-  });
+  for (const rising of [false, true]) {
+    for (const spot of spotsOf(room, width, height)) {
+      const clear = clearSpot(room, spot, width, height, rising);
+      if (clear) return clear;
+    }
+  }
+  return undefined;
 }

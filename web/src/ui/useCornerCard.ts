@@ -8,9 +8,10 @@ const cards = new Set<HTMLElement>();
 let stack: HTMLElement | undefined;
 let onPlaced: (placed: boolean) => void = () => {};
 
-/** What a player may press in an open dialog or the setup wizard. */
-const DIALOG_CONTROLS =
-  "[aria-modal] :is(button, input, select, textarea, a[href], [role='button'], [role='switch'], [role='tab'])";
+/** What a player may press in a dialog. */
+const CONTROLS = "button, input, select, textarea, a[href], [role='button'], [role='switch'], [role='tab']";
+/** A dialog that covers this much of the window is a page of its own: only its controls are kept clear. */
+const PAGE_SHARE = 0.8;
 
 /** From its layout, not from its box on screen, which an entrance animation moves. */
 function boxOf(card: HTMLElement): Box {
@@ -19,11 +20,20 @@ function boxOf(card: HTMLElement): Box {
   return { left: card.offsetLeft, right: card.offsetLeft + card.offsetWidth, top, bottom: innerHeight - bottom };
 }
 
-function controlBoxes(): Box[] {
-  return [...document.querySelectorAll<HTMLElement>(DIALOG_CONTROLS)]
-    .filter((control) => !stack?.contains(control))
+const isShown = (box: DOMRect) => box.width > 0 && box.height > 0;
+
+/** A floating dialog whole, as the toasts would cover its words too; of the setup wizard, its controls. */
+function dialogBoxes(dialog: HTMLElement): Box[] {
+  const box = dialog.getBoundingClientRect();
+  if (box.width < innerWidth * PAGE_SHARE || box.height < innerHeight * PAGE_SHARE) return isShown(box) ? [box] : [];
+  return [...dialog.querySelectorAll<HTMLElement>(CONTROLS)]
     .map((control) => control.getBoundingClientRect())
-    .filter((box) => box.width > 0 && box.height > 0);
+    .filter(isShown);
+}
+
+function controlBoxes(): Box[] {
+  const dialogs = [...document.querySelectorAll<HTMLElement>("[aria-modal]")];
+  return dialogs.filter((dialog) => !stack?.contains(dialog)).flatMap(dialogBoxes);
 }
 
 function measureRoom(): Room {
