@@ -17,6 +17,7 @@ export default defineConfig({
         },
       },
       { test: { name: "system", include: ["tests/system/**/*.test.ts"], testTimeout: 60_000, hookTimeout: 60_000 } },
+      { test: { name: "packaging", include: ["tests/packaging/**/*.test.ts"], testTimeout: 120_000 } },
       {
         test: {
           name: "journeys",

@@ -24,12 +24,13 @@ list(FILTER WEB_SOURCES EXCLUDE REGEX "\\.test\\.tsx?$")
 set(ICON ${PROJECT_SOURCE_DIR}/packaging/icons/orvel-256.png)
 add_custom_command(
   OUTPUT ${GENERATED}/embedded_files.cpp
-  BYPRODUCTS ${GENERATED}/embedded_files.bin
+  BYPRODUCTS ${GENERATED}/embedded_files.bin ${CMAKE_BINARY_DIR}/third-party-notices.txt
   COMMAND ${NODE} node_modules/vite/bin/vite.js build --config web/vite.config.ts --outDir ${CMAKE_BINARY_DIR}/web
           --logLevel warn
   COMMAND ${NODE} --import tsx scripts/embed-assets.ts ${CMAKE_BINARY_DIR}/web ${ICON} ${GENERATED}/embedded_files
           $<IF:$<CONFIG:Debug>,quick,small>
-  DEPENDS ${WEB_SOURCES} ${ICON} web/index.html web/vite.config.ts package-lock.json scripts/embed-assets.ts
+  DEPENDS ${WEB_SOURCES} ${ICON} web/index.html web/vite.config.ts web/bundleNotices.ts package-lock.json
+          scripts/embed-assets.ts
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Building the pages"
   VERBATIM)

@@ -1,10 +1,37 @@
-# `cmake --install build --strip` installs for the user who runs it, so that the launcher can replace itself.
+# What `cmake --install build` puts under its prefix: the program, stripped, with its icons, its menu entry, its
+# AppStream metadata and the notices of what its pages bundle. Installing runs nothing that it installs and writes
+# nothing outside the prefix (or DESTDIR and the prefix), as a distribution or a sandboxed build expects. Registering
+# the launcher for a player (`orvel --register-links`) is a step of scripts/install of its own.
 
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
   set_property(CACHE CMAKE_INSTALL_PREFIX PROPERTY VALUE $ENV{HOME}/.local)
 endif()
 
+set(PACKAGING ${CMAKE_BINARY_DIR}/packaging)
+
+# The entry that registering writes, made by the launcher's own code for the program where it is installed.
+add_executable(orvel-menu-entry packaging/menu_entry.cpp)
+target_link_libraries(orvel-menu-entry PRIVATE orvel_shell)
+target_precompile_headers(orvel-menu-entry REUSE_FROM orvel_base)
+add_dependencies(orvel orvel-menu-entry)
+
+file(STRINGS config/services.h WEBSITE REGEX "WEBSITE_BASE = ")
+string(REGEX REPLACE ".*\"(.*)\".*" "\\1" WEBSITE "${WEBSITE}")
+file(STRINGS config/identity.h VERSION REGEX "VERSION = ")
+string(REGEX REPLACE ".*\"(.*)\".*" "\\1" VERSION "${VERSION}")
+# SOURCE_DATE_EPOCH, where a reproducible build sets it, else today.
+string(TIMESTAMP RELEASE_DATE "%Y-%m-%d" UTC)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS config/identity.h config/services.h)
+configure_file(packaging/gg.orvel.launcher.metainfo.xml.in ${PACKAGING}/gg.orvel.launcher.metainfo.xml @ONLY)
+
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS orvel DESTINATION bin)
 install(FILES packaging/icons/orvel.svg DESTINATION share/icons/hicolor/scalable/apps RENAME gg.orvel.launcher.svg)
 install(FILES ${ICON} DESTINATION share/icons/hicolor/256x256/apps RENAME gg.orvel.launcher.png)
-install(SCRIPT packaging/register.cmake)
+install(FILES ${PACKAGING}/gg.orvel.launcher.metainfo.xml DESTINATION share/metainfo)
+install(FILES packaging/orvel.1 DESTINATION share/man/man1)
+install(FILES ${CMAKE_BINARY_DIR}/third-party-notices.txt DESTINATION share/doc/orvel)
+install(CODE "
+  execute_process(COMMAND \"$<TARGET_FILE:orvel-menu-entry>\" \"\${CMAKE_INSTALL_PREFIX}/bin/orvel\"
+                  OUTPUT_FILE \"${PACKAGING}/gg.orvel.launcher.desktop\" COMMAND_ERROR_IS_FATAL ANY)
+  file(INSTALL \"${PACKAGING}/gg.orvel.launcher.desktop\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")")

@@ -10,7 +10,13 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 # Designated initialisers leave fields out on purpose. GCC 12 reports -Wrestrict and -Wmaybe-uninitialized falsely
 # inside std::string and std::optional when it optimises.
 add_compile_options(-Wall -Wextra -Werror=return-type -Wno-missing-field-initializers -Wno-restrict
-                    -Wno-maybe-uninitialized -fstack-protector-strong)
+                    -Wno-maybe-uninitialized)
+
+# The hardening that distributions build with: a strong stack protector, the C library's checked calls wherever the
+# code is optimised (the sanitizers check those themselves), and symbols bound at start so that the relocations can be
+# made read-only.
+add_compile_options(-fstack-protector-strong $<$<CONFIG:Release>:-D_FORTIFY_SOURCE=2>)
+add_link_options(LINKER:-z,relro,-z,now)
 
 find_program(MOLD mold)
 if(MOLD)

@@ -1,4 +1,4 @@
-import { unzipSync, zipSync } from "fflate";
+import { unzipSync, Zip, ZipDeflate, zipSync } from "fflate";
 
 /** Entries by path. An object is stored as JSON; a path that ends in "/" is a folder. */
 export type ZipEntries = Record<string, Uint8Array | string | object>;
@@ -14,6 +14,23 @@ export function bytesOf(content: ZipEntries[string]): Uint8Array {
 export function zip(entries: ZipEntries): Buffer {
   const files = Object.entries(entries).map(([path, content]) => [path, bytesOf(content)] as const);
   return Buffer.from(zipSync(Object.fromEntries(files), { mtime: ENTRY_TIME }));
+}
+
+/** Entries in the order given, where a name may come twice, as in archives put together by hand. */
+export function zipInOrder(entries: [string, ZipEntries[string]][]): Buffer {
+  const chunks: Uint8Array[] = [];
+  const archive = new Zip((error, chunk) => {
+    if (error) throw error;
+    chunks.push(chunk);
+  });
+  for (const [path, content] of entries) {
+    const file = new ZipDeflate(path);
+    file.mtime = ENTRY_TIME;
+    archive.add(file);
+    file.push(bytesOf(content), true);
+  }
+  archive.end();
+  return Buffer.concat(chunks);
 }
 
 export function jar(entries: ZipEntries, manifest: Record<string, string> = {}): Buffer {

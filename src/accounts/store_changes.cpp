@@ -35,8 +35,21 @@ std::string secret_text_of(const AppHandle& app, const StoredSecret& secret) {
   return encrypt_account_secret(app, Secret(json_text(secret)));
 }
 
+constexpr std::string_view COPY_PREFIX = "accounts.tauri-";
+constexpr std::string_view COPY_SUFFIX = ".tmp";
+
+// "accounts.tauri-{process id}-{a number of its own}.tmp", as this build and earlier ones write them.
+std::optional<uint32_t> store_copy_owner(std::string_view name) {
+  const auto rest = strip_prefix(name, COPY_PREFIX);
+  const auto middle = rest ? strip_suffix(*rest, COPY_SUFFIX) : std::nullopt;
+  const auto parts = middle ? split_once(*middle, "-") : std::nullopt;
+  if (!parts || parts->second.empty() || !std::ranges::all_of(parts->second, is_hex_digit)) return std::nullopt;
+  return parse_number<uint32_t>(parts->first);
+}
+
 void write_accounts_file(const Path& path, std::string_view text) {
-  const auto temporary = path.parent_path() / fmt::format("accounts.tauri-{}-{}.tmp", own_process_id(), random_hex(8));
+  const auto temporary =
+      path.parent_path() / fmt::format("{}{}-{}{}", COPY_PREFIX, own_process_id(), random_hex(8), COPY_SUFFIX);
   auto staged = with_context(fmt::format("Could not create temporary accounts file {}", temporary),
                              [&] { return StagedFile(path, temporary, Access::owner_only); });
   with_context("Could not write refreshed accounts", [&] { staged.write(text); });
@@ -95,7 +108,12 @@ AccountList remove_account_entry(const AppHandle& app, const std::string& id, st
 
   const auto after = pretty_json(document);
   if (const auto path = accounts_path(app); path_exists(path)) write_accounts_file(path, after);
+  remove_orphaned_store_copies(app);
   return parse_account_list(after);
+}
+
+void remove_orphaned_store_copies(const AppHandle& app) {
+  remove_orphans(accounts_path(app).parent_path(), store_copy_owner);
 }
 
 void save_refreshed_session(const AppHandle& app, AccountSession& session, StoredSecret secret,

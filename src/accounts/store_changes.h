@@ -16,9 +16,13 @@ inline std::mutex ACCOUNT_OPERATION_LOCK;
 // The account key must exist.
 AccountList upsert_account_entry(const AppHandle& app, const AccountListItem& account, const StoredSecret& secret);
 
-// With a type, only entries of that type go. An id that names none is no failure.
+// With a type, only entries of that type go. An id that names none is no failure. The copies of the store that writes
+// cut short left behind go too, since they hold its secrets.
 AccountList remove_account_entry(const AppHandle& app, const std::string& id,
                                  std::optional<std::string_view> type = std::nullopt);
+
+// Removes the temporary copies of the store that no running launcher is writing.
+void remove_orphaned_store_copies(const AppHandle& app);
 
 struct ProfileChange {
   std::string name;

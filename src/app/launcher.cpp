@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "accounts/commands.h"
+#include "accounts/store_changes.h"
 #include "app/commands.h"
 #include "bridge/window_commands.h"
 #include "content/commands.h"
@@ -23,6 +24,7 @@
 #include "playtime/commands.h"
 #include "servers/commands.h"
 #include "settings/commands.h"
+#include "settings/folders.h"
 #include "shell/commands.h"
 #include "shell/jump_list.h"
 #include "shell/tray.h"
@@ -36,6 +38,8 @@ namespace orvel {
 namespace {
 
 constexpr Duration EXIT_PATIENCE = 2s;
+// Staged files of builds that did not name their maker count as left behind once they are that old.
+constexpr std::chrono::milliseconds UNOWNED_STAGED_AGE = 1h;
 
 }  // namespace
 
@@ -43,7 +47,8 @@ Launcher::Launcher(KnownFolders folders, Desktop desktop, Clock& clock, PageLink
     : app_{.folders = std::move(folders),
            .desktop = desktop,
            .clock = clock,
-           .pages = PageLink(std::move(send_to_pages))} {
+           .pages = PageLink(std::move(send_to_pages))},
+      staging_journal_(app_data_dir(app_) / "staging-folders.json") {
   register_commands();
 }
 
@@ -73,6 +78,7 @@ void Launcher::register_commands() {
 }
 
 void Launcher::start() {
+  start_leftover_sweep();
   app_.tasks.spawn("Discord presence failed", [this](std::stop_token stop) { presence_task(app_, presence_, stop); });
   init_launcher_updater(app_, updater_, games_);
   remove_leftover_switch_channels(app_);
@@ -80,6 +86,15 @@ void Launcher::start() {
   update_jump_list(app_);
   start_tray(app_, pending_link_);
   start_window_watch(app_, games_);
+}
+
+// What a sudden end of an earlier launcher left where it staged its writes, and the copies of the account store.
+void Launcher::start_leftover_sweep() {
+  watch_staging(&staging_journal_);
+  app_.tasks.spawn("Could not remove what an earlier launcher left behind", [this](std::stop_token) {
+    staging_journal_.sweep(app_.clock.unix_ms() - UNOWNED_STAGED_AGE.count());
+    remove_orphaned_store_copies(app_);
+  });
 }
 
 void Launcher::exit(int code, const std::function<void()>& last_step) {

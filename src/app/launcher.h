@@ -4,6 +4,7 @@
 #include "app/this_installation.h"
 #include "bridge/dispatcher.h"
 #include "downloads/download_state.h"
+#include "io/staging_journal.h"
 #include "launch/after_launch.h"
 #include "logs/game_logs.h"
 #include "media/media.h"
@@ -33,8 +34,10 @@ class Launcher {
 
  private:
   void register_commands();
+  void start_leftover_sweep();
 
   AppHandle app_;
+  StagingJournal staging_journal_;
   LauncherUpdater updater_{.installed = this_installation()};
   PendingLink pending_link_;
   RunningGames games_;

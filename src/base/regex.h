@@ -39,8 +39,14 @@ class Regex {
   // In `replacement`, "$0" to "$9" stand for groups and "$$" for a dollar sign.
   std::string replace_all(std::string_view text, std::string_view replacement) const;
   std::string replace_all(std::string_view text, const std::function<std::string(const RegexMatch&)>& replace) const;
+  // The same into `replaced`, whose storage is used again, so that passes over a large text need no more than two
+  // buffers. `replaced` must not hold `text`.
+  void replace_all(std::string_view text, std::string_view replacement, std::string& replaced) const;
 
  private:
+  // Calls `visit` with each match in turn, from the left; the match is overwritten by the next.
+  void for_each_match(std::string_view text, const std::function<void(const RegexMatch&)>& visit) const;
+
   std::shared_ptr<pcre2_real_code_8> code_;
 };
 

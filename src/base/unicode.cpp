@@ -48,7 +48,16 @@ bool is_valid_utf8(std::string_view bytes) {
 }
 
 std::string utf8_lossy(std::string_view bytes) {
-  return is_valid_utf8(bytes) ? std::string(bytes) : encode_utf8(decode_utf8(bytes));
+  if (is_valid_utf8(bytes)) return std::string(bytes);
+  // Byte by byte rather than through the characters, which would take four times the text.
+  std::string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const auto character = first_character(bytes);
+    text.append(character.valid ? bytes.substr(0, character.size) : "\uFFFD");
+    bytes.remove_prefix(character.size);
+  }
+  return text;
 }
 
 std::u32string decode_utf8(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "io/staging.h"
 
+#include <atomic>
 #include <functional>
 #include <utility>
 
@@ -8,20 +9,58 @@
 #include "base/text.h"
 #include "io/files.h"
 #include "platform/file_system.h"
+#include "platform/process.h"
 
 namespace orvel {
 namespace {
 
 constexpr size_t RANDOM_NAME_BYTES = 6;
 constexpr std::string_view STAGED_SUFFIX = ".tmp";
+constexpr std::string_view DIGITS = "0123456789";
+// How far a process's start, as the system tells it, may seem to lie after the first change its maker made.
+constexpr int64_t START_SLACK_NS = 5'000'000'000;
 
-std::string staged_file_name() {
-  return fmt::format(".{}{}", random_hex(RANDOM_NAME_BYTES), STAGED_SUFFIX);
+std::atomic<StagingWatch*> WATCH = nullptr;
+
+std::string staged_name(std::string_view prefix) {
+  return fmt::format("{}{}-{}{}", prefix, own_process_id(), random_hex(RANDOM_NAME_BYTES), STAGED_SUFFIX);
+}
+
+// As builds named them before names carried their maker.
+bool is_unowned_staged_file_name(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(STAGED_SUFFIX)) return false;
+  return is_hex(name.substr(1, name.size() - 1 - STAGED_SUFFIX.size()), RANDOM_NAME_BYTES * 2);
 }
 
 bool is_staged_file_name(std::string_view name) {
-  if (!name.starts_with('.') || !name.ends_with(STAGED_SUFFIX)) return false;
-  return is_hex(name.substr(1, name.size() - 1 - STAGED_SUFFIX.size()), RANDOM_NAME_BYTES * 2);
+  if (is_unowned_staged_file_name(name)) return true;
+  const auto owner = staged_entry_owner(name);
+  return owner && name.starts_with(fmt::format(".{}-", *owner));
+}
+
+void tell_staging_in(const Path& folder) {
+  if (auto* const watch = WATCH.load()) attempt([&] { watch->staging_in(folder); });
+}
+
+void tell_abandoned_in(const Path& folder) {
+  if (auto* const watch = WATCH.load()) attempt([&] { watch->abandoned_in(folder); });
+}
+
+// Whether the process `owner` may still be writing an entry. An id that has been used again belongs to a process that
+// began after the entry last changed.
+bool may_be_writing(uint32_t owner, const EntryInfo& entry) {
+  const auto started = process_started_ns(owner);
+  return started && *started <= entry.changed_ns + START_SLACK_NS;
+}
+
+Path new_staged_file_path(const Path& target) {
+  tell_staging_in(target.parent_path());
+  return target.parent_path() / staged_name(".");
+}
+
+Path new_staging_dir_path(const Path& parent, std::string_view prefix) {
+  tell_staging_in(parent);
+  return parent / staged_name(prefix);
 }
 
 // A new file, so that it gets the access asked for and a leftover link is not followed.
@@ -38,19 +77,29 @@ void remove_entries_where(const Path& folder, const std::function<bool(const Fol
 
 }  // namespace
 
+void watch_staging(StagingWatch* watch) {
+  WATCH.store(watch);
+}
+
 StagedFile::StagedFile(Path target, Access access)
     : target_(std::move(target)),
-      path_(target_.parent_path() / staged_file_name()),
-      file_(File::create_new(path_, access)) {}
+      path_(new_staged_file_path(target_)),
+      file_(File::create_new(path_, access)),
+      watched_(true) {}
 
 StagedFile::StagedFile(Path target, Path temporary, Access access)
     : target_(std::move(target)), path_(std::move(temporary)), file_(create_afresh(path_, access)) {}
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
-    : target_(std::move(other.target_)), path_(std::exchange(other.path_, {})), file_(std::move(other.file_)) {}
+    : target_(std::move(other.target_)),
+      path_(std::exchange(other.path_, {})),
+      file_(std::move(other.file_)),
+      watched_(other.watched_) {}
 
 StagedFile::~StagedFile() {
-  if (!path_.empty()) attempt([&] { remove_entry(path_); });
+  if (path_.empty()) return;
+  attempt([&] { remove_entry(path_); });
+  if (watched_) tell_abandoned_in(path_.parent_path());
 }
 
 void StagedFile::commit() {
@@ -70,8 +119,7 @@ void StagedFile::commit_unflushed() {
   path_.clear();
 }
 
-StagingDir::StagingDir(const Path& parent, std::string_view prefix)
-    : path_(parent / fmt::format("{}{}", prefix, random_hex(RANDOM_NAME_BYTES))) {
+StagingDir::StagingDir(const Path& parent, std::string_view prefix) : path_(new_staging_dir_path(parent, prefix)) {
   create_private_folder(path_);
 }
 
@@ -86,14 +134,44 @@ void remove_unfinished_files(const Path& folder) {
       folder, [](const FolderEntry& entry) { return entry.info.is_file() && is_staged_file_name(entry.name); });
 }
 
-void remove_stale_files(const Path& folder, int64_t before_unix_ms) {
+std::optional<uint32_t> staged_entry_owner(std::string_view name) {
+  const auto stem = strip_suffix(name, STAGED_SUFFIX);
+  const auto parts = stem ? rsplit_once(*stem, "-") : std::nullopt;
+  if (!parts || !is_hex(parts->second, RANDOM_NAME_BYTES * 2)) return std::nullopt;
+  const auto head = parts->first;
+  const auto prefix = trim_end_of(head, DIGITS);
+  // A prefix of its own, at least the dot of a hidden name.
+  if (prefix.empty() || prefix.size() == head.size()) return std::nullopt;
+  return parse_number<uint32_t>(head.substr(prefix.size()));
+}
+
+bool remove_orphans(const Path& folder, const OwnerOfName& owner_of) {
+  bool left = false;
   const auto names = attempt([&] { return list_names(folder); });
   for (const auto& name : names.value_or(std::vector<std::string>{})) {
-    if (!is_staged_file_name(name)) continue;
+    const auto owner = owner_of(name);
+    if (!owner) continue;
+    const auto path = folder / name;
+    const auto entry = attempt([&] { return inspect_entry(path); }).value_or(std::nullopt);
+    if (!entry) continue;
+    const bool removed = !may_be_writing(*owner, *entry) && attempt([&] { remove_tree(path); });
+    left = left || !removed;
+  }
+  return left;
+}
+
+bool remove_stale_files(const Path& folder, int64_t legacy_before_unix_ms) {
+  bool left = remove_orphans(folder, staged_entry_owner);
+  const auto names = attempt([&] { return list_names(folder); });
+  for (const auto& name : names.value_or(std::vector<std::string>{})) {
+    if (!is_unowned_staged_file_name(name)) continue;
     const auto path = folder / name;
     const auto info = attempt([&] { return inspect_entry(path); }).value_or(std::nullopt);
-    if (info && info->is_file() && info->modified_ms() < before_unix_ms) attempt([&] { remove_entry(path); });
+    if (!info || !info->is_file()) continue;
+    const bool removed = info->modified_ms() < legacy_before_unix_ms && attempt([&] { remove_entry(path); });
+    left = left || !removed;
   }
+  return left;
 }
 
 void remove_unfinished_folders(const Path& folder, std::string_view prefix) {

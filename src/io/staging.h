@@ -1,12 +1,31 @@
 // Files and folders under construction. They vanish again unless they are moved into place.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "platform/file.h"
 
 namespace orvel {
+
+// Staged files and folders under a random name carry the id of the process that makes them: ".{id}-{random}.tmp" for
+// a file, "{prefix}{id}-{random}.tmp" for a folder. So a launcher can tell its own from a player's file, and which of
+// them no running launcher may still be writing.
+
+// Told of each folder in which a staged file or folder of a random name is about to be made, and of each folder in
+// which a staged file was given up.
+class StagingWatch {
+ public:
+  virtual ~StagingWatch() = default;
+  virtual void staging_in(const Path& folder) = 0;
+  virtual void abandoned_in(const Path& folder) = 0;
+};
+
+// For the whole process; none until one is set. It must outlive every staged file.
+void watch_staging(StagingWatch* watch);
 
 // The next content of `target`, written to a temporary file in the same folder.
 class StagedFile {
@@ -32,6 +51,8 @@ class StagedFile {
   Path target_;
   Path path_;
   File file_;
+  // Under a random name, which the watch was told of.
+  bool watched_ = false;
 };
 
 // A new private folder, named `prefix` and some random characters, removed with all in it unless it was moved away.
@@ -55,8 +76,17 @@ class StagingDir {
 void remove_unfinished_files(const Path& folder);
 void remove_unfinished_folders(const Path& folder, std::string_view prefix);
 
-// Removes the files of `StagedFile` in `folder` that were last written before `before_unix_ms`, for folders whose
-// writes go on side by side. Nothing else is touched, and what cannot be removed stays.
-void remove_stale_files(const Path& folder, int64_t before_unix_ms);
+// The process that made a staged file or folder, from its name; nothing for any other name.
+using OwnerOfName = std::function<std::optional<uint32_t>(std::string_view name)>;
+std::optional<uint32_t> staged_entry_owner(std::string_view name);
+
+// Removes the entries of `folder` whose name `owner_of` knows and whose maker is no longer running. Nothing else is
+// touched, and what cannot be removed stays. Answers whether any such entry is left, for a running maker or not.
+bool remove_orphans(const Path& folder, const OwnerOfName& owner_of);
+
+// Removes the staged files and folders in `folder` that no running process owns, and the files that builds before
+// names carried their maker left, once last written before `legacy_before_unix_ms`. Answers whether staged entries
+// are left.
+bool remove_stale_files(const Path& folder, int64_t legacy_before_unix_ms);
 
 }  // namespace orvel

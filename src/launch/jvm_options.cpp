@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "base/unicode.h"
+#include "launch/jvm_option_forms.h"
 #include "loaders/loader_records.h"
 
 namespace orvel {
@@ -52,8 +53,11 @@ bool is_system_property(std::string_view option) {
 }
 
 void check_player_option(std::string_view option) {
-  if (is_refused(option)) throw Error("That Java argument is not allowed: {}", option);
-  if (!option.starts_with("-X") && !is_system_property(option) && !is_one_of(option, PLAIN_OPTIONS)) {
+  const bool is_tuning = option.starts_with("-X") || is_system_property(option);
+  if (is_refused(option) || (is_tuning && !has_accepted_form(option))) {
+    throw Error("That Java argument is not allowed: {}", option);
+  }
+  if (!is_tuning && !is_one_of(option, PLAIN_OPTIONS)) {
     throw Error("That does not look like a Java argument: {}", option);
   }
   if (option.size() > MAX_OPTION_BYTES) throw Error("A Java argument is too long.");

@@ -1,9 +1,10 @@
-// Follows a running game's output log, line by line.
+// Follows a running game's output log, line by line, as the game's own log file shows it.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "logs/console_reader.h"
 #include "platform/file.h"
 
 namespace orvel {
@@ -12,16 +13,13 @@ class GameOutputReader {
  public:
   explicit GameOutputReader(const Path& log) : file_(File::open(log)) {}
 
-  // The lines that the next 64 KiB complete. Those too long for a tag line, and those that are no UTF-8, are skipped.
+  // The lines that the next 64 KiB complete, without their line feeds. Those too long for a tag line, those that are no
+  // UTF-8, and those that begin no message of the game are skipped.
   std::vector<std::string> read_lines();
 
  private:
-  void take_piece(std::string_view piece, std::vector<std::string>& lines);
-
   File file_;
-  // The start of a line whose end has not been written yet.
-  std::string pending_;
-  bool discarding_ = false;
+  ConsoleReader console_;
 };
 
 }  // namespace orvel

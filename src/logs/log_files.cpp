@@ -32,6 +32,14 @@ std::optional<LogFile> inspect_log(const Path& path) {
   return LogFile{path, static_cast<uint64_t>(info->modified_ms())};
 }
 
+// A tail whose start was cut off begins with its next whole line, outside any event.
+std::string whole_lines_at_end(const Path& file, uint64_t max_bytes) {
+  // One byte more shows whether the file is longer, even while a game is still writing it.
+  auto tail = read_tail(file, max_bytes + 1);
+  if (tail.size() <= max_bytes) return tail;
+  return std::string(without_cut_event(without_first_line(std::string_view(tail).substr(1))));
+}
+
 }  // namespace
 
 void require_log_version(std::string_view version) {
@@ -64,11 +72,14 @@ std::string_view without_first_line(std::string_view text) {
   return parts ? parts->second : std::string_view();
 }
 
+void read_last_console_lines(const Path& file, uint64_t max_bytes, const ConsoleLineSink& take_line) {
+  ConsoleReader reader;
+  reader.read(whole_lines_at_end(file, max_bytes), take_line);
+  reader.finish(take_line);
+}
+
 std::string read_last_lines(const Path& file, uint64_t max_bytes) {
-  // One byte more shows whether the file is longer, even while a game is still writing it.
-  const auto tail = read_tail(file, max_bytes + 1);
-  if (tail.size() <= max_bytes) return utf8_lossy(tail);
-  return utf8_lossy(without_first_line(std::string_view(tail).substr(1)));
+  return utf8_lossy(console_log_text(whole_lines_at_end(file, max_bytes)));
 }
 
 std::string read_log_tail(const Path& file, size_t line_count) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/path.h"
+#include "logs/console_reader.h"
 
 namespace orvel {
 
@@ -35,8 +36,11 @@ std::vector<LogFile> find_log_files(const Path& log_dir);
 // What follows the first line feed: the whole lines of a text whose start was cut off.
 std::string_view without_first_line(std::string_view text);
 
-// The whole lines within the file's last `max_bytes`, as valid UTF-8.
+// The whole lines within the file's last `max_bytes`, as valid UTF-8, with the game's console events as its log file
+// shows them.
 std::string read_last_lines(const Path& file, uint64_t max_bytes);
+// The same lines, one at a time, as the reader of the game's console hands them on.
+void read_last_console_lines(const Path& file, uint64_t max_bytes, const ConsoleLineSink& take_line);
 
 // The last `line_count` lines, joined by line feeds.
 std::string read_log_tail(const Path& file, size_t line_count);

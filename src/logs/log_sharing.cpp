@@ -4,6 +4,7 @@
 #include "base/unicode.h"
 #include "config/services.h"
 #include "io/http.h"
+#include "io/url.h"
 #include "logs/log_files.h"
 #include "logs/redaction.h"
 
@@ -18,16 +19,36 @@ constexpr size_t MAX_PASTE_ID_BYTES = 64;
 constexpr uint64_t MAX_ANSWER_BYTES = 64 << 10;
 constexpr Duration UPLOAD_TIMEOUT = 20s;
 
-// A cut line goes whole: the cut may have taken the word by which a secret in it is recognised.
+// A cut line goes whole: the cut may have taken the word by which a secret in it is recognised. A log whose end is all
+// one cut line would leave nothing, so it goes from the cut, which never parts a character.
 std::string_view shared_end(std::string_view text) {
   if (text.size() <= LOG_SHARE_MAX_BYTES) return text;
-  return without_first_line(text.substr(text.size() - LOG_SHARE_MAX_BYTES - 1));
+  // One byte more shows whether the cut fell just after a line break.
+  const auto whole_lines = without_first_line(text.substr(text.size() - LOG_SHARE_MAX_BYTES - 1));
+  if (!whole_lines.empty()) return whole_lines;
+  return take_last_bytes(text, LOG_SHARE_MAX_BYTES);
+}
+
+// The form that carries the redacted log, encoded piece by piece as the redaction goes: a log may be megabytes. Nothing
+// when the log is empty once redacted.
+std::optional<std::string> upload_form(const AppHandle& app, std::string_view text) {
+  std::string form = "content=";
+  // As much as the encoding can ever take, so that the form is never copied as it grows; what is never written costs
+  // nothing.
+  form.reserve(form.size() + 3 * text.size());
+  bool blank = true;
+  const auto redacted = redact_log_in_pieces(text, app.folders.home, [&](std::string_view piece) {
+    blank = blank && trim(piece).empty();
+    append_form_encoded(form, piece);
+  });
+  if (!redacted || blank) return std::nullopt;
+  return form;
 }
 
 // An answer that breaks off keeps its status, and has no body.
-HttpResponse upload(const AppHandle& app, std::string content) {
+HttpResponse upload(const AppHandle& app, std::string form) {
   HttpRequest request{.method = "POST", .url = std::string(config::LOG_PASTE_UPLOAD_URL), .stop = app.quitting()};
-  request.form({{"content", std::move(content)}});
+  request.content("application/x-www-form-urlencoded", std::move(form));
   const HttpClient client({.timeout = UPLOAD_TIMEOUT, .max_redirects = 0});
   HttpResponse response;
   const bool complete = attempt([&] {
@@ -59,9 +80,9 @@ std::string public_link(const HttpResponse& response) {
 }  // namespace
 
 std::string share_log(const AppHandle& app, std::string_view text) {
-  auto redacted = redact_log(shared_end(text), app.folders.home);
-  if (trim(redacted).empty()) throw Error("The log is empty.");
-  return public_link(upload(app, std::move(redacted)));
+  auto form = upload_form(app, shared_end(text));
+  if (!form) throw Error("The log is empty.");
+  return public_link(upload(app, *std::move(form)));
 }
 
 }  // namespace orvel

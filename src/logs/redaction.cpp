@@ -1,72 +1,79 @@
 #include "logs/redaction.h"
 
-#include <set>
-
 #include "base/error.h"
-#include "base/regex.h"
-#include "base/text.h"
 #include "base/unicode.h"
+#include "logs/home_spellings.h"
+#include "logs/redaction_rules.h"
 
 namespace orvel {
 namespace {
 
-struct Redaction {
-  Regex pattern;
-  std::string_view replacement;
-};
+// Small enough to stay in the processor's cache through every rule.
+constexpr size_t PIECE_BYTES = 64 << 10;
 
-// In the order applied. (*SKIP) goes on behind a run of letters that led nowhere; starting over at each of them would
-// take minutes on one very long word.
-const std::vector<Redaction>& log_redactions() {
-  static const std::vector<Redaction> rules = {
-      {Regex(R"((?im)^.*\[(?:Orvel|Ulmar)(?:Guest|Switch)\].*(?:\n|$))"), ""},
-      {Regex(R"((?i)\bsession ID is [^)\r\n]*)"), "Session ID is <hidden>"},
-      {Regex(R"((?i)\bBearer\s++[A-Za-z0-9._~+/\-=]+)"), "Bearer <hidden>"},
-      {Regex(R"((?i)\b(?:(?:access|refresh|orvel|ulmar|session)[_-]?)?token\b)"
-             R"((?:["']?[ \t]*[:=][ \t]*|[ \t]+)(?:"[^"\r\n]*"|'[^'\r\n]*'|[^\s"',}\]]+))"),
-       "token=<hidden>"},
-      {Regex(R"([A-Za-z0-9_-]{20,}+(*SKIP)\.[A-Za-z0-9_-]{10,}+\.[A-Za-z0-9_-]{10,})"), "<token>"},
-      {Regex(R"([\w.+-]++(*SKIP)@[\w-]++\.[\w.-]+)"), "<email>"},
-      {Regex(R"((?i)\b([0-9a-f]{8})-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{12}\b)"), "$1…"},
-      // Loaders print the game's arguments as a list: "[--username, Name, --accessToken, VALUE, ...]".
-      {Regex(R"((?i)(--(?:accessToken|session))(,?[ \t]++)[^\s,\]]++)"), "$1$2<hidden>"},
-      // The maker's session tokens are 48 hex digits; no ordinary word after the name has 32 of them.
-      {Regex(R"((?i)\borvel-[0-9a-f]{32,}+\b)"), "<token>"},
-      {Regex(R"((?i)(password=)(?:"[^"\r\n]*+"|'[^'\r\n]*+'|[^\s"'&,;]++))"), "$1<hidden>"},
-      // A guest key.
-      {Regex(R"((?i)(key=)[0-9a-f]{64}+\b)"), "$1<hidden>"},
-      // What a sign-in page hands back to its redirect address.
-      {Regex(R"((?i)([?&#]code=)[^\s&#"'<>]++)"), "$1<hidden>"},
-  };
-  return rules;
+// No rule reaches over a line break but the white space after "Bearer", which may lead to a token on the next line.
+bool may_go_on(std::string_view lines) {
+  static const Regex bearer_at_end(R"((?i)Bearer(?:\s|%20)*+$)");
+  return bearer_at_end.matches(lines);
 }
 
-Regex literal_in_any_case(std::string_view text) {
-  // Between \Q and \E, only \E itself has a meaning.
-  return Regex(fmt::format(R"((?i)\Q{}\E)", replace_all(text, R"(\E)", R"(\E\\E\Q)")));
-}
-
-std::string without_home(std::string text, const Path& home) {
-  // A home of "/" gives nothing away, and would turn every separator into "~".
-  if (!home.has_relative_path()) return text;
-  // The game writes a path with either separator, and the log's invalid bytes are replaced by now.
-  const auto native = utf8_lossy(home.string());
-  for (const auto& form : std::set{native, replace_all(native, "\\", "/")})
-    text = literal_in_any_case(form).replace_all(text, "~");
+// The whole lines from the start of the text, at least `PIECE_BYTES` of them unless the text ends sooner.
+std::string_view next_piece(std::string_view text) {
+  size_t end = PIECE_BYTES;
+  while (end < text.size()) {
+    const auto line_break = text.find('\n', end);
+    if (line_break == text.npos) break;
+    end = line_break + 1;
+    if (!may_go_on(text.substr(0, end))) return text.substr(0, end);
+  }
   return text;
 }
 
+// Each rule reads one buffer and writes the other; both are used again for the next piece.
+class PieceRedaction {
+ public:
+  explicit PieceRedaction(const Path& home) : home_(home_pattern(home)) {}
+
+  std::string_view redact(std::string_view piece) {
+    // A piece ends at a line break, so it never parts a character.
+    redacted_ = utf8_lossy(piece);
+    if (home_) apply(*home_, "~");
+    for (const auto& [pattern, replacement] : log_redactions())
+      apply(pattern, replacement);
+    return redacted_;
+  }
+
+ private:
+  void apply(const Regex& pattern, std::string_view replacement) {
+    if (!pattern.matches(redacted_)) return;
+    pattern.replace_all(redacted_, replacement, scratch_);
+    redacted_.swap(scratch_);
+  }
+
+  std::optional<Regex> home_;
+  std::string redacted_;
+  std::string scratch_;
+};
+
 }  // namespace
 
-std::string redact_log(std::string_view text, const Path& home) {
-  std::string finished;
-  log_failure("Could not redact a log", [&] {
-    auto redacted = without_home(utf8_lossy(text), home);
-    for (const auto& [pattern, replacement] : log_redactions())
-      redacted = pattern.replace_all(redacted, replacement);
-    finished = std::move(redacted);
+bool redact_log_in_pieces(std::string_view text, const Path& home, const std::function<void(std::string_view)>& take) {
+  return log_failure("Could not redact a log", [&] {
+    PieceRedaction redaction(home);
+    while (!text.empty()) {
+      const auto piece = next_piece(text);
+      text.remove_prefix(piece.size());
+      take(redaction.redact(piece));
+    }
   });
-  return finished;
+}
+
+std::string redact_log(std::string_view text, const Path& home) {
+  std::string redacted;
+  // Redaction seldom makes a text longer.
+  redacted.reserve(text.size());
+  if (!redact_log_in_pieces(text, home, [&](std::string_view piece) { redacted += piece; })) return "";
+  return redacted;
 }
 
 }  // namespace orvel

@@ -10,9 +10,7 @@ namespace {
 constexpr size_t MAX_DROPPED_MODS = 50;
 
 ModFit fit_for_profile(const Path& jar_path, std::string_view profile, ModPolicyOnDemand& policy) {
-  auto jar = attempt([&] { return ZipReader(jar_path); });
-  const auto meta = jar ? read_mod_metadata(*jar) : std::nullopt;
-  return meta ? mod_fit(*meta, profile, policy.blocked()) : ModFit::unfit;
+  return judge_jar(jar_path, profile, [&]() -> const BlockedMods& { return policy.blocked(); }).fit;
 }
 
 // Answers false when the name is taken.
@@ -40,6 +38,7 @@ ModFit add_mod(const Path& mods_dir, std::string_view profile, ModPolicyOnDemand
 void ModAddResult::note(const std::string& name, ModFit fit) {
   (fit == ModFit::fits ? added : rejected).push_back(name);
   if (fit == ModFit::blocked) blocked.push_back(name);
+  if (fit == ModFit::doubtful) doubtful.push_back(name);
 }
 
 ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, std::vector<IncomingModFile> files) {

@@ -15,12 +15,15 @@ struct ModAddResult {
   std::vector<std::string> rejected;
   // Those of the rejected that the maker's mod policy keeps out.
   std::vector<std::string> blocked;
+  // Those of the rejected whose mods cannot be told: two entries of one name, or jars nested beyond what is read.
+  std::vector<std::string> doubtful;
   ModList mods;
 
   void fields(auto& field) {
     field("added", added);
     field("rejected", rejected);
     field("blocked", blocked);
+    field("doubtful", doubtful);
     field("mods", mods);
   }
 

@@ -12,7 +12,10 @@ namespace orvel {
 
 inline constexpr std::string_view FABRIC_DESCRIPTOR = "fabric.mod.json";
 inline constexpr std::string_view FORGE_DESCRIPTOR = "META-INF/mods.toml";
+inline constexpr std::string_view NEOFORGE_DESCRIPTOR = "META-INF/neoforge.mods.toml";
+inline constexpr std::string_view OLD_FORGE_DESCRIPTOR = "mcmod.info";
 inline constexpr uint64_t MOD_JSON_CAP = 1024 * 1024;
+inline constexpr uint64_t MOD_TOML_CAP = 2 * 1024 * 1024;
 
 std::optional<ZipReader> open_jar(const Path& path);
 

@@ -1,6 +1,7 @@
 #include "mods/mod_fit.h"
 
 #include "base/text.h"
+#include "mods/jar_entries.h"
 
 namespace orvel {
 namespace {
@@ -12,10 +13,28 @@ bool is_client_mod_id(std::string_view id) {
 
 }  // namespace
 
-ModFit mod_fit(const ModMeta& meta, std::string_view profile, const BlockedMods& blocked) {
-  if (blocked.contains(ascii_lower(meta.id))) return ModFit::blocked;
+ModFit mod_fit(const ModMeta& meta, const CarriedMods& carried, std::string_view profile, const BlockedMods& blocked) {
+  if (carried.doubt()) return ModFit::doubtful;
+  if (blocked.contains(ascii_lower(meta.id)) || first_blocked(carried, blocked)) return ModFit::blocked;
   if (meta.loader != mod_profile_loader(profile) || is_client_mod_id(meta.id)) return ModFit::unfit;
   return ModFit::fits;
+}
+
+JarFit judge_jar(const Path& jar, std::string_view profile, const PolicyRead& blocked) {
+  auto archive = open_jar(jar);
+  if (!archive) return {};
+  JarFit judged{.meta = read_mod_metadata(*archive), .carried = read_carried_mods(*archive)};
+  if (judged.meta) judged.fit = mod_fit(*judged.meta, judged.carried, profile, blocked());
+  return judged;
+}
+
+JarFit judge_jar(const Path& jar, std::string_view profile, const BlockedMods& blocked) {
+  return judge_jar(jar, profile, [&]() -> const BlockedMods& { return blocked; });
+}
+
+std::optional<std::string> first_blocked(const CarriedMods& carried, const BlockedMods& blocked) {
+  const auto found = std::ranges::find_if(carried.ids, [&](const auto& id) { return blocked.contains(id); });
+  return found == carried.ids.end() ? std::nullopt : std::optional(*found);
 }
 
 }  // namespace orvel

@@ -1,9 +1,11 @@
 // Which jars may be put into a profile.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
+#include "mods/carried_mods.h"
 #include "mods/mod_metadata.h"
 
 namespace orvel {
@@ -13,11 +15,28 @@ inline constexpr uint64_t MAX_MOD_FILE_BYTES = 64 * 1024 * 1024;
 // Mod ids in ASCII lower case.
 using BlockedMods = std::set<std::string>;
 
-// What becomes of a jar that is offered to a profile.
-enum class ModFit { fits, blocked, unfit };
+// What becomes of a jar that is offered to a profile. `doubtful` is a jar whose mods cannot be told
+// (CarriedMods::doubt).
+enum class ModFit { fits, blocked, unfit, doubtful };
 
-// A mod fits when it is made for the profile's loader, is not the in-game client, and is not blocked. Blocked goes
-// before the rest, so that a blocked mod is reported as such whichever loader it is made for.
-ModFit mod_fit(const ModMeta& meta, std::string_view profile, const BlockedMods& blocked);
+// A mod fits when it is made for the profile's loader, is not the in-game client, and neither it nor anything it
+// carries is blocked. Doubt goes first and blocked next, so that a refusal says why whichever loader it is made for.
+ModFit mod_fit(const ModMeta& meta, const CarriedMods& carried, std::string_view profile, const BlockedMods& blocked);
+
+struct JarFit {
+  std::optional<ModMeta> meta;
+  CarriedMods carried;
+  ModFit fit = ModFit::unfit;
+};
+
+// Asked for only once a jar says which mod it is.
+using PolicyRead = std::function<const BlockedMods&()>;
+
+// Reads the jar once. One that cannot be opened, or that says no mod, is unfit.
+JarFit judge_jar(const Path& jar, std::string_view profile, const PolicyRead& blocked);
+JarFit judge_jar(const Path& jar, std::string_view profile, const BlockedMods& blocked);
+
+// The first of the carried mods that the policy blocks.
+std::optional<std::string> first_blocked(const CarriedMods& carried, const BlockedMods& blocked);
 
 }  // namespace orvel

@@ -8,7 +8,6 @@
 namespace orvel {
 namespace {
 
-constexpr uint64_t MOD_TOML_CAP = 2 * 1024 * 1024;
 constexpr size_t MAX_DESCRIPTION_CHARS = 300;
 constexpr size_t MAX_LISTED_AUTHORS = 4;
 
@@ -74,7 +73,7 @@ Texts forge_authors(const Json& authors) {
 
 std::optional<ModMeta> read_forge_mod(ZipReader& jar) {
   auto text = read_zip_entry_capped(jar, FORGE_DESCRIPTOR, MOD_TOML_CAP);
-  if (!text) text = read_zip_entry_capped(jar, "META-INF/neoforge.mods.toml", MOD_TOML_CAP);
+  if (!text) text = read_zip_entry_capped(jar, NEOFORGE_DESCRIPTOR, MOD_TOML_CAP);
   if (!text) return std::nullopt;
 
   const auto descriptor = parse_toml_descriptor(*text);
@@ -94,7 +93,7 @@ std::optional<ModMeta> read_forge_mod(ZipReader& jar) {
 }
 
 std::optional<ModMeta> read_old_forge_mod(ZipReader& jar) {
-  const auto descriptor = read_json_descriptor(jar, "mcmod.info");
+  const auto descriptor = read_json_descriptor(jar, OLD_FORGE_DESCRIPTOR);
   const auto& mods = elements(descriptor.is_array() ? descriptor : member(descriptor, "modList"));
   if (mods.empty()) return std::nullopt;
   const auto& mod = mods.front();

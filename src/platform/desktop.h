@@ -176,6 +176,10 @@ class Opener {
   virtual void reveal(const Path& path) = 0;
 };
 
+// What a keyring's failure says where the desktop has none, with what the player can install.
+inline constexpr std::string_view NO_KEYRING =
+    "no keyring is available. Install GNOME Keyring, or KeePassXC with its Secret Service turned on, then try again";
+
 // The user's secret store. Both fail when there is none, or when it stays locked.
 class Keyring {
  public:

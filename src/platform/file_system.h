@@ -18,6 +18,8 @@ struct EntryInfo {
   uint64_t size;
   // Nanoseconds since 1970.
   int64_t modified_ns;
+  // The last change to the entry or to what is known of it, which nobody can set back.
+  int64_t changed_ns = 0;
 
   bool is_file() const { return kind == EntryKind::file; }
   bool is_folder() const { return kind == EntryKind::folder; }

@@ -48,17 +48,17 @@ std::optional<SessionSummary> parse_summary_line(std::string_view line, uint64_t
 }  // namespace
 
 SessionLog read_session_log(const Path& output_log, uint64_t run_ms) {
-  std::string text;
-  log_failure("Could not read Orvel session telemetry", [&] { text = read_last_lines(output_log, MAX_READ_BYTES); });
-
   SessionLog log;
-  for (const auto line : split_lines(text)) {
-    if (const auto report = parse_presence_line(line)) {
+  const auto take_line = [&](const ConsoleLine& line) {
+    if (!line.begins_message) return;
+    if (const auto report = parse_presence_line(line.text)) {
       if (const auto key = report->server_key()) note_visit(log.servers, *key);
-    } else if (auto summary = parse_summary_line(line, run_ms)) {
+    } else if (auto summary = parse_summary_line(line.text, run_ms)) {
       log.summary = std::move(summary);
     }
-  }
+  };
+  log_failure("Could not read Orvel session telemetry",
+              [&] { read_last_console_lines(output_log, MAX_READ_BYTES, take_line); });
   if (log.summary) add_unreported(log.servers, log.summary->servers);
   return log;
 }

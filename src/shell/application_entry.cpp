@@ -43,6 +43,10 @@ Path application_entry_path(const KnownFolders& folders) {
   return folders.data_home / "applications" / application_entry_name();
 }
 
+DesktopEntry application_entry(const Path& executable) {
+  return entry_for(executable);
+}
+
 DesktopEntry launcher_entry(const std::string& name, const EntryCommand& command) {
   DesktopEntry entry(name);
   entry.set_description("Launch Minecraft with Orvel Client");

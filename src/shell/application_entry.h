@@ -13,6 +13,9 @@ Path application_entry_path(const KnownFolders& folders);
 // An entry with the launcher's icon and description.
 DesktopEntry launcher_entry(const std::string& name, const EntryCommand& command);
 
+// The menu entry of a launcher installed as `executable`, with its URL schemes: what registering writes.
+DesktopEntry application_entry(const Path& executable);
+
 // Gives the icon theme the picture that the entries and the notifications name. A failure is only printed.
 void install_application_icon(const KnownFolders& folders, std::string_view png);
 

@@ -121,7 +121,7 @@ void ScriptedOpener::report(std::string_view what, const Path& path) {
 }
 
 Path FolderKeyring::file_for(const std::string& name) const {
-  if (!available) throw Error("no keyring is available");
+  if (!available) throw Error(NO_KEYRING);
   return folder_ / percent_encode(name);
 }
 

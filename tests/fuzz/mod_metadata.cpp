@@ -2,6 +2,7 @@
 #include "mods/mod_metadata.h"
 
 #include "fuzz_input.h"
+#include "mods/carried_mods.h"
 #include "mods/jar_entries.h"
 #include "support/test_zip.h"
 
@@ -16,5 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                               {"META-INF/MANIFEST.MF", "Implementation-Version: 1.0\n"},
                                               {"icon.png", std::string(icon)}}));
   fuzz::refusing([&] { read_mod_metadata(jar); });
+  fuzz::refusing([&] { read_carried_mods(jar); });
   return 0;
 }

@@ -2,6 +2,7 @@ import { readdirSync } from "node:fs";
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import { modJar } from "../../sandbox/make/mod-jar";
+import { publishWithXmlConsole } from "../../sandbox/public/mojang/logging";
 import { putFile, startWindow, waitFor } from "../support";
 import { gameReport, orderGame } from "../support/game";
 
@@ -12,27 +13,36 @@ const MISSING_TRELLIS = [
   "Mod 'Recipe Almanac' (recipe-almanac) 1.0.0 requires any version of trellis, which is missing!",
 ];
 
-test("a game that crashes for a missing mod gets it installed by the crash dialog", async () => {
-  // A minimized window cannot be driven.
-  const app = await startWindow({ settings: { afterLaunch: "keep" } });
-  await app.signInAsGuest();
-  const profile = join(app.home.gameDir, "instances/1.8.9");
+// What the game logs after the loader's report, which an XML console writes in three lines each.
+const CLOSING = Array.from({ length: 30 }, (_, index) => `log Closed resource ${index}` as const);
 
-  await app.click("Launch game");
-  await gameReport(profile);
-  orderGame(profile, ...MISSING_TRELLIS.map((line) => `print ${line}` as const), "exit 1");
+test.each(["plain", "XML"])(
+  "a game that crashes for a missing mod gets it installed by the crash dialog (%s console)",
+  async (layout) => {
+    // A minimized window cannot be driven.
+    const app = await startWindow({ settings: { afterLaunch: "keep" } });
+    if (layout === "XML") publishWithXmlConsole(app.sandbox, "1.8.9");
+    await app.signInAsGuest();
+    const profile = join(app.home.gameDir, "instances/1.8.9");
 
-  await app.find({ text: "Recipe Almanac needs trellis", within: DIALOG });
-  await app.find({ text: "Sent to the Orvel team automatically", within: DIALOG });
-  await app.click({ role: "button", name: "Fix it for me", within: DIALOG });
-  await app.find({ text: "Press Play to try again.", within: DIALOG });
-  const jars = () => readdirSync(join(profile, "mods")).filter((file) => file.endsWith(".jar"));
-  await waitFor("the missing mod", () => jars().some((file) => file.includes("trellis")));
+    await app.click("Launch game");
+    await gameReport(profile);
+    orderGame(profile, ...MISSING_TRELLIS.map((line) => `print ${line}` as const), ...CLOSING, "exit 1");
 
-  await app.click({ role: "button", name: "Close", within: DIALOG });
-  await app.waitUntilGone({ css: DIALOG });
-  expect(await app.call("mods_list", { version: "1.8.9" })).toContainEqual(expect.objectContaining({ enabled: true }));
-});
+    await app.find({ text: "Recipe Almanac needs trellis", within: DIALOG });
+    await app.find({ text: "Sent to the Orvel team automatically", within: DIALOG });
+    await app.click({ role: "button", name: "Fix it for me", within: DIALOG });
+    await app.find({ text: "Press Play to try again.", within: DIALOG });
+    const jars = () => readdirSync(join(profile, "mods")).filter((file) => file.endsWith(".jar"));
+    await waitFor("the missing mod", () => jars().some((file) => file.includes("trellis")));
+
+    await app.click({ role: "button", name: "Close", within: DIALOG });
+    await app.waitUntilGone({ css: DIALOG });
+    expect(await app.call("mods_list", { version: "1.8.9" })).toContainEqual(
+      expect.objectContaining({ enabled: true }),
+    );
+  },
+);
 
 test("the search for a broken mod starts from a crash and outlives a restart", async () => {
   const app = await startWindow({ settings: { afterLaunch: "keep" } });

@@ -23,10 +23,15 @@ test("a secret outlives a restart, and a locked keyring is not taken for an empt
   await expect(app.call("load")).rejects.toThrow("the keyring is locked");
 });
 
-test("without a keyring, both loading and storing fail", async () => {
+test("without a keyring, both loading and storing fail, and say what to install", async () => {
   const app = await startProbe({ keyring: false });
-  await expect(app.call("load")).rejects.toThrow("no keyring is available");
-  await expect(app.call("store", { text: "x" })).rejects.toThrow("no keyring is available");
+  const sentence =
+    "no keyring is available. Install GNOME Keyring, or KeePassXC with its Secret Service turned on, then try again";
+  for (const call of [app.call("load"), app.call("store", { text: "x" })]) {
+    const failure = await call.then(() => "", String);
+    expect(failure).toContain(sentence);
+    expect(failure).not.toMatch(/org\.freedesktop|D-?Bus|GDBus/i);
+  }
 });
 
 test("the window comes back where it was after being minimized or hidden", async () => {

@@ -3,6 +3,7 @@ import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as delay } from "node:timers/promises";
 import { expect, test } from "vitest";
+import { runProgram } from "../../sandbox/desktop/programs";
 import { songAt, songFile } from "../../sandbox/make/music";
 import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
 import { gameReport, orderGame } from "../support/game";
@@ -105,4 +106,31 @@ test("a song from the computer plays, seeks, reaches the game and is still queue
   await app.click({ css: `${CARD} .radio-play` });
   await sharedStateHolds(app, ({ playing, position }) => playing && position > 1);
   await levelsArrive(app);
+});
+
+/** The one media player that the desktop's controls can reach on the window's session bus, once it plays. */
+async function playingMediaPlayer(app: LauncherWindow): Promise<string[]> {
+  const bus = ["--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus"];
+  const names = await runProgram(["gdbus", "call", ...bus, "--method", "org.freedesktop.DBus.ListNames"], app.rig.env);
+  const [player, ...others] = [...names.matchAll(/'(org\.mpris\.MediaPlayer2\.[^']+)'/g)].map(([, name = ""]) => name);
+  if (!player || others.length > 0) return [];
+  const status = ["org.mpris.MediaPlayer2.Player", "PlaybackStatus"];
+  const call = ["gdbus", "call", "--session", "--dest", player, "--object-path", "/org/mpris/MediaPlayer2"];
+  const playing = await runProgram(
+    [...call, "--method", "org.freedesktop.DBus.Properties.Get", ...status],
+    app.rig.env,
+  );
+  return playing.includes("'Playing'") ? call : [];
+}
+
+test("a pause from the desktop's media controls shows on the card, in the shared state and in the game", async () => {
+  const app = await startWindow();
+  await app.signInAsGuest();
+  await app.click({ css: `${CARD} .radio-play` });
+  await sharedStateHolds(app, ({ playing }) => playing);
+  await waitFor("the desktop to see the radio play", async () => (await playingMediaPlayer(app)).length > 0);
+  const player = await playingMediaPlayer(app);
+  await runProgram([...player, "--method", "org.mpris.MediaPlayer2.Player.PlayPause"], app.rig.env);
+  await sharedStateHolds(app, ({ playing }) => !playing);
+  await app.find({ role: "button", name: "Play", within: CARD });
 });

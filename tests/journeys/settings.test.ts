@@ -3,7 +3,8 @@ import { expect, test } from "vitest";
 import { bootstrap } from "../../sandbox/maker/bootstrap";
 import { bringListedServersOnline } from "../../sandbox/public/minecraft-servers";
 import { startWindow } from "../support";
-import { gameReport, orderGame } from "../support/game";
+import { gameReport } from "../support/game";
+import { showLiveLog } from "./support/live-log";
 
 const button = (name: string) => ({ role: "button", name });
 
@@ -28,10 +29,5 @@ test("changed settings reach a game joined from the Servers page, whose log show
   const [official] = app.sandbox.state(bootstrap).servers;
   expect(game.join(" ")).toContain(`--server ${official?.address.replace(":", " --port ")}`);
 
-  await app.click(button("Settings"));
-  await app.type({ role: "textbox", name: "Search settings" }, "game logs");
-  await app.click(button("View live"));
-  await app.find({ css: ".settings-log" });
-  orderGame(folder, "log A creeper is near");
-  await app.find("A creeper is near");
+  await showLiveLog(app, folder, "A creeper is near");
 });

@@ -75,6 +75,39 @@ test("the window tells the page the desktop's own theme and scale, in physical p
   });
 });
 
+/** Runs inside the page: its size in CSS pixels, and whether every button of the rail and the title bar is inside it. */
+function pageFit() {
+  const buttons = [...document.querySelectorAll<HTMLElement>(".rail button, .titlebar button")];
+  const outside = buttons.filter((button) => {
+    const { right, bottom } = button.getBoundingClientRect();
+    // A zoom that is not a whole number leaves the viewport's size rounded down.
+    return right > innerWidth + 1 || bottom > innerHeight + 1;
+  });
+  const names = outside.map((button) => button.getAttribute("aria-label") ?? button.textContent);
+  return { width: innerWidth, height: innerHeight, buttons: buttons.length, outside: names };
+}
+
+test.each([
+  [1920, 1200],
+  [1920, 1080],
+])(
+  "on a %i × %i screen at a scale of 2 the window fits it, and the pages zoom out to fit the window",
+  async (width, height) => {
+    const app = await startWindow({ env: { GDK_SCALE: "2" }, screen: { width, height } });
+    await app.signInAsGuest();
+    await app.find("Launch game");
+    const window = await geometryOf(app);
+    expect(window.width).toBeLessThanOrEqual(width);
+    expect(window.height).toBeLessThanOrEqual(height);
+    const fit = await app.execute(pageFit);
+    // The pages are laid out as in a window of at least 1024 × 640.
+    expect(fit.width).toBeGreaterThanOrEqual(1023);
+    expect(fit.height).toBeGreaterThanOrEqual(639);
+    expect(fit.buttons).toBeGreaterThan(5);
+    expect(fit.outside).toEqual([]);
+  },
+);
+
 test("a page runs no inline script, loads no file that was not allowed, and goes nowhere else", async () => {
   const app = await startWindow();
   const picture = putFile(app.home.path("private.svg"), '<svg xmlns="http://www.w3.org/2000/svg"/>');

@@ -5,7 +5,7 @@ import { putFile } from "../../sandbox/desktop/home";
 import { installLoader, installVanilla } from "./install";
 import type { Launcher } from "./launcher";
 
-export type GameOrder = `${"log" | "print" | "error" | "add-server"} ${string}` | `exit ${number}` | "quit";
+export type GameOrder = `${"log" | "print" | "error" | "fail" | "add-server"} ${string}` | `exit ${number}` | "quit";
 
 export interface LaunchRequest {
   version: string;

@@ -1,11 +1,16 @@
 /** Kills at chosen moments, and what a player's folders must look like afterwards. */
 import { createHash } from "node:crypto";
-import { readdirSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { setTimeout as delay } from "node:timers/promises";
 import { expect } from "vitest";
 import { seededRandom } from "../../sandbox/make/digest";
 import type { Launcher } from "./launcher";
+
+/** The digest of a file's content, or nothing when there is no such file. */
+export function digestOf(path: string): string | undefined {
+  return existsSync(path) ? createHash("sha256").update(readFileSync(path)).digest("hex") : undefined;
+}
 
 /** The digest of every regular file under `folder`, by its path there; `keep` can leave some out. */
 export function digests(folder: string, keep: (path: string) => boolean = () => true): Map<string, string> {
@@ -15,14 +20,7 @@ export function digests(folder: string, keep: (path: string) => boolean = () => 
     .map((entry) => relative(folder, join(entry.parentPath, entry.name)))
     .filter(keep)
     .toSorted();
-  return new Map(
-    files.map((path) => [
-      path,
-      createHash("sha256")
-        .update(readFileSync(join(folder, path)))
-        .digest("hex"),
-    ]),
-  );
+  return new Map(files.map((path) => [path, digestOf(join(folder, path)) ?? ""]));
 }
 
 /** The paths under `folder` whose last part fits `pattern`: what an interrupted write may have left. */
@@ -31,6 +29,15 @@ export function leftovers(folder: string, pattern: RegExp): string[] {
   return entries
     .filter(({ name }) => pattern.test(name))
     .map((entry) => relative(folder, join(entry.parentPath, entry.name)));
+}
+
+/** What a staged write is called, and a copy of the account store under its temporary name. */
+const STAGED = /^\..*\.tmp$|^\.tmp|^accounts\.tauri-.*\.tmp$/;
+
+/** Waits for the start that follows a kill to clear what the kill left staged in `folders` and all below them. */
+export async function expectNothingStaged(folders: string[]): Promise<void> {
+  const staged = () => folders.flatMap((folder) => leftovers(folder, STAGED).map((path) => join(folder, path)));
+  await expect.poll(staged, { timeout: 10_000 }).toEqual([]);
 }
 
 /** What the kills of one action came to, for the report. */

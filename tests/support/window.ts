@@ -5,18 +5,16 @@ import { putFile, type Home } from "../../sandbox/desktop/home";
 import { builtProgram, runProgram } from "../../sandbox/desktop/programs";
 import { captureWindow } from "./window-capture";
 import { addGuest, GUEST_NAME, type Account, type Caller } from "./commands";
-import { startDesktop } from "./desktop";
+import { startDesktop, type DesktopOptions } from "./desktop";
 import { Page } from "./page";
 import { Rig, type RigOptions } from "./rig";
 import { WebDriver } from "./webdriver";
 
-export interface WindowOptions extends RigOptions {
+export interface WindowOptions extends RigOptions, DesktopOptions {
   /** Lets the setup wizard and the tour appear, as they do for a new player. */
   firstRun?: boolean;
   /** Keeps the animations, which cost a whole processor where there is no graphics card. */
   motion?: boolean;
-  /** False leaves the desktop without a keyring. */
-  keyring?: boolean;
   /** Another program of the build folder in place of `orvel`. The bare window has no bridge and no storage. */
   program?: "toolkit-probe" | "bare-window";
 }

@@ -48,7 +48,10 @@ test("bad input, or a missing keyring, claims no name and stores nothing", async
   expect(await add({ recoveryCode: "" })).toBe("The recovery code must contain 64 hexadecimal characters.");
   expect(await launcher.failure("set_password", { id: "a", password: "🙂".repeat(7) })).toMatch(/at least 8/);
   launcher.send({ keyring: false });
-  expect(await add({})).toBe("The system keyring could not protect local data: no keyring is available");
+  expect(await add({})).toBe(
+    "The system keyring could not protect local data: no keyring is available. Install GNOME Keyring, or KeePassXC " +
+      "with its Secret Service turned on, then try again",
+  );
   expect(launcher.sandbox.requests(GUEST)).toEqual([]);
   expect(readdirSync(launcher.home.sharedDataDir)).not.toContain("Local State");
 });

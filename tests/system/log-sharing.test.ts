@@ -58,6 +58,13 @@ test("the size limit never parts a secret from the word that gives it away", asy
   expect([content?.slice(0, 7), content?.length]).toEqual(["xxxxxxx", rest.length]);
 });
 
+test("a log that is one line longer than the limit is shared from the cut, between characters", async () => {
+  const launcher = await startLauncher();
+  // The cut falls inside the "é", whose two bytes are the third and fourth.
+  const kept = "x".repeat(9_000_000 - 1);
+  expect(await published(launcher, `abé${kept}`)).toBe(kept);
+});
+
 test("only a public link of the service is passed on", async () => {
   const launcher = await startLauncher();
   const invalidLink = "mclo.gs did not return a valid public link.";

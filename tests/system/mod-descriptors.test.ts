@@ -1,14 +1,15 @@
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import { dirname } from "node:path";
 import { expect, test } from "vitest";
 import { sha1 } from "../../sandbox/make/digest";
 import { modJar, type ModJar } from "../../sandbox/make/mod-jar";
-import { jar, zip } from "../../sandbox/make/zip";
+import { machineJava } from "../../sandbox/make/java";
+import { jar, zip, zipInOrder } from "../../sandbox/make/zip";
 import { mods as modPolicy } from "../../sandbox/maker/mods";
 import { CDN } from "../../sandbox/public/modrinth/builds";
 import type { ModAddResult, ModEntry, PackImportResult } from "../../web/src/bridge/types/mods";
-import { putFile } from "../support";
+import { putFile, type Launcher } from "../support";
 import { startWithProfile } from "../support/mods";
 
 const DESCRIPTION = "Warm light.\n\tWorks on servers too.";
@@ -34,17 +35,23 @@ async function start() {
       profile.list(project, { ...profile.build("catnap").version(), project_id: project, files: [file] });
     },
     importPack: (entries: Record<string, Buffer>) => {
-      const index = { formatVersion: 1, game: "minecraft", versionId: "1", name: "Cosy", files: [] };
-      const packFile = profile.launcher.home.path("packs/pack.mrpack");
-      mkdirSync(dirname(packFile), { recursive: true });
-      putFile(
-        packFile,
-        zip({ ...entries, "modrinth.index.json": { ...index, dependencies: { minecraft: "1.20.1" } } }),
-      );
-      profile.launcher.answerDialog(packFile);
+      offerPack(entries);
       return profile.call<PackImportResult>("import_mrpack");
     },
+    importPackFailure: (entries: Record<string, Buffer>) => {
+      offerPack(entries);
+      return profile.failure("import_mrpack");
+    },
   };
+
+  /** Makes the file dialog answer with a pack of these entries beside its index. */
+  function offerPack(entries: Record<string, Buffer>) {
+    const index = { formatVersion: 1, game: "minecraft", versionId: "1", name: "Cosy", files: [] };
+    const packFile = profile.launcher.home.path("packs/pack.mrpack");
+    mkdirSync(dirname(packFile), { recursive: true });
+    putFile(packFile, zip({ ...entries, "modrinth.index.json": { ...index, dependencies: { minecraft: "1.20.1" } } }));
+    profile.launcher.answerDialog(packFile);
+  }
 }
 
 test("a jar whose descriptor has raw line breaks is listed, dropped, installed and imported as its mod", async () => {
@@ -97,6 +104,75 @@ test("a blocked mod, or one that does not say which it is, is kept out on every 
     Object.fromEntries(Object.entries(entries).map(([name, bytes]) => [`overrides/mods/${name}.jar`, bytes])),
   );
   expect(pack).toMatchObject({ overrides: 0, skipped: 1, removed: ["Ore Vision", "ORE-VISION"] });
+  expect(files()).toEqual([]);
+});
+
+/** Jars that carry the blocked mod other than as their own id, each as a loader reads it. */
+function hidingJars() {
+  const fabric = (descriptor: object, more = {}) =>
+    jar({ "fabric.mod.json": { schemaVersion: 1, ...descriptor }, ...more });
+  const ore = modJar({ id: "ore-vision" });
+  return {
+    "nested.jar": fabric({ id: "bundle", jars: [{ file: "META-INF/jars/ore.jar" }] }, { "META-INF/jars/ore.jar": ore }),
+    "provides.jar": fabric({ id: "glasses", provides: ["ore-vision"] }),
+    "second.jar": jar({ "META-INF/mods.toml": '[[mods]]\nmodId = "tools"\n[[mods]]\nmodId = "Ore-Vision"' }),
+    "jarjar.jar": jar({
+      "META-INF/mods.toml": '[[mods]]\nmodId = "kit"',
+      "META-INF/jarjar/metadata.json": { jars: [{ path: "META-INF/jarjar/ore.jar" }] },
+      "META-INF/jarjar/ore.jar": modJar({ id: "ore-vision", loader: "forge" }),
+    }),
+  };
+}
+
+/** The descriptor that Java's own zip reader, as the loaders use it, finds in the jar. */
+function descriptorSeenByJava(launcher: Launcher, bytes: Buffer) {
+  const folder = launcher.home.path("doubled");
+  const jarFile = putFile(`${folder}/twice.jar`, bytes);
+  const source = putFile(
+    `${folder}/Main.java`,
+    `public class Main {
+      public static void main(String[] arguments) throws Exception {
+        try (var jar = new java.util.zip.ZipFile(arguments[0])) {
+          System.out.print(new String(jar.getInputStream(jar.getEntry("fabric.mod.json")).readAllBytes()));
+        }
+      }
+    }`,
+  );
+  return spawnSync(machineJava().executable, [source, jarFile], { encoding: "utf8", timeout: 60_000 }).stdout;
+}
+
+test("a blocked mod inside a jar, or a jar with two entries of one name, is kept out on every path", async () => {
+  const { launcher, drop, offer, importPack, importPackFailure, failure, files } = await start();
+  const hiding = hidingJars();
+  const lamps = { schemaVersion: 1, id: "lamps" };
+  const twice = zipInOrder([
+    ["fabric.mod.json", lamps],
+    ["fabric.mod.json", { ...lamps, id: "ore-vision" }],
+  ]);
+  expect(JSON.parse(descriptorSeenByJava(launcher, twice))).toMatchObject({ id: "ore-vision" });
+
+  const names = Object.keys(hiding);
+  expect(await drop({ ...hiding, "twice.jar": twice })).toMatchObject({
+    added: [],
+    rejected: [...names, "twice.jar"],
+    blocked: names,
+    doubtful: ["twice.jar"],
+  });
+  offer("bundle", "nested.jar", hiding["nested.jar"]);
+  expect(await failure("mods_install", { project: "bundle" })).toBe(
+    "bundle carries ore-vision, which isn't allowed on Orvel.",
+  );
+  offer("twice", "twice.jar", twice);
+  expect(await failure("mods_install", { project: "twice" })).toBe(
+    "twice.jar holds two entries named fabric.mod.json, so it wasn't installed.",
+  );
+
+  const packed = Object.fromEntries(Object.entries(hiding).map(([name, bytes]) => [`overrides/mods/${name}`, bytes]));
+  const pack = await importPack(packed);
+  expect([pack.overrides, pack.removed.toSorted()]).toEqual([0, ["bundle", "glasses", "kit", "tools"]]);
+  expect(await importPackFailure({ ...packed, "overrides/mods/twice.jar": twice })).toBe(
+    "twice.jar holds two entries named fabric.mod.json, so the modpack wasn't imported.",
+  );
   expect(files()).toEqual([]);
 });
 

@@ -39,6 +39,20 @@ test("an update replaces the project's older files and disabled twin, and nothin
   });
 });
 
+test("installing again mends the second jar of a mod that an install cut short left", async () => {
+  const { call, put, files, build, sources } = await startWithProfile();
+  const [current, old] = [build("catnap"), build("catnap", { older: true })];
+  // The jar of a build between the two was moved in, and its source was never recorded.
+  put(`mods/${old.filename}`, old.bytes());
+  put("mods/catnap-between.jar", modJar({ id: "catnap" }));
+  put("mods/catnap-first.jar.disabled", modJar({ id: "catnap" }));
+  put("mods/.orvel-mods.json", { sources: { [old.filename]: { project: old.project.id, version: old.id } } });
+
+  await call("mods_install", { project: "catnap" });
+  expect(files()).toEqual([`mods/${current.filename}`, "mods/catnap-first.jar.disabled"]);
+  expect(Object.keys(sources())).toEqual([current.filename]);
+});
+
 test("a refused download leaves the player's jar of the same name alone", async () => {
   const { failure, put, read, files, build, list, sandbox } = await startWithProfile();
   const good = build("catnap").version();

@@ -30,6 +30,7 @@ test.each([
     added: ["lamps.jar"],
     rejected: [],
     blocked: [],
+    doubtful: [],
     mods: [{ ...details, file: "lamps.jar", enabled: true, size: jar.length, icon, project: null }],
   });
 });

@@ -1,5 +1,5 @@
-import { execFileSync } from "node:child_process";
-import { chmodSync, readdirSync, readFileSync, renameSync } from "node:fs";
+import { execFileSync, spawnSync } from "node:child_process";
+import { chmodSync, copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, renameSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { expect, test } from "vitest";
 import { furnishProfile, putFiles, worldFiles } from "../../sandbox/make/content";
@@ -10,7 +10,7 @@ import { putFile, startLauncher, waitFor, type Account, type Launcher } from "..
 import { installVanilla, unsoundFiles } from "../support/install";
 import { modpack, startWithProfile } from "../support/mods";
 import { installedPath, installLauncher, stamped } from "../support/releases";
-import { digests, killRounds, leftovers } from "../support/sudden-end";
+import { digestOf, digests, expectNothingStaged, killRounds, leftovers } from "../support/sudden-end";
 
 // What a write in progress is called: a staged file, a part file, a staging folder.
 const UNFINISHED =
@@ -23,9 +23,10 @@ function playersFiles(launcher: Launcher) {
   putFile(join(launcher.home.gameDir, "options.txt"), "fov:1\n");
   const before = digests(launcher.home.gameDir);
   return {
+    // Only the player's files are read again: what a kill left staged may go meanwhile.
     expectKept() {
-      const after = digests(launcher.home.gameDir);
-      expect([...before].filter(([path, digest]) => after.get(path) !== digest)).toEqual([]);
+      const changed = [...before].filter(([path, digest]) => digestOf(join(launcher.home.gameDir, path)) !== digest);
+      expect(changed).toEqual([]);
     },
   };
 }
@@ -91,8 +92,7 @@ test("account writes leave a store whose every account still opens", async () =>
     answered.add(id);
     expect(await launcher.call("set_password", { id, password })).toBe(true);
   });
-  // The store's own staged files are small, and never read.
-  expect(leftovers(launcher.home.sharedDataDir, UNFINISHED).filter((path) => !path.endsWith(".tmp"))).toEqual([]);
+  await expectNothingStaged([launcher.home.sharedDataDir]);
 });
 
 test("an install that is killed does not count, and installing again completes it", async () => {
@@ -205,4 +205,76 @@ test("a self-update that is killed leaves one whole launcher, which updates agai
     await startOlder();
   });
   expect(readdirSync(dirname(executable))).toEqual(["orvel"]);
+});
+
+test("a HUD save that is killed keeps the config whole, and nothing it staged outlives the next start", async () => {
+  const { launcher, call, put } = await startWithProfile("1.20.4");
+  furnishProfile(launcher.home.gameDir, "1.20.4");
+  put("orvel/config.json", { hud: {}, notes: "n".repeat(1_500_000) });
+  const save = (round: number) => call("layouts_apply", { data: { hud: { fps: { x: round } } } });
+  await killRounds(launcher, { seed: "hud", rounds: 10, windowMs: 40 }, save, async (round) => {
+    await expectNothingStaged([launcher.home.gameDir]);
+    expect(await call("layouts_read")).toMatchObject({ settings: { notes: expect.any(String) } });
+    await save(round);
+  });
+});
+
+test("an export that is killed leaves nothing staged beside the pack past the next start", async () => {
+  const { launcher, call, put, build } = await startWithProfile();
+  putFile(join(launcher.home.gameDir, "versions/1.20.1/1.20.1-loader.json"), { id: "fabric-loader-0.16.9-1.20.1" });
+  put("mods/catnap.jar", build("catnap").bytes());
+  put("mods/own.jar", modJar({ id: "own", classes: 3000 }));
+  const packFile = launcher.home.path("packs/pack.mrpack");
+  mkdirSync(dirname(packFile));
+  const exportPack = () => {
+    launcher.answerDialog(packFile);
+    return call("export_mrpack");
+  };
+  await killRounds(launcher, { seed: "export", rounds: 8, windowMs: 150 }, exportPack, async () => {
+    await expectNothingStaged([dirname(packFile)]);
+    expect(await exportPack()).toBe(packFile);
+    execFileSync("unzip", ["-tqq", packFile]);
+  });
+});
+
+test("a Modrinth install or update that is killed leaves one jar of the mod, and installing again mends it", async () => {
+  const { launcher, call, profileDir, build, list, sources } = await startWithProfile();
+  const mods = join(profileDir, "mods");
+  const builds = [build("catnap", { older: true }), build("catnap")];
+  const jars = () => readdirSync(mods).filter((name) => name.endsWith(".jar"));
+  // An install of the older build, then an update to the newer one, and again.
+  const install = (round: number) => {
+    list("catnap", builds[round % 2]!.version());
+    return call("mods_install", { project: "catnap" });
+  };
+  await killRounds(launcher, { seed: "modrinth", rounds: 12, windowMs: 60 }, install, async (round) => {
+    expect(jars().length).toBeLessThanOrEqual(1);
+    await expectNothingStaged([mods]);
+    await install(round);
+    const { filename, id } = builds[round % 2]!;
+    expect(jars()).toEqual([filename]);
+    expect(sources()).toEqual({ [filename]: expect.objectContaining({ version: id }) });
+  });
+});
+
+test("guest adds that are killed leave no copy of the store, and removing the guests leaves no secret", async () => {
+  const launcher = await startLauncher();
+  const shared = launcher.home.sharedDataDir;
+  const add = (round: number) => launcher.call<Account[]>("accounts_add_offline", { username: `Guest${round}` });
+  await killRounds(launcher, { seed: "guests", rounds: 12, windowMs: 20 }, add, async (round) => {
+    await expectNothingStaged([shared, launcher.home.appDataDir]);
+    await add(round);
+  });
+  // A copy that an earlier launcher left, with the secrets of every guest, and that it ended before clearing.
+  const ended = spawnSync("true").pid;
+  const copy = join(shared, `accounts.tauri-${ended}-${Date.now()}000000.tmp`);
+  copyFileSync(join(shared, "accounts.json"), copy);
+  const accounts = await launcher.call<Account[]>("accounts_list");
+  for (const { id } of accounts) await launcher.call("remove_local_account", { id });
+
+  expect(existsSync(copy)).toBe(false);
+  for (const [path] of digests(shared)) {
+    const text = readFileSync(join(shared, path), "utf8");
+    expect(accounts.filter(({ id }) => text.includes(id)).map(({ name }) => `${name} in ${path}`)).toEqual([]);
+  }
 });

@@ -35,13 +35,15 @@ bool keep_pack_file(const StagedPackFile& file, std::string_view profile, const 
   const auto folder = file.relative.parent_path();
   bool fits = true;
   if (folder == "mods") {
-    const auto meta = read_mod_metadata(file.staged);
-    const auto fit = meta ? mod_fit(*meta, profile, blocked) : ModFit::unfit;
-    if (fit == ModFit::blocked) {
-      result.removed.push_back(meta->name);
+    const auto judged = judge_jar(file.staged, profile, blocked);
+    if (const auto doubt = judged.carried.doubt(); judged.fit == ModFit::doubtful) {
+      throw Error("{} {}, so the modpack wasn't imported.", file.relative.filename(), *doubt);
+    }
+    if (judged.fit == ModFit::blocked) {
+      result.removed.push_back(judged.meta->name);
       return false;
     }
-    fits = fit == ModFit::fits;
+    fits = judged.fit == ModFit::fits;
   } else if (folder == "resourcepacks") {
     fits = read_pack_mcmeta(file.staged);
   }

@@ -93,21 +93,26 @@ class Installation {
     download_batch(app_, downloads_, "Downloading mod",
                    {{.url = file.url, .path = jar, .size = file.size, .sha1 = valid_sha1(file.hashes)}});
 
-    const auto meta = read_mod_metadata(jar);
+    const auto judged = judge_jar(jar, profile_, blocked_);
+    const auto& meta = judged.meta;
     if (wanted.expected_id) check_mod_id(meta, *wanted.expected_id);
     // The policy names mods by their ids, so a jar that does not say its own cannot pass it.
     if (!meta) throw Error("Orvel can't tell which mod {} is, so it wasn't installed.", file.filename);
-    check_allowed(*meta);
+    if (const auto doubt = judged.carried.doubt()) throw Error("{} {}, so it wasn't installed.", file.filename, *doubt);
+    check_allowed(*meta, judged.carried);
     if (wanted.expected_id && has_mod_named(mods_dir_, file.filename)) throw mod_already_exists(file.filename);
 
-    place_modrinth_mod(mods_dir_, jar, {version.project_id, version.id, wanted.icon});
+    place_modrinth_mod(mods_dir_, jar, {version.project_id, version.id, wanted.icon}, meta->id);
     result_.installed.push_back(meta->name);
     note_file(file.filename);
   }
 
-  void check_allowed(const ModMeta& meta) const {
+  void check_allowed(const ModMeta& meta, const CarriedMods& carried) const {
     if (meta.loader != mod_profile_loader(profile_)) throw Error("Modrinth returned a mod for a different loader.");
     if (blocked_.contains(ascii_lower(meta.id))) throw Error("{} isn't allowed on Orvel.", meta.name);
+    if (const auto id = first_blocked(carried, blocked_)) {
+      throw Error("{} carries {}, which isn't allowed on Orvel.", meta.name, *id);
+    }
   }
 
   // A project that was asked for by its slug can come up again under its id.

@@ -26,7 +26,8 @@ std::optional<EntryInfo> inspect(const Path& path, int flags) {
   }
   return EntryInfo{.kind = kind_of(status.st_mode),
                    .size = static_cast<uint64_t>(status.st_size),
-                   .modified_ns = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+                   .modified_ns = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec,
+                   .changed_ns = status.st_ctim.tv_sec * 1'000'000'000 + status.st_ctim.tv_nsec};
 }
 
 // Calls the error-code form of a std::filesystem operation.

@@ -21,16 +21,31 @@ class GameOutput : public AppTest {
 };
 
 TEST_F(GameOutput, ALineCountsOnceItHasEnded) {
-  EXPECT_THAT(after_printing("one\ncaf\xC3"), ElementsAre("one\n"));
+  EXPECT_THAT(after_printing("one\ncaf\xC3"), ElementsAre("one"));
   EXPECT_THAT(after_printing(""), IsEmpty());
-  EXPECT_THAT(after_printing("\xA9\n\xFF\nthree\n"), ElementsAre("café\n", "three\n"));
+  EXPECT_THAT(after_printing("\xA9\n\xFF\nthree\n"), ElementsAre("café", "three"));
 }
 
 TEST_F(GameOutput, AnOverlongLineIsSkippedWhole) {
-  const auto longest = std::string(MAX_TAG_LINE_BYTES - 1, 'a') + "\n";
-  EXPECT_THAT(after_printing(longest + "a" + longest), ElementsAre(longest));
+  const auto longest = std::string(MAX_TAG_LINE_BYTES - 1, 'a');
+  EXPECT_THAT(after_printing(longest + "\na" + longest + "\n"), ElementsAre(longest));
   EXPECT_THAT(after_printing(std::string(MAX_TAG_LINE_BYTES + 1, 'a')), IsEmpty());
-  EXPECT_THAT(after_printing("[OrvelSpotify] next\nafter\n"), ElementsAre("after\n"));
+  EXPECT_THAT(after_printing("[OrvelSpotify] next\nafter\n"), ElementsAre("after"));
+}
+
+TEST_F(GameOutput, ATagLineOfAnXmlConsoleCountsWhereItsMessageBegins) {
+  const auto event = [](std::string_view message) {
+    return fmt::format(R"(<log4j:Event logger="ave" timestamp="1737232803576" level="INFO" thread="Client thread">
+  <log4j:Message><![CDATA[{}]]></log4j:Message>
+</log4j:Event>
+)",
+                       message);
+  };
+  // A server's chat may hold a line break.
+  const auto lines = after_printing(event("[STDOUT]: [OrvelSpotify] next") + event("[CHAT] hi\n[OrvelSpotify] next"));
+  ASSERT_THAT(lines, testing::SizeIs(2));
+  EXPECT_EQ(extract_log_tag(lines[0], SPOTIFY_TAG), "next");
+  EXPECT_THAT(lines[1], testing::EndsWith("[CHAT] hi"));
 }
 
 TEST_F(GameOutput, ASwitchRequestNeedsTheKeyAndASafeNonce) {

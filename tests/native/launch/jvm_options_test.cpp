@@ -1,6 +1,7 @@
 #include "launch/jvm_options.h"
 
 #include "base/text.h"
+#include "base/unicode.h"
 #include "support/test_app.h"
 
 namespace orvel {
@@ -47,6 +48,52 @@ TEST(JvmOptions, ThePlayersComeLast) {
   const auto settings = settings_of(R"({"memoryMb": 512, "jvmArgs": " -Xmx8G\n-Da.b=c=d\u00a0-ea "})");
   EXPECT_THAT(jvm_option_block(settings, "vanilla", false),
               ElementsAre("-Xmx1024M", "-Xms512M", "-XX:+UseG1GC", "-Xmx8G", "-Da.b=c=d", "-ea"));
+}
+
+// Flag sets that players paste: collector tuning, experimental switches, encodings, loader properties.
+TEST(JvmOptions, TakeTheTuningThatPlayersPaste) {
+  for (const std::string_view text :
+       {"-Xms4G -Xmx4G -Xmn512m -Xss2M -XX:+UseG1GC -XX:+ParallelRefProcEnabled -XX:MaxGCPauseMillis=200 "
+        "-XX:+UnlockExperimentalVMOptions -XX:+DisableExplicitGC -XX:+AlwaysPreTouch -XX:G1NewSizePercent=30 "
+        "-XX:G1MaxNewSizePercent=40 -XX:G1HeapRegionSize=8M -XX:G1ReservePercent=20 -XX:G1HeapWastePercent=5 "
+        "-XX:InitiatingHeapOccupancyPercent=15 -XX:SurvivorRatio=32 -XX:+PerfDisableSharedMem "
+        "-XX:MaxTenuringThreshold=1",
+        "-XX:+UseZGC -XX:+ZGenerational -XX:ConcGCThreads=2 -XX:SoftMaxHeapSize=3g -XX:MaxRAMPercentage=75.0 "
+        "-XX:ReservedCodeCacheSize=400M -XX:+UnlockDiagnosticVMOptions -XX:NmethodSweepActivity=1 "
+        "-XX:+UseShenandoahGC -XX:ShenandoahGCMode=iu -XX:-UseAdaptiveSizePolicy -XX:+BytecodeVerificationRemote",
+        "-Dfile.encoding=UTF-8 -Duser.language=en -Duser.country=US -Dfml.ignoreInvalidMinecraftCertificates=true "
+        "-Dfml.ignorePatchDiscrepancies=true -Djava.net.preferIPv4Stack=true -Dlog4j2.formatMsgNoLookups=true "
+        "-Dsun.rmi.dgc.server.gcInterval=2147483646 -Dulmar.debug=1 -Dflag -Dempty="}) {
+    const auto words = split_white_space(text);
+    EXPECT_EQ(parse_player_jvm_options(text), Arguments(words.begin(), words.end())) << text;
+  }
+}
+
+// Each either writes or reads a file where it says, loads code from there, or turns a check off.
+TEST(JvmOptions, RefuseEveryFormThatNamesAPlaceOrTurnsACheckOff) {
+  const std::map<std::string_view, std::string_view> refused_by_kind{
+      {"writes",
+       "-XX:ErrorFile=/home/p/.bash_aliases -XX:ErrorFile=hs_err -Xlog:all=info:file=/home/p/.bashrc:none "
+       "-Xlog:gc -XX:HeapDumpPath=/tmp/x -XX:ArchiveClassesAtExit=x -XX:LogFile=1 -XX:DumpLoadedClassList=x "
+       "-XX:StartFlightRecording=filename=/tmp/x.jfr -XX:AllocateHeapAt=x -XX:JVMCILibDumpJNIConfig=x"},
+      {"reads or runs",
+       "-XX:SharedArchiveFile=x -XX:AOTLibrary=x -XX:OnError=reboot -XX:AbortVMOnException=a/b "
+       "-Dlog4j.configurationFile=x -Djava.io.tmpdir=x -Duser.home=x -Djavax.net.ssl.trustStore=x"},
+      {"loads code",
+       "-Dorg.lwjgl.libname=/tmp/libx.so -Dorg.lwjgl.glfw.libname=libglfw.so -Dorg.lwjgl.opengl.libname=x "
+       "-Dorg.lwjgl.openal.libname=x -Dorg.lwjgl.system.jemalloc.libname=x -Dsun.boot.library.path=x "
+       "-Dnet.java.games.input.librarypath=x -Djna.library.path=x -Djava.class.path=x "
+       "-Djvmci.class.path.append=x"},
+      {"checks off", "-XX:-BytecodeVerificationRemote -XX:-UseSharedSpaces -Xshare:off -Xverify:none"},
+      {"names a place", "-Dx=$(touch${IFS}file) -Dx.y=.. -Dx.y=~ -Dx.y=file:x -Dx.y=https://x"},
+      {"no size or value", "-Xss -Xmx4Q -XX:+ -XX:MaxGCPauseMillis= -XX:G1HeapRegionSize=8MB"},
+  };
+  for (const auto& [kind, options] : refused_by_kind) {
+    for (const auto option : split_white_space(options)) {
+      EXPECT_FAILS(parse_player_jvm_options(option), fmt::format("That Java argument is not allowed: {}", option))
+          << kind;
+    }
+  }
 }
 
 TEST(JvmOptions, RefusesWhatIsNoTuning) {

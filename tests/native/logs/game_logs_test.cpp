@@ -89,6 +89,34 @@ TEST_F(GameLogs, AnExitKeepsOneLogAndACrashThree) {
   EXPECT_EQ(recent.text(), "");
 }
 
+TEST_F(GameLogs, AnXmlConsoleReadsAsTheGameLogFileShowsIt) {
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  const auto event = [](std::string_view message, std::string_view throwable = "") {
+    return fmt::format(
+        "<log4j:Event logger=\"a\" timestamp=\"0\" level=\"INFO\" thread=\"main\">\n"
+        "  <log4j:Message><![CDATA[{}]]></log4j:Message>{}\n</log4j:Event>\n",
+        message, throwable.empty() ? "" : fmt::format("<log4j:Throwable><![CDATA[{}]]></log4j:Throwable>", throwable));
+  };
+  // Longer than the tail that is read, which then starts inside an event.
+  std::string console;
+  for (int index = 0; index < 60; ++index)
+    console += event(std::string(10'000, 'x'));
+  put_log("1.21", STDOUT_LOG_NAME,
+          console + event("Stopping!", "java.lang.IllegalStateException: gone\n\tat a.b(c)\n"));
+
+  const auto tail = tail_log(app, "1.21", {});
+  const auto lines = split_lines(tail.text);
+  unsetenv("TZ");
+  tzset();
+  ASSERT_GT(lines.size(), 50);
+  EXPECT_TRUE(std::ranges::all_of(lines | std::views::take(lines.size() - 2), [](std::string_view line) {
+    return line.starts_with("[00:00:00] [main/INFO]: ");
+  })) << lines[0].substr(0, 80);
+  EXPECT_THAT(std::span(lines).last(3), testing::ElementsAre("[00:00:00] [main/INFO]: Stopping!",
+                                                             "java.lang.IllegalStateException: gone", "\tat a.b(c)"));
+}
+
 TEST_F(GameLogs, TheFolderOpensOnceItExists) {
   EXPECT_FAILS(open_game_logs(app, "1.21"), "No game logs exist for Minecraft 1.21 yet.");
   create_folders(logs("1.21"));

@@ -53,14 +53,18 @@ TEST_F(OtherLaunchers, ImportCopiesOnlyWhatFits) {
   for (const auto* name : {"good.jar", "Taken.jar", "odd#.jar", "off.jar.disabled"})
     put_file(source / name, fabric_jar("good"));
   put_file(source / "blocked.jar", fabric_jar("XRay"));
+  put_file(source / "bundle.jar", bundling_jar("XRay"));
+  put_file(source / "twice.jar", doubled_jar("good", "xray"));
   put_file(source / "forge.jar", forge_jar("forge"));
   make_symbolic_link(source / "link.jar", "good.jar");
   put_mod("taken.jar");
 
   const auto result = import_launcher_mods(app, PROFILE, source, {"xray"});
   EXPECT_EQ(result.added, Texts{"good.jar"});
-  EXPECT_EQ(result.rejected, (Texts{"Taken.jar", "blocked.jar", "forge.jar", "link.jar", "odd#.jar"}));
-  EXPECT_EQ(result.blocked, Texts{"blocked.jar"});
+  EXPECT_EQ(result.rejected,
+            (Texts{"Taken.jar", "blocked.jar", "bundle.jar", "forge.jar", "link.jar", "odd#.jar", "twice.jar"}));
+  EXPECT_EQ(result.blocked, (Texts{"blocked.jar", "bundle.jar"}));
+  EXPECT_EQ(result.doubtful, Texts{"twice.jar"});
   EXPECT_EQ(files(), (Texts{"good.jar", "taken.jar"}));
   EXPECT_EQ(read_file(mods_dir / "good.jar"), read_file(source / "good.jar"));
 

@@ -52,9 +52,24 @@ TEST_F(ModFolderTest, ADownloadReplacesItsNamesakeInAnyCase) {
   const auto download = mods_dir.parent_path() / "lamps.jar";
   put_file(download, "new");
 
-  place_modrinth_mod(mods_dir, download, {.project = "lamps"});
+  place_modrinth_mod(mods_dir, download, {.project = "lamps"}, "LAMPS");
   EXPECT_EQ(files(), Texts{"lamps.jar"});
   EXPECT_THAT(read_mod_profiles(mods_dir).sources, testing::ElementsAre(testing::Key("lamps.jar")));
+}
+
+// What an install cut short left: the new jar moved in before its source was recorded, beside the recorded old one.
+TEST_F(ModFolderTest, AnInstallLeavesOneSwitchedOnJarOfItsMod) {
+  put_file(mods_dir / "lamps-1.jar", fabric_jar("lamps"));
+  put_file(mods_dir / "lamps-2.jar", fabric_jar("lamps"));
+  put_file(mods_dir / "lamps-0.jar.disabled", fabric_jar("lamps"));
+  put_file(mods_dir / "lanterns.jar", fabric_jar("lanterns"));
+  put_file(mods_dir / ".orvel-mods.json", R"({"sources": {"lamps-1.jar": {"project": "lamps"}}})");
+  const auto download = mods_dir.parent_path() / "lamps-3.jar";
+  put_file(download, fabric_jar("lamps"));
+
+  place_modrinth_mod(mods_dir, download, {.project = "lamps", .version = "3"}, "lamps");
+  EXPECT_EQ(files(), (Texts{"lamps-0.jar.disabled", "lamps-3.jar", "lanterns.jar"}));
+  EXPECT_THAT(read_mod_profiles(mods_dir).sources, testing::ElementsAre(testing::Key("lamps-3.jar")));
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ TEST_F(DroppedMods, OnlyGenuineNewModsAreAdded) {
       dropped("forge.jar", forge_jar("forge")),
       dropped("client.jar", fabric_jar("ORVEL")),
       dropped("blocked.jar", fabric_jar("xray")),
+      dropped("bundle.jar", bundling_jar("xray")),
+      dropped("twice.jar", doubled_jar("good", "xray")),
       dropped("plain.jar", zip_bytes({{"a.txt", "a"}})),
       dropped("empty.jar", ""),
       {"size.jar", jar.size() + 1, base64_encode(jar)},
@@ -137,7 +139,8 @@ TEST_F(DroppedMods, OnlyGenuineNewModsAreAdded) {
   const auto result = mods_add_files(app, PROFILE, sent);
   EXPECT_EQ(result.added, Texts{"New.JAR"});
   EXPECT_EQ(result.rejected.size(), sent.size() - 1);
-  EXPECT_EQ(result.blocked, Texts{"blocked.jar"});
+  EXPECT_EQ(result.blocked, (Texts{"blocked.jar", "bundle.jar"}));
+  EXPECT_EQ(result.doubtful, Texts{"twice.jar"});
   EXPECT_EQ(files(), (Texts{"New.JAR", "taken.jar"}));
   EXPECT_EQ(read_file(mods_dir / "New.JAR"), jar);
   EXPECT_EQ(read_file(mods_dir / "taken.jar"), "mine");

@@ -23,6 +23,18 @@ inline std::string forge_jar(const std::string& id) {
   return zip_bytes({{"META-INF/mods.toml", fmt::format("[[mods]]\nmodId = '{}'", id)}});
 }
 
+// A harmless mod that bundles the mod `id` as a nested jar.
+inline std::string bundling_jar(const std::string& id) {
+  const auto* const descriptor = R"({"id": "bundle", "jars": [{"file": "META-INF/jars/inner.jar"}]})";
+  return zip_bytes({{"fabric.mod.json", descriptor}, {"META-INF/jars/inner.jar", fabric_jar(id)}});
+}
+
+// Two descriptors: this reader takes the first, Java's the last.
+inline std::string doubled_jar(const std::string& first, const std::string& last) {
+  const auto descriptor = [](const std::string& id) { return Json{{"id", id}}.dump(); };
+  return zip_bytes({{"fabric.mod.json", descriptor(first)}, {"fabric.mod.json", descriptor(last)}});
+}
+
 class ModsTest : public AppTest {
  protected:
   // The mod's id is its file name up to the first dot.

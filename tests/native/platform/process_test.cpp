@@ -88,5 +88,22 @@ TEST(Process, FindsProgramsOnThePath) {
   EXPECT_FALSE(find_on_path("/bin/sh"));
 }
 
+TEST(Process, TellsWhenARunningProcessBegan) {
+  const auto now_ns = [] { return std::chrono::system_clock::now().time_since_epoch() / std::chrono::nanoseconds(1); };
+  constexpr int64_t SECOND = 1'000'000'000;
+  const auto before = now_ns();
+  const auto child = Process::spawn({"sleep", {"30"}});
+  const auto after = now_ns();
+  const auto started = process_started_ns(child.id());
+  ASSERT_TRUE(started);
+  EXPECT_GE(*started, before - SECOND);
+  EXPECT_LE(*started, after + SECOND);
+  EXPECT_LT(*process_started_ns(own_process_id()), before);
+
+  child.kill();
+  EXPECT_FALSE(process_started_ns(child.id()));
+  EXPECT_FALSE(process_started_ns(0));
+}
+
 }  // namespace
 }  // namespace orvel

@@ -1,6 +1,6 @@
 import { Suspense, useLayoutEffect, useRef } from "react";
 import { MaintenanceBanner } from "@/features/home";
-import { go, railItemOf, useApp, type Route } from "@/state";
+import { go, railItemOf, routeLabel, useApp, type Route } from "@/state";
 import { PageErrorBoundary, Spinner, Tabs } from "@/ui";
 import { PAGES } from "./routes";
 
@@ -32,7 +32,7 @@ export function PageArea() {
   }, [route]);
 
   return (
-    <main ref={area} className="page-area">
+    <main ref={area} className="page-area" aria-label={routeLabel(route)}>
       <div className="page-column">
         <MaintenanceBanner placement="global" />
         <SectionTabs route={route} />

@@ -38,7 +38,7 @@ function RailButton({ item, position }: { item: RailItem; position: number }) {
 
 export function Rail() {
   return (
-    <nav className="rail">
+    <nav className="rail" aria-label="Pages">
       <Emblem className="rail-emblem" size={38} />
       {RAIL_ITEMS.map((item, index) => (
         <RailButton key={item.id} item={item} position={index + 1} />

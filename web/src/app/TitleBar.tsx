@@ -75,7 +75,7 @@ function SupportButton() {
 /** The window has no frame of its own: this bar moves it and holds its buttons. */
 export function TitleBar({ signedIn }: { signedIn: boolean }) {
   return (
-    <header className="titlebar" data-drag-region>
+    <header className="titlebar" aria-label="Title bar" data-drag-region>
       <span data-no-i18n>Orvel Client</span>
       {signedIn && <HistoryButtons />}
       <div className="grow" />

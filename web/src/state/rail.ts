@@ -32,6 +32,15 @@ export const RAIL_ITEMS: RailItem[] = [
   { id: "settings", label: "Settings" },
 ];
 
+/** The pages that no rail item shows. */
+const OFF_THE_RAIL: Partial<Record<Route, string>> = { support: "Support" };
+
+/** What the page of `route` is called, as its tab or its rail item says. */
+export function routeLabel(route: Route): string {
+  const item = railItemOf(route);
+  return item?.tabs?.find((tab) => tab.route === route)?.label ?? item?.label ?? OFF_THE_RAIL[route] ?? route;
+}
+
 /** The item that is highlighted while `route` is shown. */
 export function railItemOf(route: Route): RailItem | undefined {
   return RAIL_ITEMS.find(({ id, tabs }) => id === route || tabs?.some((tab) => tab.route === route));

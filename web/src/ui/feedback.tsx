@@ -17,7 +17,8 @@ export function Skeleton({ height, count = 1, className }: { height?: number; co
 }
 
 /** `percent` is 0 to 100, or null while the amount of work is unknown. */
-export function Progress({ percent, label }: { percent: number | null; label?: string }) {
+/** `label` names what is measured, so that a screen reader can say it. */
+export function Progress({ percent, label }: { percent: number | null; label: string }) {
   const shown = percent === null ? undefined : Math.max(0, Math.min(100, percent));
   return (
     <div

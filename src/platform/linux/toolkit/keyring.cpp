@@ -21,10 +21,14 @@ Attributes attributes_of(const std::string& identifier, const std::string& name)
   return attributes;
 }
 
+// The desktop's own words for a missing service are D-Bus's, which tell a player nothing; they go to the log.
 ObjectPtr<SecretService> connect_to_service() {
-  return with_context("no keyring is available", [] {
+  try {
     return ObjectPtr<SecretService>(call_checked(secret_service_get_sync, SECRET_SERVICE_OPEN_SESSION, nullptr));
-  });
+  } catch (const Error& cause) {
+    log_line(fmt::format("The Secret Service could not be reached: {}", cause.what()));
+    throw Error(cause.code(), NO_KEYRING);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/linux/gobject.h"
 #include "platform/linux/main_context.h"
 #include "platform/linux/toolkit/idle_time.h"
+#include "platform/linux/toolkit/window_fit.h"
 #include "platform/linux/toolkit/window_geometry.h"
 
 // Last, because Xlib's macros take common words.
@@ -35,10 +36,14 @@ DesktopWindow::DesktopWindow(const WindowSetup& setup, WebKitWebView* view)
       view_(view),
       frame_(window_, view, [this] { toggle_maximize(); }),
       entry_(setup.identifier),
+      least_{.width = setup.min_width, .height = setup.min_height},
       state_{.minimized = setup.start_minimized, .focused = !setup.start_minimized} {
   gtk_window_set_title(window_, setup.title.c_str());
-  gtk_window_set_default_size(window_, setup.width, setup.height);
-  gtk_widget_set_size_request(GTK_WIDGET(view), setup.min_width, setup.min_height);
+  const auto area = opening_work_area();
+  const auto size = within({.width = setup.width, .height = setup.height}, area);
+  gtk_window_set_default_size(window_, size.width, size.height);
+  const auto least = within(least_, area);
+  gtk_widget_set_size_request(GTK_WIDGET(view), least.width, least.height);
   gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
   paint_background(window_, setup.background);
   if (setup.start_minimized) gtk_window_iconify(window_);
@@ -56,7 +61,10 @@ void DesktopWindow::open(std::function<void()> on_resized, bool prefers_dark) {
     if (event->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) on_resized();
     return FALSE;
   });
-  on_signal(view_, "size-allocate", [on_resized](GdkRectangle*) { on_resized(); });
+  on_signal(view_, "size-allocate", [this, on_resized](GdkRectangle* allocation) {
+    fit_page({.width = allocation->width, .height = allocation->height});
+    on_resized();
+  });
   gtk_widget_grab_focus(GTK_WIDGET(view_));
   gtk_widget_show(GTK_WIDGET(window_));
 }
@@ -128,7 +136,17 @@ void DesktopWindow::request_attention() {
 }
 
 void DesktopWindow::set_zoom(double factor) {
-  post_to_ui([this, factor] { webkit_web_view_set_zoom_level(view_, factor); });
+  post_to_ui([this, factor] {
+    page_zoom_ = factor;
+    webkit_web_view_set_zoom_level(view_, page_zoom_ * fitting_zoom_);
+  });
+}
+
+void DesktopWindow::fit_page(LogicalSize allocated) {
+  const auto zoom = fitting_zoom(allocated, least_);
+  if (zoom == fitting_zoom_) return;
+  fitting_zoom_ = zoom;
+  webkit_web_view_set_zoom_level(view_, page_zoom_ * fitting_zoom_);
 }
 
 bool DesktopWindow::clear_cache(Duration patience) {

@@ -7,6 +7,7 @@
 
 #include "platform/linux/toolkit/frame.h"
 #include "platform/linux/toolkit/launcher_entry.h"
+#include "platform/linux/toolkit/window_fit.h"
 #include "platform/toolkit.h"
 
 namespace orvel {
@@ -42,14 +43,19 @@ class DesktopWindow : public MainWindow {
  private:
   void take_state(GdkWindowState flags);
   void close_if_allowed();
+  // Zooms the page out while the view is smaller than the least size that the pages are laid out for.
+  void fit_page(LogicalSize allocated);
 
   GtkWindow* window_;
   WebKitWebView* view_;
   Frame frame_;
   LauncherEntry entry_;
   bool prefers_dark_ = false;
-  // Touched only on the UI thread.
+  LogicalSize least_;
+  // Touched only on the UI thread. The view's zoom is the player's own times the fitting one.
   std::function<bool()> may_close_;
+  double page_zoom_ = 1;
+  double fitting_zoom_ = 1;
   mutable std::mutex mutex_;
   WindowState state_;
 };

@@ -12,7 +12,11 @@ interface AddResult {
   added: string[];
   rejected: string[];
   blocked?: string[];
+  doubtful?: string[];
 }
+
+/** The lists of names that only some groups' answers have. */
+const OPTIONAL_LISTS = ["blocked", "doubtful"] as const;
 
 interface Intake<R extends AddResult> {
   extension: string;
@@ -65,9 +69,9 @@ export function fileIntake<R extends AddResult>({ extension, maxBytes, send }: I
       results.push(await send(version, await Promise.all(batch.map(encode))));
     }
     const last = results.at(-1) ?? (await send(version, []));
-    const names = (key: "added" | "rejected" | "blocked") => results.flatMap((result) => result[key] ?? []);
-    const blocked = last.blocked && { blocked: names("blocked") };
-    return { ...last, added: names("added"), rejected: names("rejected"), ...blocked };
+    const names = (key: keyof AddResult) => results.flatMap((result) => result[key] ?? []);
+    const optional = OPTIONAL_LISTS.filter((key) => last[key]).map((key) => [key, names(key)]);
+    return { ...last, added: names("added"), rejected: names("rejected"), ...Object.fromEntries(optional) };
   }
 
   /** Answers null when nothing was chosen. */

@@ -46,8 +46,9 @@ test("large files go one to a call, and the answer gathers the names of every ca
   host.answer({
     mods_add_files: ({ files }) => ({
       added: files.map((file) => file.name),
-      rejected: ["x"],
+      rejected: ["x", "y"],
       blocked: ["x"],
+      doubtful: ["y"],
       mods: [],
     }),
   });
@@ -55,8 +56,12 @@ test("large files go one to a call, and the answer gathers the names of every ca
   const result = await orvel.mods.addDropped("1.8.9", files);
   const calls = host.callsTo("mods_add_files").map((call) => call.files.map((file) => file.name));
   expect(calls).toEqual([["a.jar", "b.jar"], ["c.jar"], ["d.jar"]]);
-  const each = ["x", "x", "x"];
-  expect(result).toEqual({ added: ["a.jar", "b.jar", "c.jar", "d.jar"], rejected: each, blocked: each, mods: [] });
+  const [blocked, doubtful] = [
+    ["x", "x", "x"],
+    ["y", "y", "y"],
+  ];
+  const rejected = ["x", "y", "x", "y", "x", "y"];
+  expect(result).toEqual({ added: ["a.jar", "b.jar", "c.jar", "d.jar"], rejected, blocked, doubtful, mods: [] });
 });
 
 test("an exported modpack reads back as projects, present files and missing ones", async () => {

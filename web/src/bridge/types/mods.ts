@@ -28,6 +28,8 @@ export interface ModAddResult {
   rejected: string[];
   /** Those of the rejected that the maker's mod policy keeps out. */
   blocked: string[];
+  /** Those of the rejected whose mods cannot be told: two entries of one name inside, or too many nested jars. */
+  doubtful: string[];
   mods: ModEntry[];
 }
 

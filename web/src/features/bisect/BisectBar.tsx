@@ -60,7 +60,7 @@ function Search({ status: { step, total, testing } }: { status: BisectStatus }) 
           onClick={() => stop(false)}
         />
       </header>
-      <Progress percent={Math.round((step / (total + 1)) * 100)} />
+      <Progress percent={Math.round((step / (total + 1)) * 100)} label="Tests done" />
       <p>
         {playing
           ? "Play like before. When you're done, close the game and tell us how it went."

@@ -36,8 +36,15 @@ export function CoinCounter() {
 
 /** The title bar's coin counter, which opens the checkout. */
 export function CoinPill() {
+  const coins = useCoins();
   return (
-    <button type="button" className="bar-pill" title="Your coins · buy more" onClick={openCheckout}>
+    <button
+      type="button"
+      className="bar-pill"
+      title="Your coins · buy more"
+      aria-label={`Your coins: ${formatCount(coins)}`}
+      onClick={openCheckout}
+    >
       <CoinCounter />
     </button>
   );

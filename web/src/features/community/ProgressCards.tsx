@@ -95,7 +95,7 @@ function Missions({ progress, claims }: { progress: Progress; claims: Claims }) 
         </div>
         <div className="cm-level" title={`${formatCount(xp)} XP in total`}>
           <strong>{`Level ${level}`}</strong>
-          <Bar percent={levelNeed > 0 ? (levelXp / levelNeed) * 100 : 0} />
+          <Bar percent={levelNeed > 0 ? (levelXp / levelNeed) * 100 : 0} label={`Level ${level}`} />
           <span data-no-i18n>{`${levelXp}/${levelNeed}`}</span>
         </div>
       </header>

@@ -40,8 +40,7 @@ function FriendRow({ friend }: { friend: Friend }) {
           size="xs"
           variant="subtle"
           icon={Play}
-          label="Join"
-          title={`Join ${username} on ${server}`}
+          label={`Join ${username} on ${server}`}
           onClick={() => joinFriend(friend)}
         />
       )}
@@ -49,8 +48,7 @@ function FriendRow({ friend }: { friend: Friend }) {
         size="xs"
         variant="subtle"
         icon={MessageCircle}
-        label="Message"
-        title={`Message ${username}`}
+        label={`Message ${username}`}
         onClick={() => showChat(friend.uuid)}
       >
         <CountBadge count={unread} />

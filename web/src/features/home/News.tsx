@@ -1,5 +1,5 @@
 import { ArrowUpRight, Play } from "lucide-react";
-import { useState } from "react";
+import { useId, useState } from "react";
 import { LandscapeBackdrop } from "@/features/art";
 import { localStore } from "@/lib";
 import type { NewsItem } from "@/service";
@@ -22,18 +22,31 @@ function Picture({ item: { imageUrl, videoUrl, title } }: { item: NewsItem }) {
 }
 
 function NewsTile({ item, unread, onOpen }: { item: NewsItem; unread: boolean; onOpen(): void }) {
+  // Named from its parts in turn, so that a screen reader does not run the kind, the age and the title together.
+  const id = useId();
   return (
-    <button type="button" className="card tile news-tile" onClick={onOpen}>
+    <button
+      type="button"
+      className="card tile news-tile"
+      aria-labelledby={`${id}-tag ${id}-age ${id}-title`}
+      onClick={onOpen}
+    >
       <span className="news-picture">
         <Picture item={item} />
         {item.videoUrl && <Play className="news-play" size={34} fill="currentColor" />}
         {unread && <span className="news-unread" />}
       </span>
       <span className="news-meta">
-        <b {...TAG_CONTEXT}>{TAG_LABELS[item.tag] ?? "Update"}</b>
-        <span className="ellipsis">{newsAge(item.publishedAt)}</span>
+        <b id={`${id}-tag`} {...TAG_CONTEXT}>
+          {TAG_LABELS[item.tag] ?? "Update"}
+        </b>
+        <span id={`${id}-age`} className="ellipsis">
+          {newsAge(item.publishedAt)}
+        </span>
       </span>
-      <strong data-no-i18n>{item.title}</strong>
+      <strong id={`${id}-title`} data-no-i18n>
+        {item.title}
+      </strong>
     </button>
   );
 }

@@ -1,5 +1,5 @@
 import { Check, Plus } from "lucide-react";
-import { useState } from "react";
+import { useId, useState } from "react";
 import { orvel, type TaskProgress, type VersionEntry } from "@/bridge";
 import { stopGames, useLaunchFigure } from "@/features/launch";
 import { VersionPickerButton } from "@/features/versions";
@@ -12,21 +12,33 @@ const AnotherGameDialog = loadedOnUse(async () => (await import("./AnotherGameDi
 
 const UNKNOWN_FILL_PERCENT = 30;
 
-function IdleFace({ version, entry }: { version: string; entry: VersionEntry | undefined }) {
+/**
+ * The ids of a face's parts, which name the button in their order: a name taken from its whole content would run the
+ * parts' words together.
+ */
+type Parts = [string, string, string];
+
+function IdleFace({ version, entry, parts }: { version: string; entry: VersionEntry | undefined; parts: Parts }) {
   return (
     <>
-      <strong>Launch game</strong>
+      <strong id={parts[0]}>Launch game</strong>
       <small>
         <Emblem size={14} />
-        <span data-no-i18n>{entry ? entryTitle(entry) : `Orvel ${version}`}</span>
-        {entry?.tag && <span className="lp-launch-tag">{entry.tag}</span>}
+        <span id={parts[1]} data-no-i18n>
+          {entry ? entryTitle(entry) : `Orvel ${version}`}
+        </span>
+        {entry?.tag && (
+          <span id={parts[2]} className="lp-launch-tag">
+            {entry.tag}
+          </span>
+        )}
       </small>
     </>
   );
 }
 
 /** The launch panel's figure, so that one launch never shows two. */
-function PreparingFace({ progress }: { progress: TaskProgress }) {
+function PreparingFace({ progress, parts }: { progress: TaskProgress; parts: Parts }) {
   const figure = useLaunchFigure();
   const percent = figure?.percent ?? UNKNOWN_FILL_PERCENT;
   return (
@@ -34,22 +46,24 @@ function PreparingFace({ progress }: { progress: TaskProgress }) {
       <span className="lp-launch-fill" style={{ width: `${percent}%` }} />
       <strong>
         <Spinner />
-        <span className="ellipsis">{progress.stage}</span>
-        {figure?.measured && <span>{`· ${percent}%`}</span>}
+        <span id={parts[0]} className="ellipsis">
+          {progress.stage}
+        </span>
+        {figure?.measured && <span id={parts[1]}>{`· ${percent}%`}</span>}
       </strong>
-      <small>Getting the game ready</small>
+      <small id={parts[2]}>Getting the game ready</small>
     </>
   );
 }
 
-function RunningFace({ count }: { count: number }) {
+function RunningFace({ count, parts }: { count: number; parts: Parts }) {
   return (
     <>
-      <strong>
+      <strong id={parts[0]}>
         <StatusDot on />
         {count > 1 ? `${count} games running` : "In game"}
       </strong>
-      <small>Click to close the game</small>
+      <small id={parts[1]}>Click to close the game</small>
     </>
   );
 }
@@ -61,6 +75,8 @@ export function PlayButton() {
   const directJoin = useDirectJoin(version);
   const [openingAnother, setOpeningAnother] = useState(false);
   const preparing = game.phase === "preparing";
+  const id = useId();
+  const parts: Parts = [`${id}-1`, `${id}-2`, `${id}-3`];
 
   const launch = () => startGame(version, { server: directJoin.on ? directJoin.server?.address : null });
 
@@ -72,11 +88,14 @@ export function PlayButton() {
           className="lp-launch-main"
           data-tour="launch"
           disabled={preparing}
+          aria-labelledby={parts.join(" ")}
           onClick={game.phase === "running" ? stopGames : launch}
         >
-          {game.phase === "idle" && <IdleFace version={version} entry={catalogue?.find(({ id }) => id === version)} />}
-          {game.phase === "preparing" && <PreparingFace progress={game} />}
-          {game.phase === "running" && <RunningFace count={game.count} />}
+          {game.phase === "idle" && (
+            <IdleFace version={version} entry={catalogue?.find((entry) => entry.id === version)} parts={parts} />
+          )}
+          {game.phase === "preparing" && <PreparingFace progress={game} parts={parts} />}
+          {game.phase === "running" && <RunningFace count={game.count} parts={parts} />}
         </button>
         <VersionPickerButton disabled={preparing} />
       </div>

@@ -38,7 +38,7 @@ function Panel({ stage, figure }: { stage: string; figure: LaunchFigure }) {
         <h3 className="grow">Getting the game ready</h3>
         <span className="launch-pace">{paceText(speed, figure)}</span>
       </header>
-      <Progress percent={figure.percent} />
+      <Progress percent={figure.percent} label="Getting the game ready" />
       <ol>
         {LAUNCH_STEPS.map(({ label }, index) => (
           <li key={label} className={classes(index < current && "passed")} aria-current={index === current && "step"}>

@@ -46,6 +46,7 @@ function Slot({ category, item, selected, onClick }: SlotProps) {
       type="button"
       className={classes("locker-slot", item && "filled", selected && "sel")}
       title={item?.name ?? label}
+      aria-label={`Worn ${label}`}
       aria-pressed={selected}
       onClick={onClick}
     >

@@ -88,7 +88,7 @@ function OfficialControls({
   if (progress?.id === pack.id) {
     return (
       <div className="grow modpacks-progress">
-        <Progress percent={(progress.done / Math.max(1, progress.total)) * 100} />
+        <Progress percent={(progress.done / Math.max(1, progress.total)) * 100} label={`Installing ${pack.name}`} />
         <span className="muted">{`Installing ${progress.done}/${progress.total}`}</span>
       </div>
     );

@@ -76,7 +76,7 @@ test("a mod that is off is updated too, and loses its badge", async () => {
 
 test("a drop goes to the resource packs only while their tab is open", async () => {
   const host = openPage({
-    mods_add_files: { added: [], rejected: ["a.zip"], blocked: [], mods: [] },
+    mods_add_files: { added: [], rejected: ["a.zip"], blocked: [], doubtful: [], mods: [] },
     packs_list: [],
     packs_add_files: { added: ["a.ZIP"], rejected: [], packs: [] },
   });
@@ -89,13 +89,14 @@ test("a drop goes to the resource packs only while their tab is open", async () 
   expect(host.callsTo("mods_add_files")).toHaveLength(1);
 });
 
-test("a dropped mod that is not allowed is told apart from a file that is no mod", async () => {
-  openPage({ mods_add_files: { added: [], rejected: ["notes.jar", "xray.jar"], blocked: ["xray.jar"], mods: [] } });
-  const files = ["notes.jar", "xray.jar"].map((name) => new File(["x"], name));
-  fireEvent.drop(window, { dataTransfer: { types: ["Files"], files } });
+test("a dropped mod that is not allowed, or cannot be checked, is told apart from a file that is no mod", async () => {
+  const rejected = ["notes.jar", "xray.jar", "twice.jar"];
+  openPage({ mods_add_files: { added: [], rejected, blocked: ["xray.jar"], doubtful: ["twice.jar"], mods: [] } });
+  fireEvent.drop(window, { dataTransfer: { types: ["Files"], files: rejected.map((name) => new File(["x"], name)) } });
   await expectToasts(
     ["Some files were skipped", "notes.jar isn't a Fabric mod."],
     ["Some files were skipped", "Excluded xray.jar (not allowed on Orvel)."],
+    ["Some files were skipped", "Excluded twice.jar: Orvel can't check which mods it holds."],
   );
 });
 
@@ -167,6 +168,6 @@ test.each([
     ["2 mods added", "They load the next time you start 1.8.9."],
   ],
 ])("adding %j says what loads", (added, shown) => {
-  reportAdded({ added, rejected: [], blocked: [], mods: [] }, gameProfileOf("1.8.9"));
+  reportAdded({ added, rejected: [], blocked: [], doubtful: [], mods: [] }, gameProfileOf("1.8.9"));
   expect(shownToasts()).toEqual([shown]);
 });

@@ -5,12 +5,12 @@ import { loaderName, type GameProfile } from "./gameProfile";
 
 const REJECTED_NAMES_SHOWN = 3;
 
-export function reportAdded({ added, rejected, blocked }: ModAddResult, profile: GameProfile) {
+export function reportAdded({ added, rejected, blocked, doubtful }: ModAddResult, profile: GameProfile) {
   if (added.length > 0) {
     if (added.length === 1) toast(`${added[0]} added`, `It loads the next time you start ${profile.label}.`);
     else toast(`${added.length} mods added`, `They load the next time you start ${profile.label}.`);
   }
-  const unfit = rejected.filter((name) => !blocked.includes(name));
+  const unfit = rejected.filter((name) => !blocked.includes(name) && !doubtful.includes(name));
   if (unfit.length > 0) {
     const names = unfit.slice(0, REJECTED_NAMES_SHOWN).join(", ");
     const loader = loaderName(profile);
@@ -20,6 +20,11 @@ export function reportAdded({ added, rejected, blocked }: ModAddResult, profile:
   if (blocked.length > 0) {
     const names = blocked.slice(0, REJECTED_NAMES_SHOWN).join(", ");
     toast("Some files were skipped", `Excluded ${names} (not allowed on Orvel).`, "error");
+  }
+  if (doubtful.length > 0) {
+    const names = doubtful.slice(0, REJECTED_NAMES_SHOWN).join(", ");
+    const body = `Excluded ${names}: Orvel can't check which mods ${doubtful.length === 1 ? "it holds" : "they hold"}.`;
+    toast("Some files were skipped", body, "error");
   }
 }
 

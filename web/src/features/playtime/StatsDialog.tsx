@@ -63,7 +63,7 @@ function Ranking({ title, empty, times, sessions }: RankingProps) {
             {sessions && <span className="muted">{sessionsText(sessions[name] ?? 0)}</span>}
             <span>{statsDuration(ms)}</span>
           </div>
-          <Progress percent={Math.max(MIN_BAR_PERCENT, (100 * ms) / longest)} />
+          <Progress percent={Math.max(MIN_BAR_PERCENT, (100 * ms) / longest)} label={`Play time on ${name}`} />
         </div>
       ))}
     </section>

@@ -109,3 +109,39 @@ test("a song that refuses to be measured plays plainly, without bands and withou
   await vi.waitFor(async () => expect(await player.state()).toMatchObject({ problem: null, analysed: false }));
   expect(host.callsTo("radio_game_bands").at(-1)).toEqual({ bands: null });
 });
+
+test("a pause and a play from outside the page, as by the desktop's media keys, become the radio's own", async () => {
+  const { host, player } = radioWith({ queue: [link("song")] });
+  await player.command({ cmd: "queuePlay", index: 0 });
+  await vi.waitFor(() => expect(played).toHaveLength(1));
+  const [song] = played as [HTMLMediaElement];
+
+  setPaused(song, true);
+  song.dispatchEvent(new Event("pause"));
+  await vi.waitFor(async () => expect((await player.state()).playing).toBe(false));
+  expect(host.callsTo("radio_game_state").at(-1)).toMatchObject({ state: { playing: false } });
+
+  setPaused(song, false);
+  song.dispatchEvent(new Event("play"));
+  await vi.waitFor(async () => expect((await player.state()).playing).toBe(true));
+  expect(host.callsTo("radio_game_state").at(-1)).toMatchObject({ state: { playing: true } });
+  expect(played).toHaveLength(1);
+});
+
+test("the page's own pause and the end of a song are not taken for the desktop's", async () => {
+  const { player } = radioWith({ queue: [link("first"), link("second")] });
+  await player.command({ cmd: "queuePlay", index: 0 });
+  await vi.waitFor(() => expect(played).toHaveLength(1));
+  const [song] = played as [HTMLMediaElement];
+  Object.defineProperty(song, "ended", { value: true, configurable: true });
+  setPaused(song, true);
+  song.dispatchEvent(new Event("pause"));
+  song.dispatchEvent(new Event("ended"));
+  await vi.waitFor(() => expect(played).toHaveLength(2));
+  expect(await player.state()).toMatchObject({ playing: true, track: { id: link("second").id } });
+
+  await player.command({ cmd: "stop" });
+  song.dispatchEvent(new Event("pause"));
+  await player.command({ cmd: "toggle" });
+  expect((await player.state()).playing).toBe(true);
+});

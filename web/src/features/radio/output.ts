@@ -132,6 +132,16 @@ export class RadioOutput {
     element.addEventListener("ended", () => {
       if (this.isCurrent(element)) void this.player.command({ cmd: "ended" });
     });
+    // The desktop's media controls pause and play the element itself; the state follows, and with it the card,
+    // the shared state and the game. What the page did itself already agrees with the state, or was undone since.
+    element.addEventListener("pause", () => {
+      if (this.isCurrent(element) && element.paused && !element.ended && this.state?.playing)
+        void this.player.command({ cmd: "stop" });
+    });
+    element.addEventListener("play", () => {
+      if (this.isCurrent(element) && !element.paused && this.state?.playing === false)
+        void this.player.command({ cmd: "toggle" });
+    });
     element.addEventListener("error", () => this.failedToLoad(element));
   }
 

@@ -58,7 +58,7 @@ export function ServerCard({ server, status, favorite, onToggleFavorite, onRemov
           variant="subtle"
           className="servers-star"
           icon={Star}
-          label={favorite ? "Remove from favorites" : "Pin to the top"}
+          label={favorite ? `Remove ${server.name} from favorites` : `Pin ${server.name} to the top`}
           aria-pressed={favorite}
           onClick={onToggleFavorite}
         />
@@ -66,7 +66,7 @@ export function ServerCard({ server, status, favorite, onToggleFavorite, onRemov
           size="xs"
           variant="subtle"
           icon={MonitorDown}
-          label="Add a desktop shortcut that opens Orvel and joins this server"
+          label={`Add a desktop shortcut that opens Orvel and joins ${server.name}`}
           onClick={() => makeShortcut(server)}
         />
       </div>
@@ -77,13 +77,13 @@ export function ServerCard({ server, status, favorite, onToggleFavorite, onRemov
           <Badge key={index}>{tag}</Badge>
         ))}
       </div>
-      <Progress percent={fillPercent(status)} />
+      <Progress percent={fillPercent(status)} label={`Players on ${server.name}`} />
       <div className="inline">
         <StatusLine status={status} />
         <Latency status={status} />
         <span className="grow" />
         {onRemove && <IconButton size="sm" danger icon={Trash2} label="Remove" onClick={onRemove} />}
-        <JoinButton server={server} size="sm">
+        <JoinButton server={server} size="sm" aria-label={`Join ${server.name}`}>
           Join
         </JoinButton>
       </div>

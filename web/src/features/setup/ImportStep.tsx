@@ -39,7 +39,7 @@ export function ImportStep({ wizard }: { wizard: Wizard }) {
           </div>
         </>
       )}
-      {progress && <Progress percent={progress.total ? (progress.done / progress.total) * 100 : null} />}
+      {progress && <Progress percent={progress.total ? (progress.done / progress.total) * 100 : null} label="Import" />}
       {copied !== undefined && !importing && <p className="setup-done-note">{`Copied to ${wizard.title}.`}</p>}
     </>
   );

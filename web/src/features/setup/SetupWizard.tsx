@@ -149,7 +149,7 @@ function WizardLayer({ facts, firstStep, close }: { facts: SetupFacts; firstStep
       <StepRail wizard={wizard} />
       <main className="setup-main">
         <div className="setup-top">
-          <Progress percent={((wizard.step + 1) / STEPS.length) * 100} />
+          <Progress percent={((wizard.step + 1) / STEPS.length) * 100} label="Setup" />
           <span>{`${wizard.step + 1} / ${STEPS.length}`}</span>
         </div>
         <section key={wizard.step} className={`setup-step slide-${wizard.direction}`}>

@@ -2,6 +2,7 @@ import { ChevronLeft, ChevronRight } from "lucide-react";
 import { useEffect, useState } from "react";
 import { SkinStage, useSkinUrl } from "@/features/stage";
 import { SECOND } from "@/lib";
+import { formatCount } from "@/service";
 import { useMotionAllowed } from "@/state";
 import type { Cosmetic } from "@/service";
 import { Button, classes, IconButton } from "@/ui";
@@ -32,7 +33,11 @@ export function FeaturedBanner({ items, onOpen }: { items: Cosmetic[]; onOpen(it
         <h2 data-no-i18n>{item.name}</h2>
         <p>{item.description}</p>
         <div className="inline">
-          <Button variant="primary" onClick={() => onOpen(item)}>
+          <Button
+            variant="primary"
+            aria-label={item.owned ? `View ${item.name}` : `View ${item.name}, ${formatCount(item.price)} coins`}
+            onClick={() => onOpen(item)}
+          >
             {item.owned ? "View" : <Price coins={item.price} />}
           </Button>
           <RarityAndCategory item={item} />

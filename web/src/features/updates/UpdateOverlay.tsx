@@ -29,7 +29,10 @@ export function UpdateOverlay() {
       <Emblem size={72} />
       <h1>{downloading ? "Updating Orvel" : "Restarting Orvel"}</h1>
       <span className="update-version" data-no-i18n>{`v${update.version}`}</span>
-      <Progress percent={downloading ? update.percent : 100} />
+      <Progress
+        percent={downloading ? update.percent : 100}
+        label={downloading ? "Updating Orvel" : "Restarting Orvel"}
+      />
       <p>
         {downloading
           ? "A new version is downloading. Orvel restarts by itself when it's done."

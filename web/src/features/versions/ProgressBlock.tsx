@@ -13,7 +13,7 @@ function Block({ stage, percent, children }: { stage: string; percent: number | 
         <span className="grow ellipsis">{stage}</span>
         {percent !== null && <span>{`${percent}%`}</span>}
       </div>
-      <Progress percent={percent} />
+      <Progress percent={percent} label={stage} />
       {children}
     </div>
   );

@@ -58,7 +58,7 @@ export function VersionPanel({ kind, family, entry, onChoose, onPlay, onOpenProf
   const orvelVersion = family.entries.find(({ flavor }) => flavor === "orvel")?.mc ?? "the Orvel release";
 
   return (
-    <aside className="card version-panel">
+    <aside className="card version-panel" aria-label="Selected version">
       <header className="version-hero">
         <VersionArt className="version-hero-art" family={family.id} wide bare />
         <div className="eyebrow">Selected version</div>

@@ -56,7 +56,7 @@ function InvitedFriends({ invited, earned, playMinutes, coinsEach }: Referrals) 
             </Badge>
           ) : (
             <>
-              <Progress percent={(100 * minutes) / playMinutes} />
+              <Progress percent={(100 * minutes) / playMinutes} label={`Play time of ${username}`} />
               <span className="muted">{`${minutes}/${playMinutes} min`}</span>
             </>
           )}

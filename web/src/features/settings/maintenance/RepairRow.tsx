@@ -22,7 +22,7 @@ function RepairProgress({ progress }: { progress: TaskProgress }) {
   const percent = percentOf(progress);
   return (
     <div className="settings-block">
-      <Progress percent={percent ?? TOKEN_PERCENT} />
+      <Progress percent={percent ?? TOKEN_PERCENT} label={progress.stage} />
       <span className="muted">
         {progress.stage}
         {percent !== null && ` · ${percent}%`}

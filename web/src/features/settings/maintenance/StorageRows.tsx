@@ -65,7 +65,7 @@ function Folders({ versions }: StorageReport) {
           <b className="ellipsis" data-no-i18n>
             {id}
           </b>
-          <Progress percent={Math.max(MIN_BAR_PERCENT, (100 * bytes) / largest)} />
+          <Progress percent={Math.max(MIN_BAR_PERCENT, (100 * bytes) / largest)} label={`Size of ${id}`} />
           <span className="muted">{roughSize(bytes)}</span>
         </button>
       ))}

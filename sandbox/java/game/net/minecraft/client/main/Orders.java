@@ -7,9 +7,9 @@ import java.nio.file.Paths;
 import java.util.List;
 
 /**
- * What a test tells the game through a file in its working folder, one order on each line: "log", "print" or "error"
- * with a text, "add-server" with an address, "exit" with a code, or "quit" as a player does. The file is removed once
- * it has been read, so move it into place whole.
+ * What a test tells the game through a file in its working folder, one order on each line: "log", "print", "error"
+ * or "fail" (an error logged with its stack trace) with a text, "add-server" with an address, "exit" with a code, or
+ * "quit" as a player does. The file is removed once it has been read, so move it into place whole.
  */
 final class Orders {
   private static final Path FILE = Paths.get("sandbox-orders.txt");
@@ -35,6 +35,9 @@ final class Orders {
         break;
       case "error":
         System.err.println(text);
+        break;
+      case "fail":
+        Log.error(text, new IllegalStateException(text));
         break;
       case "add-server":
         ServerList.add(text);
