@@ -17,16 +17,6 @@ std::optional<EntryKind> kind_at(const Path& path, decltype(inspect_entry) inspe
   return info ? std::optional(info->kind) : std::nullopt;
 }
 
-template <typename Step>
-auto unless_missing(Step step) -> std::optional<decltype(step())> {
-  try {
-    return step();
-  } catch (const Error& error) {
-    if (!error.is_not_found()) throw;
-    return std::nullopt;
-  }
-}
-
 StagedFile staged_content(const Path& path, std::string_view content, Access access) {
   StagedFile staged(path, access);
   staged.write(content);

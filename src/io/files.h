@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/digest.h"
+#include "base/error.h"
 #include "base/json.h"
 #include "platform/file.h"
 #include "platform/file_system.h"
@@ -40,6 +41,17 @@ struct FolderEntry {
 std::vector<FolderEntry> list_folder(const Path& folder);
 // The same, but never fails: a link or an unreadable folder is empty, and an unreadable entry is left out.
 std::vector<FolderEntry> list_folder_sorted(const Path& folder);
+
+// Runs `step`; nothing when it failed because an entry that it needs is missing.
+template <typename Step>
+auto unless_missing(Step step) -> std::optional<decltype(step())> {
+  try {
+    return step();
+  } catch (const Error& error) {
+    if (!error.is_not_found()) throw;
+    return std::nullopt;
+  }
+}
 
 inline constexpr uint64_t NO_LIMIT = std::numeric_limits<uint64_t>::max();
 

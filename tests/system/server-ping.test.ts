@@ -76,7 +76,7 @@ test("a lying, oversized or absent server is offline", async () => {
   expect(await ping(launcher, "a b")).toEqual({ online: false, error: "Invalid Minecraft server address." });
 });
 
-test("an SRV record moves the connection, and the handshake keeps the typed name", async () => {
+test("an SRV record moves the connection, and the handshake names the host in lower case", async () => {
   const { sandbox } = await startLauncher();
   const resolvConf = putFile(join(sandbox.folder, "resolv.conf"), "nameserver 127.0.0.1\n");
   const privateNetwork = [
@@ -84,7 +84,7 @@ test("an SRV record moves the connection, and the handshake keeps the typed name
     ...["--unshare-user", "--unshare-net", "--cap-add", "CAP_NET_BIND_SERVICE"],
   ];
   const answers = {
-    "Moved.test": "30000 as Moved.test:25565",
+    "Moved.test": "30000 as moved.test:25565",
     "moved.test:25566": "Connection refused",
     "plain.test": "25565 as plain.test:25565",
     "silent.test": "25565 as silent.test:25565",

@@ -112,6 +112,7 @@ std::optional<BisectStatus> bisect_answer(const AppHandle& app, RunningGames& ga
 
 void bisect_stop(const AppHandle& app, RunningGames& games, bool disable) {
   const auto lock = refuse_while_running(games);
+  end_damaged_bisect_session(app);
   const auto session = read_bisect_session(app);
   if (!session) return;
   auto target = session->original;

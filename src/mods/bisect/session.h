@@ -41,7 +41,10 @@ struct BisectSession {
 };
 
 Path bisect_session_path(const AppHandle& app);
+// A file that cannot be read fails with a sentence that names it.
 std::optional<BisectSession> read_bisect_session(const AppHandle& app);
+// Sets the file aside when it cannot be read, so that a damaged session traps nobody; its mods stay as they are.
+void end_damaged_bisect_session(const AppHandle& app);
 void write_bisect_session(const AppHandle& app, const std::optional<BisectSession>& session);
 
 // Fails with `sentence` while the profile's mods are being tested. For commands that would add to them.

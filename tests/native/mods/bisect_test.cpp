@@ -6,6 +6,8 @@
 namespace orvel {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class Bisect : public ModsTest {
@@ -125,12 +127,26 @@ TEST_F(Bisect, AModThatIsThereTwiceNeverTrapsThePlayer) {
   EXPECT_EQ(files(), (Texts{"a.jar", "b.jar", "b.jar.disabled"}));
 }
 
-TEST_F(Bisect, ADamagedRecordIsNotTakenForNone) {
-  for (const auto* text : {"", R"({"version": "1.20.1"})"}) {
-    put_file(bisect_session_path(app), text);
-    EXPECT_THROW(stop(), Error);
-    EXPECT_EQ(read_file(bisect_session_path(app)), text);
+TEST_F(Bisect, ADamagedRecordIsNamedUntilStoppingEndsIt) {
+  put_mod("a.jar");
+  put_mod("b.jar");
+  const auto file = bisect_session_path(app);
+  for (const auto* text : {"", R"({"version": "1.20.1"})", R"({"version": "1.20.1", "orig)"}) {
+    put_file(file, text);
+    const auto named = AllOf(HasSubstr(file.string()), HasSubstr("Stop the mod diagnostic to end it."));
+    EXPECT_FAILS(check_bisect_unchanged(app, "1.21"), named);
+    EXPECT_FAILS(start(), named);
+    EXPECT_EQ(read_file(file), text);
+
+    stop();
+    EXPECT_FALSE(path_exists(file));
+    ASSERT_THAT(damaged_copies(file), testing::SizeIs(1));
+    EXPECT_EQ(read_file(damaged_copies(file).front()), text);
+    remove_entry(damaged_copies(file).front());
+    check_bisect_unchanged(app, "1.21");
+    EXPECT_FALSE(bisect_status(app));
   }
+  EXPECT_EQ(files(), (Texts{"a.jar", "b.jar"}));
 }
 
 }  // namespace

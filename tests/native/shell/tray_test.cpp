@@ -38,7 +38,7 @@ TEST_F(Shell, TheTrayOffersTheFirstFiveValidRecentServers) {
   start_tray(app, pending);
   EXPECT_THAT(labels(desktop.tray.menu()), ElementsAre("Open Orvel", "Friends", "", "Quit Orvel"));
 
-  PlayStats stats{.recent = {{"not valid", "1.8.9"}, {"z.example", "../up"}}};
+  PlayStats stats{.recent = {{"not valid", "1.8.9"}, {"y.example:+25566", "1.8.9"}, {"z.example", "../up"}}};
   for (const std::string host : {"a", "b", "c", "d", "e", "f"})
     stats.recent.push_back({host + ":25566", "1.8.9"});
   write_play_stats(playtime_file_path(app), stats);

@@ -1,7 +1,7 @@
 import { X } from "lucide-react";
-import { useEffect, useRef } from "react";
+import { useEffect, useRef, useState, type ReactNode } from "react";
 import type { BisectStatus } from "@/bridge";
-import { ignore } from "@/lib";
+import { errorMessage } from "@/lib";
 import { useAction, useApp } from "@/state";
 import { Button, IconButton, Progress, useCornerCard } from "@/ui";
 import { answerBisection, isSearching, resumeBisection, stopBisection } from "./bisection";
@@ -105,12 +105,29 @@ function Outcome({ status }: { status: BisectStatus }) {
   );
 }
 
-function Bar({ status }: { status: BisectStatus }) {
+/** A diagnostic whose saved state cannot be read, which refuses every launch: all that is left is to end it. */
+function Unreadable({ reason, onEnded }: { reason: string; onEnded: () => void }) {
+  const { busy, stop } = useSteps();
+  const end = async () => (await stop(false)) && onEnded();
+  return (
+    <>
+      <h3>The mod diagnostic can't go on</h3>
+      <p className="muted">{reason}</p>
+      <footer>
+        <Button size="sm" disabled={busy} onClick={() => void end()}>
+          Stop testing
+        </Button>
+      </footer>
+    </>
+  );
+}
+
+function Bar({ children }: { children: ReactNode }) {
   const bar = useRef<HTMLElement>(null);
   useCornerCard(bar);
   return (
     <aside ref={bar} className="floating-card bisect-bar" aria-live="polite">
-      {isSearching(status) ? <Search status={status} /> : <Outcome status={status} />}
+      {children}
     </aside>
   );
 }
@@ -118,6 +135,16 @@ function Bar({ status }: { status: BisectStatus }) {
 /** Stays over the pages for as long as a bisection exists, also after a restart. */
 export function BisectBar() {
   const status = useApp((state) => state.bisect);
-  useEffect(() => void resumeBisection().catch(ignore), []);
-  return status && <Bar status={status} />;
+  const [unreadable, setUnreadable] = useState<string | null>(null);
+  useEffect(() => void resumeBisection().catch((error: unknown) => setUnreadable(errorMessage(error))), []);
+  if (status) {
+    return <Bar>{isSearching(status) ? <Search status={status} /> : <Outcome status={status} />}</Bar>;
+  }
+  return (
+    unreadable && (
+      <Bar>
+        <Unreadable reason={unreadable} onEnded={() => setUnreadable(null)} />
+      </Bar>
+    )
+  );
 }

@@ -37,6 +37,17 @@ test("a failed stop keeps the bar", async () => {
   screen.getByText("Suspect mod: C");
 });
 
+test("a diagnostic whose file cannot be read says so and can still be stopped", async () => {
+  const reason =
+    "The mod diagnostic's file /data/mod-bisect.json cannot be read: unexpected end. Stop the mod diagnostic to end it.";
+  const host = fakeHost({ bisect_stop: undefined }).fail("bisect_status", reason);
+  render(<BisectBar />);
+  await screen.findByText(reason);
+  await user.click(await button("Stop testing"));
+  await waitFor(() => expect(screen.queryByText(reason)).toBeNull());
+  expect(host.callsTo("bisect_stop")).toEqual([{ disable: false }]);
+});
+
 test("starting selects the version under test", async () => {
   fakeHost({ bisect_start: searching });
   await startBisection("1.20.1");
