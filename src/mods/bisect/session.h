@@ -16,6 +16,8 @@ struct BisectSession {
   std::vector<std::string> candidates;
   // On for the current test; empty once the search has ended.
   BaseNames testing;
+  // On in the last test that crashed; every later test is a part of it. Empty while none has crashed.
+  BaseNames crashed_with;
   // Tests set up so far, and how many were expected.
   uint64_t step = 0;
   uint64_t total = 0;
@@ -34,6 +36,7 @@ struct BisectSession {
     field("total", total);
     field("culprit", culprit);
     field("failed", failed);
+    field("crashed_with", crashed_with, Field::defaulted);
   }
 };
 

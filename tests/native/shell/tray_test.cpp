@@ -52,6 +52,21 @@ TEST_F(Shell, TheTrayOffersTheFirstFiveValidRecentServers) {
   EXPECT_THAT(output.where("desktop", "present"), SizeIs(1));
 }
 
+TEST_F(Shell, TheTraySpeaksThePagesLanguage) {
+  settings_set(app, {{"uiLanguage", "de"}});
+  start_tray(app, pending);
+  EXPECT_THAT(labels(desktop.tray.menu()), ElementsAre("Orvel öffnen", "Freunde", "", "Orvel beenden"));
+  desktop.window.close();
+  EXPECT_EQ(output.wait_for("desktop", "notify").front()["title"], "Orvel läuft weiter");
+
+  for (const auto* unknown : {"xx", "", "C"}) {
+    settings_set(app, {{"uiLanguage", unknown}});
+    refresh_tray_menu(app, pending);
+    EXPECT_EQ(desktop.tray.menu().front().label, "Open Orvel") << unknown;
+  }
+  app.tasks.stop(30s);
+}
+
 TEST_F(Shell, ClosingHidesTheWindowAndSaysSoOnce) {
   start_tray(app, pending);
   desktop.window.close();

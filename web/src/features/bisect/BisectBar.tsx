@@ -19,14 +19,28 @@ function useSteps() {
   };
 }
 
-function TestedMods({ names }: { names: string[] }) {
+function TestedMods({ names, label = "On: " }: { names: string[]; label?: string }) {
   const others = names.length - NAMES_SHOWN;
   return (
     <p className="muted" title={names.join(", ")}>
-      {"On: "}
+      {label}
       <span data-no-i18n>{names.slice(0, NAMES_SHOWN).join(", ") + (others > 0 ? ` +${others}` : "")}</span>
     </p>
   );
+}
+
+function modsOnNow(count: number) {
+  return count === 1
+    ? "Only 1 of your mods is on right now. Press Play and do what made it crash."
+    : `Only ${count} of your mods are on right now. Press Play and do what made it crash.`;
+}
+
+/** Why a search ended without a suspect, from what the player answered. */
+function noSuspectReason({ crashed, left }: BisectStatus) {
+  if (crashed.length > 0)
+    return "It crashed with these mods on, but not with fewer of them: two of them may only crash together, or the crash doesn't happen every time.";
+  if (left > 1) return "These mods require each other, so no test can tell them apart.";
+  return "Every test worked, so the crash likely comes from two mods together or from something else.";
 }
 
 function Search({ status: { step, total, testing } }: { status: BisectStatus }) {
@@ -50,7 +64,7 @@ function Search({ status: { step, total, testing } }: { status: BisectStatus }) 
       <p>
         {playing
           ? "Play like before. When you're done, close the game and tell us how it went."
-          : `Only ${testing.length} of your mods are on right now. Press Play and do what made it crash.`}
+          : modsOnNow(testing.length)}
       </p>
       <TestedMods names={testing} />
       <footer>
@@ -65,7 +79,8 @@ function Search({ status: { step, total, testing } }: { status: BisectStatus }) 
   );
 }
 
-function Outcome({ culprit }: Pick<BisectStatus, "culprit">) {
+function Outcome({ status }: { status: BisectStatus }) {
+  const { culprit, crashed } = status;
   const { busy, stop } = useSteps();
   return (
     <>
@@ -73,8 +88,9 @@ function Outcome({ culprit }: Pick<BisectStatus, "culprit">) {
       <p>
         {culprit
           ? "The crash reproduced with this mod and its required dependencies enabled. Turn it off or look for an update."
-          : "Every test worked, so the crash likely comes from two mods together or from something else."}
+          : noSuspectReason(status)}
       </p>
+      {!culprit && crashed.length > 0 && <TestedMods names={crashed} label="Crashed with: " />}
       <footer>
         {culprit && (
           <Button size="sm" variant="primary" disabled={busy} onClick={() => stop(true)}>
@@ -122,7 +138,7 @@ export function BisectBar() {
   const [unreadable, setUnreadable] = useState<string | null>(null);
   useEffect(() => void resumeBisection().catch((error: unknown) => setUnreadable(errorMessage(error))), []);
   if (status) {
-    return <Bar>{isSearching(status) ? <Search status={status} /> : <Outcome culprit={status.culprit} />}</Bar>;
+    return <Bar>{isSearching(status) ? <Search status={status} /> : <Outcome status={status} />}</Bar>;
   }
   return (
     unreadable && (
