@@ -11,6 +11,8 @@ export default defineConfig({
           globals: true,
           include: ["web/src/**/*.test.{ts,tsx}"],
           setupFiles: ["web/src/testSetup.ts"],
+          // Style sheets read as text, as the contrast test reads them; imported ones stay empty.
+          css: { include: [/\.css\?raw$/] },
           testTimeout: 20_000,
         },
       },

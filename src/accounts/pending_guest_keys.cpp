@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "io/files.h"
 #include "settings/folders.h"
+#include "settings/kept_files.h"
 
 namespace orvel {
 namespace {
@@ -28,12 +29,11 @@ Path pending_path(const AppHandle& app) {
   return shared_data_dir(app) / "pending-guests.json";
 }
 
-// A damaged file only loses what it held: the store itself is untouched.
+// A damaged file is set aside with the keys that it held, and the store itself is untouched. One that cannot be read
+// fails, so that no new key is written over it.
 std::vector<PendingKey> read_pending(const AppHandle& app) {
-  const auto keys = attempt([&] {
-    const auto text = read_file_if_exists(pending_path(app), MAX_FILE_BYTES);
-    return text ? parse_record<std::vector<PendingKey>>(*text) : std::vector<PendingKey>{};
-  });
+  const auto keys = read_kept_file(app, pending_path(app), MAX_FILE_BYTES,
+                                   [](const std::string& text) { return parse_record<std::vector<PendingKey>>(text); });
   return keys.value_or(std::vector<PendingKey>{});
 }
 
@@ -49,7 +49,7 @@ void drop_name(std::vector<PendingKey>& keys, std::string_view name) {
 }  // namespace
 
 std::optional<Secret> pending_guest_key(const AppHandle& app, std::string_view name) {
-  for (const auto& kept : read_pending(app)) {
+  for (const auto& kept : attempt([&] { return read_pending(app); }).value_or(std::vector<PendingKey>{})) {
     if (!equals_ignore_case(kept.name, name)) continue;
     if (auto key = attempt([&] { return decrypt_account_secret(app, kept.key); })) return *std::move(key);
   }
@@ -57,15 +57,16 @@ std::optional<Secret> pending_guest_key(const AppHandle& app, std::string_view n
 }
 
 void keep_pending_guest_key(const AppHandle& app, std::string_view name, const Secret& key) {
-  auto keys = read_pending(app);
+  auto keys = with_context("Could not save the guest account's key", [&] { return read_pending(app); });
   drop_name(keys, name);
   keys.push_back({.name = std::string(name), .key = encrypt_account_secret(app, key)});
   if (keys.size() > KEPT_KEYS) keys.erase(keys.begin(), keys.end() - KEPT_KEYS);
   write_pending(app, keys);
 }
 
+// A file that cannot be read keeps the key, which the next claim of the name uses again.
 void forget_pending_guest_key(const AppHandle& app, std::string_view name) {
-  auto keys = read_pending(app);
+  auto keys = attempt([&] { return read_pending(app); }).value_or(std::vector<PendingKey>{});
   const auto count = keys.size();
   drop_name(keys, name);
   if (keys.size() != count) write_pending(app, keys);

@@ -59,7 +59,7 @@ PageHandlers page_handlers(Launcher& launcher) {
           }};
 }
 
-void restart_if_updated(const LauncherUpdater& updater, std::optional<Listener>& later_starts) {
+void restart_if_updated(const LauncherUpdater& updater, std::optional<PrimaryInstance>& later_starts) {
   if (updater.restart == Restart::none) return;
   // Or the new launcher would hand its start over to this one, and end.
   later_starts.reset();
@@ -69,7 +69,7 @@ void restart_if_updated(const LauncherUpdater& updater, std::optional<Listener>&
 }
 
 [[noreturn]] void run_primary(const KnownFolders& folders, Clock& clock, const Arguments& arguments,
-                              std::optional<Listener>& later_starts) {
+                              std::optional<PrimaryInstance>& later_starts) {
   const auto toolkit = open_toolkit(window_setup(folders, arguments));
   Launcher launcher(folders, toolkit->desktop(), clock,
                     [&](std::string message) { toolkit->send_to_page(std::move(message)); });
@@ -77,7 +77,7 @@ void restart_if_updated(const LauncherUpdater& updater, std::optional<Listener>&
   with_context("Failed to setup app", [&] {
     install_application_icon(folders, embedded_icon_png());
     launcher.start();
-    start_deep_link_server(launcher.app(), launcher.pending_link(), *later_starts);
+    start_deep_link_server(launcher.app(), launcher.pending_link(), later_starts->later_starts());
   });
   toolkit->run(page_handlers(launcher));
   launcher.exit(EXIT_SUCCESS, [&] { restart_if_updated(launcher.updater(), later_starts); });
@@ -100,7 +100,7 @@ int run(const Arguments& arguments) {
   if (arguments == Arguments{"--register-links"}) return register_links(folders);
 
   SystemClock clock;
-  std::optional<Listener> later_starts;
+  std::optional<PrimaryInstance> later_starts;
   const auto pass_gate = [&] { later_starts = hand_over_to_primary(folders, clock, link_text(arguments)); };
   if (!log_failure("Could not connect to the primary Orvel instance", pass_gate)) return EXIT_FAILURE;
   if (!later_starts) return EXIT_SUCCESS;

@@ -44,16 +44,25 @@ void JsonReader::expect_length(size_t length) const {
   if (array().size() != length) throw Error("invalid length {}, expected {} elements", array().size(), length);
 }
 
-JsonReader::Fields::Fields(const JsonReader& record) : record_(record) {
-  if (!record.value_.is_structured()) record.mismatch("an object");
+std::string RecordShape::expectation() const {
+  return fmt::format("struct {}", name);
+}
+
+JsonReader::Fields::Fields(const JsonReader& record, RecordShape (*shape)()) : record_(record), shape_(shape) {
+  if (!record.value_.is_structured()) record.mismatch(shape_().expectation());
+}
+
+void JsonReader::Fields::wrong_length() const {
+  const auto shape = shape_();
+  throw Error("invalid length {}, expected {} with {} element{}", record_.array().size(), shape.expectation(),
+              shape.fields, shape.fields == 1 ? "" : "s");
 }
 
 const Json* JsonReader::Fields::next(std::string_view key, Field rule, bool is_optional) {
   const auto position = position_++;
   if (record_.value_.is_array()) {
     if (position < record_.array().size()) return &record_.array()[position];
-    if (rule == Field::plain)
-      throw Error("invalid length {}, expected an element for `{}`", record_.array().size(), key);
+    if (rule == Field::plain) wrong_length();
     return nullptr;
   }
 
@@ -67,7 +76,7 @@ const Json* JsonReader::Fields::next(std::string_view key, Field rule, bool is_o
 }
 
 void JsonReader::Fields::finish() const {
-  if (record_.value_.is_array() && record_.array().size() > position_) record_.expect_length(position_);
+  if (record_.value_.is_array() && record_.array().size() > position_) wrong_length();
 }
 
 }  // namespace orvel

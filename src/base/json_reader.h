@@ -8,6 +8,7 @@
 #include "base/json.h"
 #include "base/json_traits.h"
 #include "base/secret.h"
+#include "base/type_name.h"
 
 namespace orvel {
 
@@ -84,10 +85,27 @@ class JsonReader {
   bool consuming_ = false;
 };
 
+// What a record is called in the reader's texts, such as "struct AssetIndex", and how many fields it has.
+struct RecordShape {
+  std::string_view name;
+  size_t fields = 0;
+
+  std::string expectation() const;
+
+  template <typename T>
+  static RecordShape of() {
+    size_t count = 0;
+    auto counter = [&count](std::string_view, auto&, Field = Field::plain) { ++count; };
+    T().fields(counter);
+    return {type_name<T>(), count};
+  }
+};
+
 // Fills a record's fields from an object, or by position from an array.
 class JsonReader::Fields {
  public:
-  explicit Fields(const JsonReader& record);
+  // The shape is asked for only to word a fault.
+  Fields(const JsonReader& record, RecordShape (*shape)());
 
   template <typename T>
   void operator()(std::string_view key, T& field, Field rule = Field::plain) {
@@ -98,15 +116,17 @@ class JsonReader::Fields {
 
  private:
   const Json* next(std::string_view key, Field rule, bool is_optional);
+  [[noreturn]] void wrong_length() const;
 
   const JsonReader& record_;
+  RecordShape (*shape_)();
   size_t position_ = 0;
 };
 
 template <typename T>
 T JsonReader::read_record() const {
   T record{};
-  Fields fields(*this);
+  Fields fields(*this, &RecordShape::of<T>);
   record.fields(fields);
   fields.finish();
   return record;

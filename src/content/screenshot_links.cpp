@@ -2,9 +2,10 @@
 
 #include <mutex>
 
-#include "base/json.h"
+#include "base/json_record.h"
 #include "io/files.h"
 #include "settings/folders.h"
+#include "settings/kept_files.h"
 
 namespace orvel {
 namespace {
@@ -19,15 +20,11 @@ Path links_file(const AppHandle& app) {
   return app_data_dir(app) / "shared-screenshots.json";
 }
 
+// A damaged file is set aside whole: dropping only the values that are not links would lose them at the next write.
 Links read_links(const AppHandle& app) {
-  const auto text = read_file_if_exists(links_file(app), MAX_LINKS_BYTES);
-  if (!text) return {};
-  const auto document = parse_json(*text);
-  Links links;
-  for (const auto& [id, page] : document.items()) {
-    if (page.is_string()) links.emplace(id, page.get<std::string>());
-  }
-  return links;
+  const auto links = read_kept_file(app, links_file(app), MAX_LINKS_BYTES,
+                                    [](const std::string& text) { return parse_record<Links>(text); });
+  return links.value_or(Links{});
 }
 
 Links readable_links(const AppHandle& app) {
@@ -39,8 +36,8 @@ void write_links(const AppHandle& app, const Links& links) {
   replace_file(links_file(app), json_text(links));
 }
 
-// A file that cannot be read is left for the player to look at rather than replaced: the pages still have their own
-// copy of each link.
+// A file that cannot be read at all is left as it is rather than replaced: the pages still have their own copy of each
+// link.
 void change_links(const AppHandle& app, const std::function<void(Links&)>& change) {
   const std::lock_guard lock(links_mutex);
   auto links = with_context("The kept links of shared screenshots cannot be read", [&] { return read_links(app); });

@@ -40,6 +40,11 @@ std::optional<Path> thumbnail_path(const AppHandle& app, const Path& screenshot)
   return thumbnails_dir(app) / (digest_hex(Algorithm::sha256, key) + ".png");
 }
 
+// A copy that a sudden end or a full disk left empty or cut short is made again.
+bool is_whole_picture(const Path& thumbnail) {
+  return attempt([&] { return decode_png(read_file(thumbnail, MAX_SCREENSHOT_BYTES), MAX_PIXEL_BYTES); }).has_value();
+}
+
 void make_thumbnail(const Path& screenshot, const Path& thumbnail) {
   const MakerTurn turn;
   const auto picture = decode_png(read_file(screenshot, MAX_SCREENSHOT_BYTES), MAX_PIXEL_BYTES);
@@ -54,7 +59,7 @@ Path screenshots_thumbnail(AppHandle& app, std::string_view id) {
   const auto screenshot = resolve_screenshot(app, id);
   const auto thumbnail = thumbnail_path(app, screenshot);
   if (!thumbnail) throw Error(fmt::format("Could not find screenshot: {}", screenshot));
-  if (!is_plain_file(*thumbnail)) {
+  if (!is_plain_file(*thumbnail) || !is_whole_picture(*thumbnail)) {
     with_context(fmt::format("Could not make a small picture of {}", screenshot),
                  [&] { make_thumbnail(screenshot, *thumbnail); });
   }

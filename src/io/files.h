@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/digest.h"
+#include "base/error.h"
 #include "base/json.h"
 #include "platform/file.h"
 #include "platform/file_system.h"
@@ -41,6 +42,17 @@ std::vector<FolderEntry> list_folder(const Path& folder);
 // The same, but never fails: a link or an unreadable folder is empty, and an unreadable entry is left out.
 std::vector<FolderEntry> list_folder_sorted(const Path& folder);
 
+// Runs `step`; nothing when it failed because an entry that it needs is missing.
+template <typename Step>
+auto unless_missing(Step step) -> std::optional<decltype(step())> {
+  try {
+    return step();
+  } catch (const Error& error) {
+    if (!error.is_not_found()) throw;
+    return std::nullopt;
+  }
+}
+
 inline constexpr uint64_t NO_LIMIT = std::numeric_limits<uint64_t>::max();
 
 // A file of more than `limit` bytes fails with `std::errc::file_too_large`.
@@ -62,6 +74,6 @@ std::string file_digest_hex(Algorithm algorithm, const Path& path);
 void replace_file(const Path& path, std::string_view content, Access access = Access::normal);
 // These two answer false, and leave the target alone, when it exists.
 bool create_file_once(const Path& path, std::string_view content, Access access = Access::normal);
-bool copy_without_replacing(const Path& from, const Path& to);
+bool copy_without_replacing(const Path& from, const Path& to, Access access = Access::normal);
 
 }  // namespace orvel

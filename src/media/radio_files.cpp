@@ -6,6 +6,7 @@
 #include "media/audio_files.h"
 #include "settings/dialog_folders.h"
 #include "settings/folders.h"
+#include "settings/kept_files.h"
 
 namespace orvel {
 namespace {
@@ -14,6 +15,8 @@ using Paths = std::vector<Path>;
 
 constexpr size_t MAX_PICKED_FILES = 200;
 constexpr size_t MAX_STORED_FILES = 600;
+// Room for that many of the longest paths, each character escaped.
+constexpr uint64_t MAX_LIST_BYTES = 16 << 20;
 
 Path radio_files_path(const AppHandle& app) {
   return app_data_dir(app) / "radio-files.json";
@@ -29,10 +32,12 @@ Paths only_audio_files(Paths paths) {
   return paths;
 }
 
-// A missing or damaged list is empty. One that cannot be read fails, so that no pick writes over it.
-Paths load_radio_files(const Path& list) {
-  const auto text = read_file_if_exists(list).value_or("");
-  return first(MAX_STORED_FILES, attempt([&] { return parse_record<Paths>(text); }).value_or(Paths{}));
+// A missing list is empty, and a damaged one is set aside. One that cannot be read fails, so that no pick writes over
+// it.
+Paths load_radio_files(const AppHandle& app, const Path& list) {
+  const auto paths =
+      read_kept_file(app, list, MAX_LIST_BYTES, [](const std::string& text) { return parse_record<Paths>(text); });
+  return first(MAX_STORED_FILES, paths.value_or(Paths{}));
 }
 
 void store_radio_files(const Path& list, const Paths& paths) {
@@ -67,14 +72,14 @@ Paths pick_radio_files(AppHandle& app, RadioFileLock& lock) {
   if (picks.empty()) return {};
   const std::lock_guard held(lock);
   const auto list = radio_files_path(app);
-  store_radio_files(list, picks_then_others(picks, load_radio_files(list)));
+  store_radio_files(list, picks_then_others(picks, load_radio_files(app, list)));
   return allow_radio_files(app, picks);
 }
 
 Paths restore_radio_files(AppHandle& app, RadioFileLock& lock) {
   const std::lock_guard held(lock);
   const auto list = radio_files_path(app);
-  return allow_radio_files(app, attempt([&] { return load_radio_files(list); }).value_or(Paths{}));
+  return allow_radio_files(app, attempt([&] { return load_radio_files(app, list); }).value_or(Paths{}));
 }
 
 }  // namespace orvel

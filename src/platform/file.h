@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -24,6 +25,9 @@ class File {
   static File create(const Path& path, Access access = Access::normal);
   // Fails with `std::errc::file_exists` when anything has that name.
   static File create_new(const Path& path, Access access = Access::normal);
+  // Opens the file for reading and writing, created readable by its owner alone when missing, and holds it: nothing
+  // while another process does. The system lets go however the holder ends. A link at `path` is refused.
+  static std::optional<File> hold(const Path& path);
 
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
@@ -33,6 +37,8 @@ class File {
   size_t read(std::span<char> buffer);
   void write(std::string_view bytes);
   void seek(uint64_t offset);
+  // Cuts the file to `size` bytes.
+  void truncate(uint64_t size);
   uint64_t size() const;
   // Waits until the content is on the disk.
   void flush();

@@ -17,11 +17,10 @@ bool is_host(std::string_view host) {
   return host.size() <= MAX_HOST_BYTES && std::ranges::all_of(labels, is_label);
 }
 
-// Decimal digits, optionally after one "+", from 1 to 65535; 0 means refused.
+// ASCII digits alone, no sign, from 1 to 65535; 0 means refused.
 uint16_t parse_port(std::string_view text) {
-  const auto digits = strip_prefix(text, "+").value_or(text);
-  if (digits.empty() || !is_digits(digits)) return 0;
-  return parse_number<uint16_t>(digits).value_or(0);
+  if (text.empty() || !is_digits(text)) return 0;
+  return parse_number<uint16_t>(text).value_or(0);
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ std::optional<ServerAddress> parse_server_address(std::string_view text) {
     port = parse_port(parts->second);
   }
   if (port == 0 || !is_host(text)) return std::nullopt;
-  return ServerAddress{std::string(text), port};
+  return ServerAddress{ascii_lower(text), port};
 }
 
 }  // namespace orvel

@@ -11,7 +11,7 @@ namespace orvel {
 inline constexpr uint16_t DEFAULT_SERVER_PORT = 25565;
 
 struct ServerAddress {
-  // As typed, case and a trailing dot kept: a caller that compares hosts folds them itself.
+  // A to Z in lower case, every other byte as typed, with its trailing dot if one was typed.
   std::string host;
   uint16_t port = DEFAULT_SERVER_PORT;
 
@@ -19,7 +19,7 @@ struct ServerAddress {
   std::string text() const;
 };
 
-// Reads "host" or "host:port", where the port may carry one "+". It trims nothing and resolves nothing.
+// Reads "host" or "host:port", where the port is digits alone. It trims nothing and resolves nothing.
 std::optional<ServerAddress> parse_server_address(std::string_view text);
 
 }  // namespace orvel

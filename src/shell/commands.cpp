@@ -4,6 +4,7 @@
 #include "shell/notifications.h"
 #include "shell/open_at_login.h"
 #include "shell/shortcuts.h"
+#include "shell/tray.h"
 #include "shell/window_watch.h"
 
 namespace orvel {
@@ -33,6 +34,8 @@ HardwareInfo desktop_hardware() {
 
 void register_shell_commands(Dispatcher& commands, AppHandle& app, PendingLink& pending_link) {
   commands.in_place("take_deep_link", [&] { return pending_link.take(); });
+  // After the pages changed their language, which the tray speaks too.
+  commands.in_place("tray_refresh", [&] { refresh_tray_menu(app, pending_link); });
   commands.in_place("desktop_visible", [&] { return desktop_visible(app); });
   commands.in_place("desktop_hardware", [] { return desktop_hardware(); });
   commands.in_place("get_open_at_login", [&] { return get_open_at_login(app.folders); });

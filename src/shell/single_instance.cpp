@@ -1,10 +1,11 @@
 #include "shell/single_instance.h"
 
 #include "base/digest.h"
-#include "base/text.h"
+#include "base/json_record.h"
 #include "base/unicode.h"
 #include "config/identity.h"
-#include "platform/file_system.h"
+#include "io/files.h"
+#include "platform/process.h"
 #include "shell/main_window.h"
 
 namespace orvel {
@@ -16,8 +17,26 @@ constexpr size_t MAX_LINE_BYTES = 511;
 constexpr Duration PATIENCE = 2s;
 constexpr int CONNECT_ATTEMPTS = 30;
 constexpr Duration CONNECT_PAUSE = 50ms;
+constexpr std::string_view CLAIM_FILE = "instance.lock";
+constexpr uint64_t MAX_CLAIM_BYTES = 64 * 1024;
 
-// The primary holds its claim but does not listen yet, has just ended, or has too many callers waiting.
+// What the primary's claim says, for later starts.
+struct InstanceClaim {
+  uint32_t process = 0;
+  Path socket;
+
+  void fields(auto& field) {
+    field("process", process);
+    field("socket", socket);
+  }
+};
+
+Path claim_path(const KnownFolders& folders) {
+  return folders.app_data / CLAIM_FILE;
+}
+
+// The primary holds its claim but has not said where it listens or does not listen yet, has just ended, or has too
+// many callers waiting.
 bool is_passing(const Error& failure) {
   return failure.is_not_found() || failure.is(std::errc::connection_refused) ||
          failure.is(std::errc::connection_reset) || failure.is(std::errc::resource_unavailable_try_again);
@@ -44,27 +63,58 @@ void serve_later_start(AppHandle& app, PendingLink& pending, Socket caller, std:
   restore_main_window(app);
 }
 
-}  // namespace
-
-Path instance_socket_path(const KnownFolders& folders) {
-  const auto owner = fmt::format("{}:{}", config::IDENTIFIER, ascii_lower(folders.home.string()));
-  return folders.runtime / ("OrvelClient-" + digest_hex(Algorithm::sha256, owner));
+// The claim is written after it was taken, so a later start may find it empty or cut short for a moment.
+InstanceClaim read_claim(const Path& path) {
+  const auto text = read_file(path, MAX_CLAIM_BYTES);
+  if (auto claim = attempt([&] { return parse_record<InstanceClaim>(text); })) return *claim;
+  throw Error(std::errc::resource_unavailable_try_again, "the running launcher has not said where it listens yet");
 }
 
-std::optional<Listener> hand_over_to_primary(const KnownFolders& folders, Clock& clock, std::string_view link_text) {
-  const auto path = instance_socket_path(folders);
-  create_folders(path.parent_path());
+std::optional<PrimaryInstance> claim_data_folder(const KnownFolders& folders) {
+  auto claim = File::hold(claim_path(folders));
+  if (!claim) return std::nullopt;
+  const auto socket = instance_socket_path(folders);
+  create_folders(socket.parent_path());
+  auto listener = Listener::claim_local(socket);
+  if (!listener) throw Error(std::errc::device_or_resource_busy, fmt::format("{} is held by another program", socket));
+  claim->truncate(0);
+  claim->write(json_text(InstanceClaim{.process = own_process_id(), .socket = socket}));
+  return PrimaryInstance(*std::move(claim), *std::move(listener));
+}
+
+void hand_over(const Path& claim, const Clock& clock, std::string_view link_text) {
+  auto primary = Socket::connect_local(read_claim(claim).socket);
+  send_line(primary, clock, link_text);
+}
+
+Error unreachable_primary(const KnownFolders& folders, const Error& failure) {
+  const auto process = attempt([&] { return read_claim(claim_path(folders)).process; });
+  return Error(
+      failure.code(),
+      fmt::format("Orvel already runs with the data folder {}{}, but it cannot be reached: {}", folders.app_data,
+                  process ? fmt::format(" (process {})", *process) : std::string(), failure.what()));
+}
+
+}  // namespace
+
+std::optional<PrimaryInstance> hand_over_to_primary(const KnownFolders& folders, Clock& clock,
+                                                    std::string_view link_text) {
+  create_folders(folders.app_data);
   for (int attempts = 1;; ++attempts) {
-    if (auto listener = Listener::claim_local(path)) return listener;
+    if (auto primary = claim_data_folder(folders)) return primary;
     try {
-      auto primary = Socket::connect_local(path);
-      send_line(primary, clock, link_text);
+      hand_over(claim_path(folders), clock, link_text);
       return std::nullopt;
     } catch (const Error& failure) {
-      if (!is_passing(failure) || attempts == CONNECT_ATTEMPTS) throw;
+      if (!is_passing(failure) || attempts == CONNECT_ATTEMPTS) throw unreachable_primary(folders, failure);
     }
     clock.sleep(CONNECT_PAUSE, {});
   }
+}
+
+Path instance_socket_path(const KnownFolders& folders) {
+  const auto owner = fmt::format("{}:{}", config::IDENTIFIER, folders.app_data.string());
+  return folders.runtime / ("OrvelClient-" + digest_hex(Algorithm::sha256, owner));
 }
 
 void start_deep_link_server(AppHandle& app, PendingLink& pending, Listener& listener) {

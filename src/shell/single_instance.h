@@ -1,17 +1,32 @@
-// One launcher per user. The first start listens on a local socket; a later one sends it a line, which holds its
-// link or nothing, gets the byte 1 back and ends.
+// One launcher per data folder. The first start holds `instance.lock` in the data folder, which also says where it
+// listens: on a local socket in its runtime folder. A later start, with whatever runtime folder, finds the socket
+// there, sends it a line that holds its link or nothing, gets the byte 1 back and ends.
 #pragma once
 
+#include "platform/file.h"
 #include "platform/socket.h"
 #include "shell/deep_links.h"
 
 namespace orvel {
 
+// What makes this process the primary for its data folder, for as long as it is kept.
+class PrimaryInstance {
+ public:
+  PrimaryInstance(File claim, Listener listener) : claim_(std::move(claim)), listener_(std::move(listener)) {}
+
+  Listener& later_starts() { return listener_; }
+
+ private:
+  File claim_;
+  Listener listener_;
+};
+
 Path instance_socket_path(const KnownFolders& folders);
 
-// Answers the listener when this process is the primary, which it stays while it keeps the listener.
-// Answers nothing when the running primary has taken `link_text`.
-std::optional<Listener> hand_over_to_primary(const KnownFolders& folders, Clock& clock, std::string_view link_text);
+// Answers the claim when this process is the primary. Answers nothing when the running primary has taken `link_text`,
+// and fails with the reason when it cannot be reached.
+std::optional<PrimaryInstance> hand_over_to_primary(const KnownFolders& folders, Clock& clock,
+                                                    std::string_view link_text);
 
 // Serves later starts, one at a time, until the launcher quits.
 void start_deep_link_server(AppHandle& app, PendingLink& pending, Listener& listener);

@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "shell/main_window.h"
 #include "shell/notifications.h"
+#include "shell/tray_texts.h"
 
 namespace orvel {
 namespace {
@@ -28,20 +29,27 @@ std::vector<TrayItem> recent_server_items(AppHandle& app, PendingLink& pending) 
   return items;
 }
 
+// The pages store the language they are shown in; a damaged settings file leaves the tray in English.
+const TrayTexts& texts_of(const AppHandle& app) {
+  const auto settings = attempt([&] { return settings_get(app); }).value_or(Json::object());
+  return tray_texts(text_at(settings, "uiLanguage").value_or(""));
+}
+
 std::vector<TrayItem> build_tray_menu(AppHandle& app, PendingLink& pending) {
-  std::vector<TrayItem> menu{{"Open Orvel", [&app] { restore_main_window(app); }},
-                             {"Friends", [&app] { restore_main_window(app, "friends"); }}};
+  const auto& texts = texts_of(app);
+  std::vector<TrayItem> menu{{std::string(texts.open), [&app] { restore_main_window(app); }},
+                             {std::string(texts.friends), [&app] { restore_main_window(app, "friends"); }}};
   const auto recent = recent_server_items(app, pending);
-  if (!recent.empty()) menu.push_back({.label = "Play a recent server", .submenu = recent});
+  if (!recent.empty()) menu.push_back({.label = std::string(texts.recent_servers), .submenu = recent});
   menu.push_back(TrayItem::separator());
-  menu.push_back({"Quit Orvel", [&app] { app.desktop.window.quit(); }});
+  menu.push_back({std::string(texts.quit), [&app] { app.desktop.window.quit(); }});
   return menu;
 }
 
 void show_tray_hint(AppHandle& app) {
   settings_set(app, {{"trayHintSeen", true}});
-  notify_show(app, "Orvel is still running",
-              "You’ll get messages and invites here. Right-click the tray icon to quit.");
+  const auto& texts = texts_of(app);
+  notify_show(app, texts.hint_title, std::string(texts.hint_body));
 }
 
 // Answers whether the window went to the tray.

@@ -106,7 +106,7 @@ test("an item is tried on, bought, worn and kept in an outfit, and coins are top
 
   await openCosmetics(app, "Locker");
   await app.click({ css: ".cos-card", text: ITEM });
-  await app.find({ css: `.locker-slot.filled[title="Pets: ${ITEM}"]` });
+  await app.find({ css: `.locker-slot.filled[title="${ITEM}"]` });
   await app.click(button("Outfits"));
   await app.type({ role: "textbox", name: "Name this outfit" }, "Ghostly");
   await app.click(button("Save current"));
@@ -138,8 +138,12 @@ test("a skin is uploaded and a painted cape is saved as a PNG file", async () =>
   await app.click({ css: ".cape-easel canvas" });
   await app.click(button("Export PNG"));
   await app.find("256 x 128 PNG, ready for any cape mod or resource pack.");
-  await waitFor("the cape file", () => findFile(app.home.root, /^orvel-cape-256x128\.png$/) !== undefined);
-  const file = findFile(app.home.root, /^orvel-cape-256x128\.png$/) ?? "";
+  // The engine makes the file under its name as the download begins, and fills it as it goes.
+  const file = await waitFor("the cape file, written whole", () => {
+    const found = findFile(app.home.root, /^orvel-cape-256x128\.png$/);
+    const bytes = found ? readFileSync(found) : Buffer.alloc(0);
+    return bytes.length > 24 && bytes.subarray(12, 16).toString() === "IHDR" ? found : undefined;
+  });
   expect(pngSize(readFileSync(file))).toEqual({ width: 256, height: 128 });
 });
 
@@ -150,7 +154,7 @@ test("without WebGL the stages say why there is no preview, and the pages still 
   await openCosmetics(app, "Locker");
   await app.find("It needs WebGL, which isn't available on this computer.");
   await app.click({ css: ".cos-card", text: "Rainbow" });
-  await app.find({ css: `.locker-slot.filled[title="Capes: Rainbow"]` });
+  await app.find({ css: `.locker-slot.filled[title="Rainbow"]` });
 
   await openCosmetics(app, "Store");
   await scrollToCard(app, ITEM);

@@ -30,7 +30,7 @@ test.each(["plain", "XML"])(
     orderGame(profile, ...MISSING_TRELLIS.map((line) => `print ${line}` as const), ...CLOSING, "exit 1");
 
     await app.find({ text: "Recipe Almanac needs trellis", within: DIALOG });
-    await app.find({ text: "Sent to the Orvel team automatically", within: DIALOG });
+    await app.find({ text: "The Orvel team got this crash report by itself", within: DIALOG });
     await app.click({ role: "button", name: "Fix it for me", within: DIALOG });
     await app.find({ text: "Press Play to try again.", within: DIALOG });
     const jars = () => readdirSync(join(profile, "mods")).filter((file) => file.endsWith(".jar"));

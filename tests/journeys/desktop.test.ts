@@ -27,8 +27,8 @@ test("without a keyring, both loading and storing fail, and say what to install"
   const app = await startProbe({ keyring: false });
   const sentence =
     "no keyring is available. Install GNOME Keyring, or KeePassXC with its Secret Service turned on, then try again";
-  for (const call of [app.call("load"), app.call("store", { text: "x" })]) {
-    const failure = await call.then(() => "", String);
+  for (const call of [() => app.call("load"), () => app.call("store", { text: "x" })]) {
+    const failure = await call().then(() => "", String);
     expect(failure).toContain(sentence);
     expect(failure).not.toMatch(/org\.freedesktop|D-?Bus|GDBus/i);
   }

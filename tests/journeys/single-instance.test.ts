@@ -1,11 +1,13 @@
+import { mkdirSync, readFileSync, rmSync } from "node:fs";
+import { join } from "node:path";
 import { expect, test } from "vitest";
 import { builtProgram, Program } from "../../sandbox/desktop/programs";
 import { startWindow, waitFor, type LauncherWindow } from "../support";
 import { recordMessages } from "./support/messages";
 
-async function expectHandOver(app: LauncherWindow, id: string) {
+async function expectHandOver(app: LauncherWindow, id: string, env = app.rig.env) {
   const heard = await recordMessages(app);
-  const second = new Program([builtProgram("orvel"), "--other", `orvel://profile/${id}`], app.rig.env);
+  const second = new Program([builtProgram("orvel"), "--other", `orvel://profile/${id}`], env);
   expect(await second.ended, second.errorOutput).toBe(0);
 
   await app.call("take_deep_link");
@@ -21,6 +23,22 @@ test("a second start hands its link over and ends, also after the first launcher
 
   await app.restart();
   await expectHandOver(app, "second");
+});
+
+test("a start in another session, or with no runtime folder, finds the first launcher from the data folder", async () => {
+  const app = await startWindow();
+  const elsewhere = app.home.path("other-run");
+  mkdirSync(elsewhere, { mode: 0o700 });
+  await expectHandOver(app, "elsewhere", { ...app.rig.env, XDG_RUNTIME_DIR: elsewhere });
+  const { XDG_RUNTIME_DIR: _, ...without } = app.rig.env;
+  await expectHandOver(app, "without", without);
+
+  const claim = JSON.parse(readFileSync(join(app.home.appDataDir, "instance.lock"), "utf8"));
+  rmSync(claim.socket);
+  const second = new Program([builtProgram("orvel")], app.rig.env);
+  expect(await second.ended).toBe(1);
+  expect(second.errorOutput).toContain(`Orvel already runs with the data folder ${app.home.appDataDir} (process `);
+  await app.windowId();
 });
 
 test("a start at sign-in stays minimized until a later start brings the window back", async () => {

@@ -32,4 +32,9 @@ test("toasts cover none of the buttons that come next", async () => {
   await app.execute("window.__orvel.launchSteps(); window.__orvel.bisect()");
   await app.find({ css: ".bisect-bar" });
   await expectActionsClear(app, "launch");
+
+  // Over a dialog they move to a corner clear of its controls, or wait for one.
+  await app.execute("window.__orvel.openCoins(true)");
+  await app.find({ css: ".coins-package" });
+  await expectActionsClear(app, "coins", true);
 });

@@ -23,6 +23,7 @@ async function startPanel(app: LauncherWindow) {
     item,
     stop: () => host.stop(),
     click: () => callBus(app, item, "/StatusNotifierItem", "org.kde.StatusNotifierItem.Activate", "0", "0"),
+    has: async (label: string) => (await callMenu("GetLayout", "0", "-1", "[]")).includes(`'label': <'${label}'>`),
     async choose(label: string) {
       const layout = await callMenu("GetLayout", "0", "-1", "[]");
       const entry = [...layout.matchAll(/\((\d+), \{'label': <'(.*?)'>/g)].find((match) => match[2] === label);
@@ -74,7 +75,10 @@ test("the launcher lives in the tray until it is quit there", async () => {
   await app.call("take_deep_link");
   await heard({ action: "join", server: RECENT.address, version: RECENT.version });
 
-  await panel.choose("Quit Orvel");
+  // The tray speaks the pages' language.
+  await app.execute("return window.__setLanguage('de')");
+  await waitFor("the menu in German", () => panel.has("Orvel beenden"));
+  await panel.choose("Orvel beenden");
   await waitUntilEnded(app, panel.item);
 });
 

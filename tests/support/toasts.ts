@@ -2,11 +2,18 @@
 import { expect } from "vitest";
 import type { LauncherWindow } from "./window";
 
-/** Runs inside the page: how many toasts show, and the names of the main buttons and corner cards that they cover. */
-function coveredActions(): { toasts: number; covered: string[] } {
-  const toasts = [...document.querySelectorAll(".toast")].map((toast) => toast.getBoundingClientRect());
+/**
+ * Runs inside the page: how many toasts show, whether they wait for room, and the names of the main buttons, corner
+ * cards, rail buttons and dialog controls that they cover.
+ */
+function coveredActions(): { toasts: number; waiting: boolean; covered: string[] } {
+  const toasts = [...document.querySelectorAll(".toasts:not(.waiting) .toast")].map((toast) =>
+    toast.getBoundingClientRect(),
+  );
   const actions = [
-    ...document.querySelectorAll<HTMLElement>(".btn.primary, .sp-reply-actions .btn, .lp-launch-main, .floating-card"),
+    ...document.querySelectorAll<HTMLElement>(
+      ".btn.primary, .sp-reply-actions .btn, .lp-launch-main, .floating-card, .rail :is(button, a), [aria-modal] :is(button, input, [role='button'])",
+    ),
   ];
   const overlap = (a: DOMRect, b: DOMRect) =>
     a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -17,20 +24,25 @@ function coveredActions(): { toasts: number; covered: string[] } {
   });
   return {
     toasts: toasts.length,
+    waiting: document.querySelector(".toasts.waiting") !== null,
     covered: covered.map((action) => action.getAttribute("aria-label") ?? action.textContent?.trim() ?? ""),
   };
 }
 
-/** Three toasts at once, over the page as it is, at both window sizes. */
-export async function expectActionsClear(app: LauncherWindow, page: string) {
+/**
+ * Three toasts at once, over the page as it is, at both window sizes. Over a dialog that leaves them no room they
+ * may wait instead, where `mayWait` allows it.
+ */
+export async function expectActionsClear(app: LauncherWindow, page: string, mayWait = false) {
   for (const [width, height] of [
     [1024, 640],
     [1280, 800],
   ] as const) {
     await app.resize(width, height);
     await app.execute("window.__orvel.demoNotices()");
-    const { toasts, covered } = await app.execute(coveredActions);
-    expect(toasts).toBeGreaterThanOrEqual(3);
+    const { toasts, waiting, covered } = await app.execute(coveredActions);
+    expect({ page, width, waiting: waiting && !mayWait }).toEqual({ page, width, waiting: false });
+    if (!waiting) expect(toasts).toBeGreaterThanOrEqual(3);
     expect({ page, width, covered }).toEqual({ page, width, covered: [] });
   }
 }

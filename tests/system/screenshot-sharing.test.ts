@@ -76,12 +76,15 @@ test("a shared link outlasts a sudden end just after the share, and follows its 
   expect(await call("screenshots_list")).toEqual([expect.not.objectContaining({ shared: page })]);
 });
 
-test("a kept-links file that cannot be read is left as it is", async () => {
+test("a damaged kept-links file is set aside, and the share is kept in a new one", async () => {
   const { launcher, call } = await startWithScreenshot();
   await launcher.signInAsGuest();
   const kept = join(launcher.home.appDataDir, "shared-screenshots.json");
   writeFileSync(kept, "{damaged");
-  await call("screenshots_share", shot);
-  expect(readFileSync(kept, "utf8")).toBe("{damaged");
-  expect(await call("screenshots_list")).toEqual([expect.not.objectContaining({ shared: expect.anything() })]);
+  const { page } = await call<{ page: string }>("screenshots_share", shot);
+  expect(await call("screenshots_list")).toEqual([expect.objectContaining({ shared: page })]);
+  const [notice] = launcher.desktop("notify");
+  const aside = String(notice?.body).match(/kept as (.*shared-screenshots\.damaged-[-0-9]+\.json)$/)?.[1] ?? "";
+  expect(readFileSync(aside, "utf8")).toBe("{damaged");
+  expect(launcher.desktop("notify")).toHaveLength(1);
 });

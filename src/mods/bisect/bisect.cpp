@@ -23,6 +23,8 @@ BisectStatus bisect_status_of(const BisectSession& session, const ModList& mods)
                       .failed = session.failed};
   std::ranges::transform(session.testing, std::back_inserter(status.testing), display_name);
   std::ranges::sort(status.testing);
+  std::ranges::transform(session.crashed_with, std::back_inserter(status.crashed), display_name);
+  std::ranges::sort(status.crashed);
   if (session.culprit) status.culprit = display_name(*session.culprit);
   return status;
 }
@@ -49,6 +51,12 @@ void advance_bisect(const AppHandle& app, BisectSession& session, const ModList&
   if (!session.failed) ++session.step;
   write_bisect_session(app, session);
   apply_enabled_set(mods, session.original, session.failed ? session.original : session.testing);
+}
+
+// The last suspect's own test already crashed: testing it again would waste a launch.
+bool is_known_culprit(const BisectSession& session, const ModList& mods) {
+  if (session.candidates.size() != 1) return false;
+  return dependency_closure(mods, session.original, session.candidates) == session.crashed_with;
 }
 
 void finish_with_culprit(const AppHandle& app, BisectSession& session, const ModList& mods) {
@@ -92,10 +100,11 @@ std::optional<BisectStatus> bisect_answer(const AppHandle& app, RunningGames& ga
     throw Error("The active mods changed during this test. Stop testing to restore the original configuration.");
   }
 
-  if (crashed && session->candidates.size() == 1) {
+  if (crashed) session->crashed_with = session->testing;
+  std::erase_if(session->candidates, [&](const auto& name) { return session->testing.contains(name) != crashed; });
+  if (is_known_culprit(*session, mods)) {
     finish_with_culprit(app, *session, mods);
   } else {
-    std::erase_if(session->candidates, [&](const auto& name) { return session->testing.contains(name) != crashed; });
     advance_bisect(app, *session, mods);
   }
   return bisect_status_of(*session, mods);
@@ -103,6 +112,7 @@ std::optional<BisectStatus> bisect_answer(const AppHandle& app, RunningGames& ga
 
 void bisect_stop(const AppHandle& app, RunningGames& games, bool disable) {
   const auto lock = refuse_while_running(games);
+  end_damaged_bisect_session(app);
   const auto session = read_bisect_session(app);
   if (!session) return;
   auto target = session->original;

@@ -16,6 +16,8 @@ struct BisectStatus {
   std::vector<std::string> testing;
   std::optional<std::string> culprit;
   bool failed = false;
+  // The mods that were on in the last test that crashed; empty while none has.
+  std::vector<std::string> crashed;
 
   void fields(auto& field) {
     field("version", version);
@@ -25,6 +27,7 @@ struct BisectStatus {
     field("testing", testing);
     field("culprit", culprit);
     field("failed", failed);
+    field("crashed", crashed);
   }
 };
 

@@ -16,6 +16,8 @@ struct BisectSession {
   std::vector<std::string> candidates;
   // On for the current test; empty once the search has ended.
   BaseNames testing;
+  // On in the last test that crashed; every later test is a part of it. Empty while none has crashed.
+  BaseNames crashed_with;
   // Tests set up so far, and how many were expected.
   uint64_t step = 0;
   uint64_t total = 0;
@@ -34,11 +36,15 @@ struct BisectSession {
     field("total", total);
     field("culprit", culprit);
     field("failed", failed);
+    field("crashed_with", crashed_with, Field::defaulted);
   }
 };
 
 Path bisect_session_path(const AppHandle& app);
+// A file that cannot be read fails with a sentence that names it.
 std::optional<BisectSession> read_bisect_session(const AppHandle& app);
+// Sets the file aside when it cannot be read, so that a damaged session traps nobody; its mods stay as they are.
+void end_damaged_bisect_session(const AppHandle& app);
 void write_bisect_session(const AppHandle& app, const std::optional<BisectSession>& session);
 
 // Fails with `sentence` while the profile's mods are being tested. For commands that would add to them.

@@ -1,6 +1,7 @@
 #include "platform/file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,13 @@ File File::open_regular(const Path& path, int flags, Access access) {
   if (S_ISDIR(mode)) throw Error(std::make_error_code(std::errc::is_a_directory));
   if (!S_ISREG(mode)) throw Error(std::errc::invalid_argument, "Not a regular file");
   return file;
+}
+
+std::optional<File> File::hold(const Path& path) {
+  auto file = open_regular(path, O_RDWR | O_CREAT | O_NOFOLLOW, Access::owner_only);
+  if (flock(file.handle_, LOCK_EX | LOCK_NB) == 0) return file;
+  if (errno == EWOULDBLOCK) return std::nullopt;
+  throw last_system_error();
 }
 
 File File::open(const Path& path) {
@@ -75,6 +83,10 @@ void File::write(std::string_view bytes) {
 
 void File::seek(uint64_t offset) {
   system_call([&] { return lseek(handle_, static_cast<off_t>(offset), SEEK_SET); });
+}
+
+void File::truncate(uint64_t size) {
+  system_call([&] { return ftruncate(handle_, static_cast<off_t>(size)); });
 }
 
 uint64_t File::size() const {

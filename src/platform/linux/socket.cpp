@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 
+#include "platform/file.h"
 #include "platform/file_system.h"
 #include "platform/linux/socket_address.h"
 #include "platform/linux/system_error.h"
@@ -145,7 +145,7 @@ std::string Socket::read_until(std::string_view end, size_t limit, const Deadlin
 
 struct Listener::State {
   // Only a local listener has one.
-  std::optional<Descriptor> lock;
+  std::optional<File> lock;
   Descriptor socket;
 };
 
@@ -160,13 +160,8 @@ Listener Listener::on_loopback(uint16_t port) {
 
 std::optional<Listener> Listener::claim_local(const Path& path) {
   // The lock settles a race between two claims, and the system lets go of it however its holder ends.
-  const Path lock_path = path.string() + ".lock";
-  Descriptor lock(system_call(
-      [&] { return open(system_path(lock_path), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR); }));
-  if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) return std::nullopt;
-    throw last_system_error();
-  }
+  auto lock = File::hold(path.string() + ".lock");
+  if (!lock) return std::nullopt;
   remove_entry(path);
   return Listener({.lock = std::move(lock), .socket = listen_on(local_address(path))});
 }

@@ -23,6 +23,12 @@ struct Sample {
   }
 };
 
+struct Single {
+  int value = 0;
+
+  void fields(auto& field) { field("value", value); }
+};
+
 TEST(JsonRecord, IsWrittenInFieldOrder) {
   const auto sample = parse_record<Sample>(R"({"pairs": [[-1, "é\n"]], "x": 1, "x": 2, "colour": "green", "size": 7})");
   EXPECT_EQ(json_text(sample), R"({"size":7,"colour":"green","pairs":[[-1,"é\n"]],"flag":true})");
@@ -39,7 +45,9 @@ TEST(JsonRecord, IsReadStrictly) {
       {R"({"size": 1e0})", "invalid type: floating point"},
       {R"({"size": 1, "flag": null})", "invalid type: null, expected a boolean"},
       {R"({"size": 1, "colour": "blue"})", "unknown variant `blue`"},
-      {"[1, null, [], true, 5]", "invalid length 5"},
+      {"[1, null, [], true, 5]", "invalid length 5, expected struct Sample with 4 elements"},
+      {"[]", "invalid length 0, expected struct Sample with 4 elements"},
+      {"7", "invalid type: integer `7`, expected struct Sample"},
       {"{\n  \"token\": secret}", "syntax error at line 2 column 12"},
       {"{\"size\": 1}\0x"s, "syntax error"},
       {std::string(100'000, '['), "recursion limit exceeded"},
@@ -47,6 +55,11 @@ TEST(JsonRecord, IsReadStrictly) {
   };
   for (const auto& [text, cause] : cases)
     EXPECT_FAILS(parse_record<Sample>(text), testing::StartsWith(cause));
+  // A trailing field with a default may be left out of the array form; a plain one may not.
+  EXPECT_EQ(parse_record<Sample>("[1, null]").size, 1);
+  EXPECT_FAILS(parse_record<Single>("[]"), "invalid length 0, expected struct Single with 1 element");
+  EXPECT_FAILS(parse_record<std::vector<Single>>(R"([{"value": 1}, "x"])"),
+               "invalid type: string, expected struct Single");
 }
 
 TEST(Json, ParsesATextThatArrivesInPieces) {

@@ -75,8 +75,14 @@ TEST_F(Screenshots, AThumbnailIsMadeOnceAndFollowsTheFile) {
   EXPECT_EQ(std::pair(header.width, header.height), std::pair(480U, 270U));
   EXPECT_TRUE(app.assets.is_allowed(thumbnail));
 
-  put_file(thumbnail, "kept");
-  EXPECT_EQ(read_file(screenshots_thumbnail(app, id)), "kept");
+  const auto made = read_file(thumbnail);
+  for (const auto& damaged : {std::string(), made.substr(0, made.size() / 2), std::string("kept")}) {
+    put_file(thumbnail, damaged);
+    EXPECT_EQ(read_file(screenshots_thumbnail(app, id)), made) << damaged.size();
+  }
+  const auto written = inspect_entry(thumbnail)->modified_ns;
+  screenshots_thumbnail(app, id);
+  EXPECT_EQ(inspect_entry(thumbnail)->modified_ns, written);
   move_file_time(folder / "wide.png", 1h);
   const auto changed = screenshots_thumbnail(app, id);
   EXPECT_NE(changed, thumbnail);

@@ -51,12 +51,22 @@ TEST_F(RadioFiles, NewPicksComeFirstAndTheListIsCapped) {
   EXPECT_EQ(pick(std::vector(250, fresh)).size(), 200);
 }
 
-TEST_F(RadioFiles, ADamagedListIsReplacedButAnUnreadableOneIsLeft) {
+TEST_F(RadioFiles, ADamagedListIsKeptAsideButAnUnreadableOneIsLeft) {
   const auto track = song("track.opus");
+  const auto aside = [&] {
+    std::vector<std::string> contents;
+    for (const auto& copy : damaged_copies(list))
+      contents.push_back(read_file(copy));
+    return contents;
+  };
   put_file(list, "[1]");
   EXPECT_THAT(restore_radio_files(app, lock), IsEmpty());
   pick({track});
   EXPECT_THAT(stored(), ElementsAre(track));
+  put_file(list, R"(["/a.ogg", )");
+  pick({track});
+  EXPECT_THAT(stored(), ElementsAre(track));
+  EXPECT_THAT(aside(), testing::UnorderedElementsAre("[1]", R"(["/a.ogg", )"));
 
   // A link to itself cannot be read by any user, yet a save could replace it.
   remove_entry(list);

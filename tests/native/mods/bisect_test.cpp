@@ -6,6 +6,8 @@
 namespace orvel {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class Bisect : public ModsTest {
@@ -15,10 +17,13 @@ class Bisect : public ModsTest {
   void stop() { bisect_stop(app, games, false); }
   bool is_on(const std::string& id) const { return path_exists(mods_dir / (id + ".jar")); }
 
+  // Every launch must teach something new: no set of mods is tested twice.
   BisectStatus search(const std::function<bool()>& game_crashes) {
+    std::set<Texts> tested;
     auto status = start();
     while (!status.culprit && !status.failed) {
       check_bisect_unchanged(app, PROFILE);
+      EXPECT_TRUE(tested.insert(status.testing).second) << testing::PrintToString(status.testing);
       status = answer(game_crashes());
     }
     return status;
@@ -55,16 +60,31 @@ TEST_F(Bisect, FailsWhenNothingCrashesOrNothingCanBeSplit) {
   put_mod("a.jar", {"b"});
   EXPECT_FAILS(start(), "Turn on at least two mods before starting the test.");
   put_mod("b.jar");
-  EXPECT_EQ(json_text(search([] { return false; })),
-            R"({"version":"1.20.1","step":2,"total":2,"left":0,"testing":[],"culprit":null,"failed":true})");
+  EXPECT_EQ(
+      json_text(search([] { return false; })),
+      R"({"version":"1.20.1","step":2,"total":2,"left":0,"testing":[],"culprit":null,"failed":true,"crashed":[]})");
   EXPECT_FAILS(start(), "Stop the current mod diagnostic before starting another.");
   stop();
 
   put_mod("b.jar", {"a"});
-  const auto status = start();
+  auto status = start();
   EXPECT_TRUE(status.failed);
   EXPECT_EQ(status.step, 0);
   EXPECT_EQ(files(), (Texts{"a.jar", "b.jar"}));
+  EXPECT_EQ(status.crashed, Texts{});
+}
+
+TEST_F(Bisect, AnAnswerThatContradictsAnEarlierOneEndsWithTheModsItCrashedWith) {
+  for (const auto* mod : {"a.jar", "b.jar", "c.jar"})
+    put_mod(mod);
+  std::vector<bool> answers{true, false, false};
+  const auto status = search([&] {
+    const bool crashed = answers.front();
+    answers.erase(answers.begin());
+    return crashed;
+  });
+  EXPECT_TRUE(status.failed);
+  EXPECT_EQ(status.crashed, (Texts{"a", "b"}));
 }
 
 TEST_F(Bisect, NoticesChangesByHandAndRunningGames) {
@@ -107,12 +127,26 @@ TEST_F(Bisect, AModThatIsThereTwiceNeverTrapsThePlayer) {
   EXPECT_EQ(files(), (Texts{"a.jar", "b.jar", "b.jar.disabled"}));
 }
 
-TEST_F(Bisect, ADamagedRecordIsNotTakenForNone) {
-  for (const auto* text : {"", R"({"version": "1.20.1"})"}) {
-    put_file(bisect_session_path(app), text);
-    EXPECT_THROW(stop(), Error);
-    EXPECT_EQ(read_file(bisect_session_path(app)), text);
+TEST_F(Bisect, ADamagedRecordIsNamedUntilStoppingEndsIt) {
+  put_mod("a.jar");
+  put_mod("b.jar");
+  const auto file = bisect_session_path(app);
+  for (const auto* text : {"", R"({"version": "1.20.1"})", R"({"version": "1.20.1", "orig)"}) {
+    put_file(file, text);
+    const auto named = AllOf(HasSubstr(file.string()), HasSubstr("Stop the mod diagnostic to end it."));
+    EXPECT_FAILS(check_bisect_unchanged(app, "1.21"), named);
+    EXPECT_FAILS(start(), named);
+    EXPECT_EQ(read_file(file), text);
+
+    stop();
+    EXPECT_FALSE(path_exists(file));
+    ASSERT_THAT(damaged_copies(file), testing::SizeIs(1));
+    EXPECT_EQ(read_file(damaged_copies(file).front()), text);
+    remove_entry(damaged_copies(file).front());
+    check_bisect_unchanged(app, "1.21");
+    EXPECT_FALSE(bisect_status(app));
   }
+  EXPECT_EQ(files(), (Texts{"a.jar", "b.jar"}));
 }
 
 }  // namespace

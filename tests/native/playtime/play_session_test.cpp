@@ -100,7 +100,7 @@ TEST_F(PlaySession, OnlyABeatenBestIsAnImprovement) {
 TEST_F(PlaySession, RecentServersAreTheSixNewest) {
   store({.recent = {{.address = "A"}, {.address = "old"}, {.address = "oldest"}}});
   play(1min, {on_server("a"), on_server("b"), on_server(" A "), on_server("menu", "title"), on_server("bad host"),
-              on_server("c:25566"), summary_line({.servers = {"d", "b", "e"}})});
+              on_server("c:25566"), on_server("f:+25566"), summary_line({.servers = {"d", "b", "e"}})});
   EXPECT_THAT(recent(), ElementsAre("c:25566", "a", "b", "e", "d", "old"));
 }
 

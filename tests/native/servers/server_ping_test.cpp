@@ -24,7 +24,7 @@ class ServerPing : public AppTest {
 };
 
 TEST_F(ServerPing, ASilentServerTimesOut) {
-  EXPECT_EQ(hex_encode(next_packet()), fmt::format("002f09{}{:04x}01", hex_encode("LocalHost"), listener.port()));
+  EXPECT_EQ(hex_encode(next_packet()), fmt::format("002f09{}{:04x}01", hex_encode("localhost"), listener.port()));
   clock.advance(5s);
   EXPECT_EQ(answer.get(), R"({"online":false,"error":"Timed out."})");
 }
@@ -35,6 +35,14 @@ TEST_F(ServerPing, AServerThatNeverPongsIsStillOnline) {
   }
   clock.advance(800ms);
   EXPECT_EQ(answer.get(), R"({"online":true,"motd":"","favicon":null,"players":null,"max":null,"version":null})");
+}
+
+class ServerPingAddress : public AppTest {};
+
+TEST_F(ServerPingAddress, ASignedPortIsNoAddress) {
+  for (const auto* address : {"a:+80", "a:-80", "a:"})
+    EXPECT_EQ(json_text(ping_server(app, address)), R"({"online":false,"error":"Invalid Minecraft server address."})")
+        << address;
 }
 
 }  // namespace

@@ -86,11 +86,12 @@ TEST_F(DesktopEntries, OpeningAtLoginCountsOnlyAWorkingEntryOfThisCopy) {
 TEST_F(DesktopEntries, AServerShortcutIsMadeOnce) {
   const auto path = create_server_shortcut(app, "../Mÿ Server!\n", " Lobby ");
   EXPECT_EQ(path, app.folders.desktop / "Mÿ Server (Orvel Tauri).desktop");
-  EXPECT_THAT(validated(path), HasSubstr(" orvel://join/Lobby\n"));
+  EXPECT_THAT(validated(path), HasSubstr(" orvel://join/lobby\n"));
   EXPECT_TRUE(is_executable_file(path));
   EXPECT_EQ(create_server_shortcut(app, "!?", "lobby:25566").stem(), "lobby-25566 (Orvel Tauri)");
   EXPECT_FAILS(create_server_shortcut(app, "Mÿ Server", "other"), "Could not create the Orvel shortcut: File exists");
-  EXPECT_FAILS(create_server_shortcut(app, "x", "a\nExec=b"), "Choose a valid Minecraft server address.");
+  for (const auto* refused : {"a\nExec=b", "lobby:+25566"})
+    EXPECT_FAILS(create_server_shortcut(app, "x", refused), "Choose a valid Minecraft server address.");
 }
 
 TEST_F(DesktopEntries, LaunchShortcutsAreNumbered) {

@@ -5,17 +5,26 @@
 namespace orvel {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+
 class SingleInstance : public AppTest {
  protected:
-  std::optional<Listener> start(std::string_view link = "") { return hand_over_to_primary(app.folders, clock, link); }
+  explicit SingleInstance(TestClock::Mode mode = TestClock::Mode::frozen) : AppTest(mode) {}
+
+  std::optional<PrimaryInstance> start(std::string_view link = "") { return start_with(app.folders, link); }
+  std::optional<PrimaryInstance> start_with(const KnownFolders& folders, std::string_view link = "") {
+    return hand_over_to_primary(folders, clock, link);
+  }
   Socket call() { return Socket::connect_local(instance_socket_path(app.folders)); }
+  void serve() { start_deep_link_server(app, pending, primary.value().later_starts()); }
 
   PendingLink pending;
-  std::optional<Listener> primary = start();
+  std::optional<PrimaryInstance> primary = start();
 };
 
 TEST_F(SingleInstance, LaterStartsLeaveTheLatestLinkAndRaiseTheWindow) {
-  start_deep_link_server(app, pending, primary.value());
+  serve();
   for (const auto* text : {"orvel://play/1.8.9", "orvel://profile/pvp", "", "no link"})
     EXPECT_FALSE(start(text));
 
@@ -26,9 +35,9 @@ TEST_F(SingleInstance, LaterStartsLeaveTheLatestLinkAndRaiseTheWindow) {
 }
 
 TEST_F(SingleInstance, ABadMessageGetsNoAnswerAndBlocksNobody) {
-  start_deep_link_server(app, pending, primary.value());
-  EXPECT_FAILS(start(std::string(511, 'x')), "the connection was closed");
-  EXPECT_FAILS(start("\xff"), "the connection was closed");
+  serve();
+  EXPECT_FAILS(start(std::string(511, 'x')), HasSubstr("cannot be reached: the connection was closed"));
+  EXPECT_FAILS(start("\xff"), HasSubstr("cannot be reached: the connection was closed"));
   call().write("orvel://play/no-line-end", Deadline());
 
   auto silent = call();
@@ -43,11 +52,11 @@ TEST_F(SingleInstance, ABadMessageGetsNoAnswerAndBlocksNobody) {
 
 TEST_F(SingleInstance, AWrongAnswerIsAFailure) {
   const std::jthread impostor([&] {
-    auto caller = primary->accept(Deadline());
+    auto caller = primary->later_starts().accept(Deadline());
     caller.read_until("\n", 10, Deadline());
     caller.write("?", Deadline());
   });
-  EXPECT_FAILS(start(), "Unexpected Orvel instance response.");
+  EXPECT_FAILS(start(), HasSubstr("cannot be reached: Unexpected Orvel instance response."));
 }
 
 TEST_F(SingleInstance, AStartThatWaitsForAnEndingPrimaryTakesItsPlace) {
@@ -58,6 +67,34 @@ TEST_F(SingleInstance, AStartThatWaitsForAnEndingPrimaryTakesItsPlace) {
     clock.advance(1s);
   });
   EXPECT_TRUE(start());
+}
+
+// A start in another session, or with no runtime folder of its own, finds the primary from the data folder.
+TEST_F(SingleInstance, AStartWithAnotherRuntimeFolderHandsOverToo) {
+  serve();
+  for (const auto& runtime : {home / "other-run", home / "cache", home / "missing/run"}) {
+    auto folders = app.folders;
+    folders.runtime = runtime;
+    EXPECT_FALSE(start_with(folders, "orvel://play/1.8.9")) << runtime;
+  }
+  output.wait_for("desktop", "present", 3);
+
+  auto elsewhere = app.folders;
+  elsewhere.app_data = home / "other-data";
+  EXPECT_TRUE(start_with(elsewhere));
+}
+
+class UnreachablePrimary : public SingleInstance {
+ protected:
+  UnreachablePrimary() : SingleInstance(TestClock::Mode::skipping) {}
+};
+
+TEST_F(UnreachablePrimary, AStartThatCannotReachThePrimarySaysWhyAndEnds) {
+  remove_entry(instance_socket_path(app.folders));
+  EXPECT_FAILS(start(),
+               AllOf(HasSubstr(fmt::format("Orvel already runs with the data folder {}", app.folders.app_data)),
+                     HasSubstr("No such file or directory")));
+  EXPECT_TRUE(path_exists(app.folders.app_data / "instance.lock"));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(Shell, TheTrayOffersTheFirstFiveValidRecentServers) {
   start_tray(app, pending);
   EXPECT_THAT(labels(desktop.tray.menu()), ElementsAre("Open Orvel", "Friends", "", "Quit Orvel"));
 
-  PlayStats stats{.recent = {{"not valid", "1.8.9"}, {"z.example", "../up"}}};
+  PlayStats stats{.recent = {{"not valid", "1.8.9"}, {"y.example:+25566", "1.8.9"}, {"z.example", "../up"}}};
   for (const std::string host : {"a", "b", "c", "d", "e", "f"})
     stats.recent.push_back({host + ":25566", "1.8.9"});
   write_play_stats(playtime_file_path(app), stats);
@@ -50,6 +50,21 @@ TEST_F(Shell, TheTrayOffersTheFirstFiveValidRecentServers) {
   recent.front().on_choice();
   EXPECT_EQ(json_text(pending.take()), R"({"action":"join","server":"a:25566","version":"1.8.9"})");
   EXPECT_THAT(output.where("desktop", "present"), SizeIs(1));
+}
+
+TEST_F(Shell, TheTraySpeaksThePagesLanguage) {
+  settings_set(app, {{"uiLanguage", "de"}});
+  start_tray(app, pending);
+  EXPECT_THAT(labels(desktop.tray.menu()), ElementsAre("Orvel öffnen", "Freunde", "", "Orvel beenden"));
+  desktop.window.close();
+  EXPECT_EQ(output.wait_for("desktop", "notify").front()["title"], "Orvel läuft weiter");
+
+  for (const auto* unknown : {"xx", "", "C"}) {
+    settings_set(app, {{"uiLanguage", unknown}});
+    refresh_tray_menu(app, pending);
+    EXPECT_EQ(desktop.tray.menu().front().label, "Open Orvel") << unknown;
+  }
+  app.tasks.stop(30s);
 }
 
 TEST_F(Shell, ClosingHidesTheWindowAndSaysSoOnce) {

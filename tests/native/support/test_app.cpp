@@ -38,6 +38,14 @@ void put_file(const Path& path, std::string_view content) {
   File::create(path).write(content);
 }
 
+std::vector<Path> damaged_copies(const Path& file) {
+  std::vector<Path> copies;
+  for (const auto& entry : list_folder_sorted(file.parent_path())) {
+    if (entry.name.starts_with(file.stem().string() + ".damaged-")) copies.push_back(entry.path);
+  }
+  return copies;
+}
+
 TempDir::TempDir() : StagingDir(std::filesystem::temp_directory_path(), "orvel-test-") {}
 
 void Recorder::add(Json line) {

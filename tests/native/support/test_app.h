@@ -19,6 +19,9 @@ std::string failure_of(const std::function<void()>& step);
 // Writes a fixture, with its missing parent folders.
 void put_file(const Path& path, std::string_view content = "");
 
+// The copies of a damaged `file` that were set aside beside it, by name.
+std::vector<Path> damaged_copies(const Path& file);
+
 class TempDir : public StagingDir {
  public:
   TempDir();

@@ -70,6 +70,7 @@ function bisect(finished = false) {
     testing: ["sodium", "lithium", "iris", "modmenu", "fabric-api"],
     culprit: null,
     failed: false,
+    crashed: [],
   };
   const found = { ...searching, step: 3, left: 1, testing: [], culprit: "entityculling" };
   appStore.setState({ bisect: finished ? found : searching });

@@ -70,6 +70,7 @@ interface ShellCommands {
   idle_seconds(): number;
   open_external(args: { url: string }): void;
   take_deep_link(): T.DeepLink | null;
+  tray_refresh(): void;
   server_shortcut(args: { name: string; address: string }): string;
   desktop_visible(): boolean;
   launch_shortcut(args: Version | { profile: string }): string;

@@ -53,7 +53,10 @@ async function applyLanguage(choice: LanguageChoice) {
   missing.clear();
   translator = table === null ? null : createTranslator(table, (text) => missing.add(text));
   document.documentElement.lang = language;
-  orvel.settings.set({ uiLanguage: language }).catch(ignore);
+  orvel.settings
+    .set({ uiLanguage: language })
+    .then(() => orvel.app.refreshTray())
+    .catch(ignore);
   translateDocument(translator);
 }
 

@@ -37,6 +37,8 @@ interface LauncherState {
   recap: SessionRecap | null;
   /** A ticket number for the Support page to open. */
   openTicket: number | null;
+  /** The ticket that the Support page shows, whose replies arrive in view. */
+  shownTicket: number | null;
   /** The number of support tickets with news. */
   ticketBadge: number;
   /** Unread messages, friend requests and party invites. Shown on the rail and on the taskbar. */
@@ -78,6 +80,7 @@ const createLauncherState: StateCreator<LauncherState> = (set, get) => ({
   bisect: null,
   recap: null,
   openTicket: null,
+  shownTicket: null,
   ticketBadge: 0,
   friendsBadge: 0,
   serverInviteBadge: 0,

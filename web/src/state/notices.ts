@@ -58,6 +58,8 @@ export interface NoticeState {
   toast(title: string, body?: string, kind?: NoticeKind, options?: ToastOptions): void;
   dismissToast(id: number): void;
   holdToast(id: number, held: boolean): void;
+  /** While no toast can be shown without covering a control, their time stands still. */
+  pauseToasts(paused: boolean): void;
   markRead(id: number): void;
   markAllRead(): void;
   clearHistory(): void;
@@ -137,6 +139,13 @@ export const createNotices: StateCreator<NoticeState> = (set, get) => {
       set({ toasts: updated(get().toasts, id, { held }) });
       if (held) stopTimer(id);
       else dismissAfter(id, RELEASED_TOAST_MS);
+    },
+    pauseToasts(paused) {
+      set({ toasts: get().toasts.map((toast) => ({ ...toast, held: paused || undefined })) });
+      for (const { id } of get().toasts) {
+        if (paused) stopTimer(id);
+        else dismissAfter(id, TOAST_MS);
+      }
     },
     markRead: (id) => saveInbox(updated(get().history, id, { read: true })),
     markAllRead: () => saveInbox(get().history.map((entry) => ({ ...entry, read: true }))),

@@ -10,8 +10,12 @@ export function websiteUrl(path: string): string {
   return (appStore.getState().bootstrap?.websiteUrl || DEFAULT_WEBSITE) + path;
 }
 
+/** Opens a web address, or a path of the maker's website, in the player's browser; fails when none could. */
+export function tryOpenLink(address: string): Promise<void> {
+  return orvel.app.openExternal(address.startsWith("/") ? websiteUrl(address) : address);
+}
+
 /** Opens a web address, or a path of the maker's website, in the player's browser. */
 export function openLink(address: string) {
-  const url = address.startsWith("/") ? websiteUrl(address) : address;
-  orvel.app.openExternal(url).catch(toastError("Couldn't open the website"));
+  tryOpenLink(address).catch(toastError("Couldn't open the website"));
 }

@@ -1,38 +1,66 @@
-import { useEffect, type RefObject } from "react";
-
-const EDGE_PX = 16;
-const GAP_PX = 12;
+import { useEffect, useLayoutEffect, useState, type RefObject } from "react";
+import { placeStack, type Box, type Room } from "./toastPlacement";
 
 /** The cards that stand in the window's lower left corner, beside the rail. */
 const cards = new Set<HTMLElement>();
 
+/** The toast stack, and who wants to know whether it found a spot. */
+let stack: HTMLElement | undefined;
+let onPlaced: (placed: boolean) => void = () => {};
+
+/** What a player may press in a dialog. */
+const CONTROLS = "button, input, select, textarea, a[href], [role='button'], [role='switch'], [role='tab']";
+/** A dialog that covers this much of the window is a page of its own: only its controls are kept clear. */
+const PAGE_SHARE = 0.8;
+
 /** From its layout, not from its box on screen, which an entrance animation moves. */
-function boxOf(card: HTMLElement) {
+function boxOf(card: HTMLElement): Box {
   const bottom = parseFloat(getComputedStyle(card).bottom) || 0;
-  return { left: card.offsetLeft, right: card.offsetLeft + card.offsetWidth, reach: bottom + card.offsetHeight };
+  const top = innerHeight - bottom - card.offsetHeight;
+  return { left: card.offsetLeft, right: card.offsetLeft + card.offsetWidth, top, bottom: innerHeight - bottom };
+}
+
+const isShown = (box: DOMRect) => box.width > 0 && box.height > 0;
+
+/** A floating dialog whole, as the toasts would cover its words too; of the setup wizard, its controls. */
+function dialogBoxes(dialog: HTMLElement): Box[] {
+  const box = dialog.getBoundingClientRect();
+  if (box.width < innerWidth * PAGE_SHARE || box.height < innerHeight * PAGE_SHARE) return isShown(box) ? [box] : [];
+  return [...dialog.querySelectorAll<HTMLElement>(CONTROLS)]
+    .map((control) => control.getBoundingClientRect())
+    .filter(isShown);
+}
+
+function controlBoxes(): Box[] {
+  const dialogs = [...document.querySelectorAll<HTMLElement>("[aria-modal]")];
+  return dialogs.filter((dialog) => !stack?.contains(dialog)).flatMap(dialogBoxes);
+}
+
+function measureRoom(): Room {
+  return {
+    width: innerWidth,
+    height: innerHeight,
+    pageLeft: document.querySelector(".rail")?.getBoundingClientRect().right ?? 0,
+    pageTop: document.querySelector(".titlebar")?.getBoundingClientRect().bottom ?? 0,
+    cards: [...cards].map(boxOf),
+    controls: controlBoxes(),
+  };
 }
 
 /**
- * The toasts share that corner. Beside its cards where the window is wide enough; above them where it is not, which
- * in a short window would cover the page's middle, the play button among it.
+ * The toasts share the page's lower left corner with its cards, and stand clear of the rail. Over a dialog they
+ * move to a corner where they cover none of its controls, and wait while there is none.
  */
-function placeToasts() {
-  const root = document.documentElement.style;
-  const boxes = [...cards].map(boxOf);
-  let left = EDGE_PX;
-  let bottom = EDGE_PX;
-  if (boxes.length > 0) {
-    const right = Math.max(...boxes.map((box) => box.right));
-    const width = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--toasts-width")) || 0;
-    if (right + GAP_PX + width + EDGE_PX <= innerWidth) {
-      left = right + GAP_PX;
-    } else {
-      left = Math.min(...boxes.map((box) => box.left));
-      bottom = Math.max(...boxes.map((box) => box.reach)) + GAP_PX;
-    }
+export function placeToasts() {
+  if (!stack) return;
+  const width = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--toasts-width")) || 0;
+  const spot = placeStack(measureRoom(), width, stack.offsetHeight);
+  if (spot) {
+    const root = document.documentElement.style;
+    root.setProperty("--toasts-left", `${spot.left}px`);
+    root.setProperty("--toasts-bottom", `${spot.bottom}px`);
   }
-  root.setProperty("--toasts-left", `${left}px`);
-  root.setProperty("--toasts-bottom", `${bottom}px`);
+  onPlaced(spot !== undefined);
 }
 
 /** For a card that stands in the lower left corner while it is mounted. */
@@ -52,4 +80,39 @@ export function useCornerCard(ref: RefObject<HTMLElement | null>) {
       placeToasts();
     };
   }, [ref]);
+}
+
+/**
+ * For the toast stack: keeps it placed while it shows anything, also as dialogs open, close and change. Answers
+ * whether it has a spot; without one, it must wait.
+ */
+export function useToastStack(ref: RefObject<HTMLElement | null>, showing: boolean) {
+  const [placed, setPlaced] = useState(true);
+  useLayoutEffect(() => {
+    const element = ref.current;
+    if (!element || !showing) return;
+    stack = element;
+    onPlaced = setPlaced;
+    let frame = 0;
+    const later = () => {
+      cancelAnimationFrame(frame);
+      frame = requestAnimationFrame(placeToasts);
+    };
+    const changes = new MutationObserver(later);
+    changes.observe(document.body, { childList: true, subtree: true });
+    const sizes = new ResizeObserver(later);
+    sizes.observe(element);
+    addEventListener("resize", later);
+    placeToasts();
+    return () => {
+      cancelAnimationFrame(frame);
+      changes.disconnect();
+      sizes.disconnect();
+      removeEventListener("resize", later);
+      stack = undefined;
+      onPlaced = () => {};
+      setPlaced(true);
+    };
+  }, [ref, showing]);
+  return placed;
 }

@@ -47,11 +47,12 @@ export const accountEvents: MessageHandlers<AccountMessages> = {
   },
 
   ticket({ number, subject }) {
+    const { route, ticketBadge, shownTicket } = appStore.getState();
+    const inView = route === "support" && shownTicket === number;
     const body = `The Orvel team answered "${subject}". Open Support to read it.`;
-    toast(`New reply on ticket #${number}`, body, "info", { cat: "support", route: "support" });
+    if (!inView) toast(`New reply on ticket #${number}`, body, "info", { cat: "support", route: "support" });
     notifyDesktop(`Reply on ticket #${number}`, `The Orvel team answered "${subject}".`, "support", "support");
     emitPageEvent("orvel:ticket", number);
-    const { route, ticketBadge } = appStore.getState();
     if (route !== "support") appStore.setState({ ticketBadge: ticketBadge + 1 });
   },
 };

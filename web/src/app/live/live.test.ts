@@ -57,6 +57,12 @@ test("a ticket reply counts only away from Support", () => {
   expect(appStore.getState().ticketBadge).toBe(1);
 });
 
+test("a reply to the ticket on screen pops up no toast, one to another ticket does", () => {
+  appStore.setState({ route: "support", shownTicket: 4 });
+  for (const number of [4, 5]) handleLiveEvent({ type: "ticket", number, subject: "Help" });
+  expect(shownToasts().map(([title]) => title)).toEqual(["New reply on ticket #5"]);
+});
+
 describe("desktop notifications", () => {
   const play = () => appStore.setState({ game: { phase: "running", count: 1 } });
   const playWithAlerts = () => [play(), notifyPreferences.inGameOnly.set(false)];

@@ -45,6 +45,8 @@ export const app = {
   clearCache: () => invoke("clear_cache"),
   stats: () => invoke("playtime_stats"),
   takeDeepLink: () => invoke("take_deep_link"),
+  /** The tray speaks the pages' language, once they have stored it. */
+  refreshTray: () => invoke("tray_refresh"),
   serverShortcut: (name: string, address: string) => invoke("server_shortcut", { name, address }),
   onDeepLink,
   openGameDir: () => invoke("open_game_directory"),

@@ -101,6 +101,8 @@ export interface BisectStatus {
   testing: string[];
   culprit: string | null;
   failed: boolean;
+  /** The mods that were on in the last test that crashed; empty while none has. */
+  crashed: string[];
 }
 
 /** Lists of mod ids. */

@@ -1,7 +1,7 @@
 import { X } from "lucide-react";
-import { useEffect, useRef } from "react";
+import { useEffect, useRef, useState, type ReactNode } from "react";
 import type { BisectStatus } from "@/bridge";
-import { ignore } from "@/lib";
+import { errorMessage } from "@/lib";
 import { useAction, useApp } from "@/state";
 import { Button, IconButton, Progress, useCornerCard } from "@/ui";
 import { answerBisection, isSearching, resumeBisection, stopBisection } from "./bisection";
@@ -19,14 +19,28 @@ function useSteps() {
   };
 }
 
-function TestedMods({ names }: { names: string[] }) {
+function TestedMods({ names, label = "On: " }: { names: string[]; label?: string }) {
   const others = names.length - NAMES_SHOWN;
   return (
     <p className="muted" title={names.join(", ")}>
-      {"On: "}
+      {label}
       <span data-no-i18n>{names.slice(0, NAMES_SHOWN).join(", ") + (others > 0 ? ` +${others}` : "")}</span>
     </p>
   );
+}
+
+function modsOnNow(count: number) {
+  return count === 1
+    ? "Only 1 of your mods is on right now. Press Play and do what made it crash."
+    : `Only ${count} of your mods are on right now. Press Play and do what made it crash.`;
+}
+
+/** Why a search ended without a suspect, from what the player answered. */
+function noSuspectReason({ crashed, left }: BisectStatus) {
+  if (crashed.length > 0)
+    return "It crashed with these mods on, but not with fewer of them: two of them may only crash together, or the crash doesn't happen every time.";
+  if (left > 1) return "These mods require each other, so no test can tell them apart.";
+  return "Every test worked, so the crash likely comes from two mods together or from something else.";
 }
 
 function Search({ status: { step, total, testing } }: { status: BisectStatus }) {
@@ -50,7 +64,7 @@ function Search({ status: { step, total, testing } }: { status: BisectStatus }) 
       <p>
         {playing
           ? "Play like before. When you're done, close the game and tell us how it went."
-          : `Only ${testing.length} of your mods are on right now. Press Play and do what made it crash.`}
+          : modsOnNow(testing.length)}
       </p>
       <TestedMods names={testing} />
       <footer>
@@ -65,7 +79,8 @@ function Search({ status: { step, total, testing } }: { status: BisectStatus }) 
   );
 }
 
-function Outcome({ culprit }: Pick<BisectStatus, "culprit">) {
+function Outcome({ status }: { status: BisectStatus }) {
+  const { culprit, crashed } = status;
   const { busy, stop } = useSteps();
   return (
     <>
@@ -73,8 +88,9 @@ function Outcome({ culprit }: Pick<BisectStatus, "culprit">) {
       <p>
         {culprit
           ? "The crash reproduced with this mod and its required dependencies enabled. Turn it off or look for an update."
-          : "Every test worked, so the crash likely comes from two mods together or from something else."}
+          : noSuspectReason(status)}
       </p>
+      {!culprit && crashed.length > 0 && <TestedMods names={crashed} label="Crashed with: " />}
       <footer>
         {culprit && (
           <Button size="sm" variant="primary" disabled={busy} onClick={() => stop(true)}>
@@ -89,12 +105,29 @@ function Outcome({ culprit }: Pick<BisectStatus, "culprit">) {
   );
 }
 
-function Bar({ status }: { status: BisectStatus }) {
+/** A diagnostic whose saved state cannot be read, which refuses every launch: all that is left is to end it. */
+function Unreadable({ reason, onEnded }: { reason: string; onEnded: () => void }) {
+  const { busy, stop } = useSteps();
+  const end = async () => (await stop(false)) && onEnded();
+  return (
+    <>
+      <h3>The mod diagnostic can't go on</h3>
+      <p className="muted">{reason}</p>
+      <footer>
+        <Button size="sm" disabled={busy} onClick={() => void end()}>
+          Stop testing
+        </Button>
+      </footer>
+    </>
+  );
+}
+
+function Bar({ children }: { children: ReactNode }) {
   const bar = useRef<HTMLElement>(null);
   useCornerCard(bar);
   return (
     <aside ref={bar} className="floating-card bisect-bar" aria-live="polite">
-      {isSearching(status) ? <Search status={status} /> : <Outcome culprit={status.culprit} />}
+      {children}
     </aside>
   );
 }
@@ -102,6 +135,16 @@ function Bar({ status }: { status: BisectStatus }) {
 /** Stays over the pages for as long as a bisection exists, also after a restart. */
 export function BisectBar() {
   const status = useApp((state) => state.bisect);
-  useEffect(() => void resumeBisection().catch(ignore), []);
-  return status && <Bar status={status} />;
+  const [unreadable, setUnreadable] = useState<string | null>(null);
+  useEffect(() => void resumeBisection().catch((error: unknown) => setUnreadable(errorMessage(error))), []);
+  if (status) {
+    return <Bar>{isSearching(status) ? <Search status={status} /> : <Outcome status={status} />}</Bar>;
+  }
+  return (
+    unreadable && (
+      <Bar>
+        <Unreadable reason={unreadable} onEnded={() => setUnreadable(null)} />
+      </Bar>
+    )
+  );
 }

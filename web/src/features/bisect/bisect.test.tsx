@@ -37,8 +37,43 @@ test("a failed stop keeps the bar", async () => {
   screen.getByText("Suspect mod: C");
 });
 
+test("a diagnostic whose file cannot be read says so and can still be stopped", async () => {
+  const reason =
+    "The mod diagnostic's file /data/mod-bisect.json cannot be read: unexpected end. Stop the mod diagnostic to end it.";
+  const host = fakeHost({ bisect_stop: undefined }).fail("bisect_status", reason);
+  render(<BisectBar />);
+  await screen.findByText(reason);
+  await user.click(await button("Stop testing"));
+  await waitFor(() => expect(screen.queryByText(reason)).toBeNull());
+  expect(host.callsTo("bisect_stop")).toEqual([{ disable: false }]);
+});
+
 test("starting selects the version under test", async () => {
   fakeHost({ bisect_start: searching });
   await startBisection("1.20.1");
   expect(appStore.getState()).toMatchObject({ version: "1.20.1", bisect: searching });
+});
+
+test.each([
+  [{ ...searching, testing: ["A"] }, "Only 1 of your mods is on right now. Press Play and do what made it crash."],
+  [
+    { ...searching, testing: ["A", "B"] },
+    "Only 2 of your mods are on right now. Press Play and do what made it crash.",
+  ],
+  [
+    { failed: true, left: 0, testing: [], crashed: ["A", "B"] },
+    "It crashed with these mods on, but not with fewer of them: two of them may only crash together, or the crash doesn't happen every time.",
+  ],
+  [
+    { failed: true, left: 2, testing: [], crashed: [] },
+    "These mods require each other, so no test can tell them apart.",
+  ],
+  [
+    { failed: true, left: 0, testing: [], crashed: [] },
+    "Every test worked, so the crash likely comes from two mods together or from something else.",
+  ],
+])("the bar says what the answers show: %j", async (status, sentence) => {
+  fakeHost({ bisect_status: { culprit: null, crashed: [], ...status } });
+  render(<BisectBar />);
+  await screen.findByText(sentence);
 });

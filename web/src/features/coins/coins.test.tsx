@@ -69,3 +69,26 @@ test("a cancelled payment goes back to the packages, and closing stops the watch
   await waitPolls(3);
   expect(polls()).toBe(1);
 });
+
+test("a checkout that the browser could not open says so, offers its link to copy, and is still watched", async () => {
+  const { host, polls } = checkoutHost(["PENDING", "COMPLETED"]);
+  host.fail("open_external", "Could not open link: Operation not supported");
+  const copied: string[] = [];
+  Object.assign(navigator, { clipboard: { writeText: async (text: string) => void copied.push(text) } });
+  render(<CoinsCheckout />);
+  fireEvent.click(await screen.findByText("Pay $9.99"));
+
+  await screen.findByText("Couldn't open your browser");
+  screen.getByText("Could not open link: Operation not supported");
+  expect(screen.queryByText("Finish paying in your browser")).toBeNull();
+  expect(shownToasts()).toEqual([]);
+  fireEvent.click(screen.getByText("Copy link"));
+  await vi.waitFor(() => expect(copied).toEqual(["https://pay.example/p1"]));
+
+  host.answer({ open_external: undefined });
+  fireEvent.click(screen.getByText("Try again"));
+  await screen.findByText("Finish paying in your browser");
+  await waitPolls(2);
+  expect(polls()).toBe(2);
+  await vi.waitFor(() => expect(appStore.getState().coinsModal).toBe(false));
+});

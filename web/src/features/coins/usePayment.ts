@@ -1,7 +1,7 @@
 import { useEffect, useEffectEvent, useState } from "react";
-import { ignore, SECOND } from "@/lib";
+import { errorMessage, ignore, SECOND } from "@/lib";
 import { formatCount, serviceApi, type Checkout, type Payment } from "@/service";
-import { appStore, openLink, toast, useAction } from "@/state";
+import { appStore, toast, tryOpenLink, useAction } from "@/state";
 import { closeCheckout } from "./wallet";
 
 const POLL_MS = 3 * SECOND;
@@ -24,11 +24,22 @@ function watchPayment(id: string, onSettled: (payment: Payment) => void) {
   };
 }
 
+/** Opens checkout pages in the browser, and keeps why the last one could not be opened. */
+function useCheckoutPage() {
+  const [openFailure, setOpenFailure] = useState<string>();
+  const open = (url: string) => {
+    setOpenFailure(undefined);
+    tryOpenLink(url).catch((error: unknown) => setOpenFailure(errorMessage(error)));
+  };
+  return { open, openFailure };
+}
+
 /** Starts a payment in the browser and reports how it ends. Only the latest one is watched. */
 export function usePayment() {
   const { run, busy } = useAction();
   const [checkout, setCheckout] = useState<Checkout>();
   const [waiting, setWaiting] = useState(false);
+  const page = useCheckoutPage();
 
   const report = useEffectEvent(({ status, coins }: Payment) => {
     setWaiting(false);
@@ -44,9 +55,16 @@ export function usePayment() {
       const started = await serviceApi.checkout(packageId, provider);
       setCheckout(started);
       setWaiting(true);
-      openLink(started.url);
+      page.open(started.url);
     });
 
   // The payment stays watched after `stopWaiting`, so that one finished late still reports.
-  return { pay, busy, pending: waiting ? checkout : undefined, stopWaiting: () => setWaiting(false) };
+  return {
+    pay,
+    busy,
+    pending: waiting ? checkout : undefined,
+    openFailure: page.openFailure,
+    openAgain: page.open,
+    stopWaiting: () => setWaiting(false),
+  };
 }

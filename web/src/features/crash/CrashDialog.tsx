@@ -81,8 +81,8 @@ function ReportNote({ report }: { report: ReportResult }) {
       )}
       <p className="crash-note">
         {report.reports > 1
-          ? `Sent to the Orvel team automatically. ${report.reports} players hit this too.`
-          : "Sent to the Orvel team automatically, without personal info."}
+          ? `The Orvel team got this crash report by itself, and ${report.reports} players hit this too. Send it to support to get an answer.`
+          : "The Orvel team got this crash report by itself, without personal info. Send it to support to get an answer."}
       </p>
     </>
   );

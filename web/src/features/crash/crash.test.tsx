@@ -171,7 +171,9 @@ describe("the dialog", () => {
     await screen.findByText("Installed trellis. Press Play to try again.");
     expect(host.callsTo("mods_install_missing")).toEqual([{ version: "1.8.9", ids: ["trellis"] }]);
     expect(screen.queryByRole("button", { name: "Fix it for me" })).toBeNull();
-    await screen.findByText("Sent to the Orvel team automatically. 3 players hit this too.");
+    await screen.findByText(
+      "The Orvel team got this crash report by itself, and 3 players hit this too. Send it to support to get an answer.",
+    );
     const reports = host.calls.filter((call) => JSON.stringify(call.args).includes("support/crash"));
     expect(reports).toHaveLength(1);
     expect(reports[0]?.args).toMatchObject({ body: { mc: "1.8.9", launcher: "2.0.0", hint: "" } });
@@ -185,7 +187,7 @@ describe("the dialog", () => {
     await waitFor(() => expect(shownToasts()).toEqual([["Couldn't fix it automatically", "The disk is full."]]));
     screen.getByRole("button", { name: "Fix it for me" });
     expect(host.callsTo("api_request")).toEqual([]);
-    expect(screen.queryByText(/Sent to the Orvel team/)).toBeNull();
+    expect(screen.queryByText(/The Orvel team got this crash report/)).toBeNull();
   });
 
   test.each([
@@ -218,7 +220,16 @@ describe("the dialog", () => {
   test("a crash during a test moves the search on", async () => {
     const host = crashOn("1.8.9", NPE, { bisect_answer: null });
     appStore.setState({
-      bisect: { version: "1.8.9", step: 2, total: 3, left: 2, testing: ["a"], culprit: null, failed: false },
+      bisect: {
+        version: "1.8.9",
+        step: 2,
+        total: 3,
+        left: 2,
+        testing: ["a"],
+        culprit: null,
+        failed: false,
+        crashed: [],
+      },
     });
     await screen.findByText("Test 2 crashed");
     await user.click(screen.getByRole("button", { name: "Next test" }));

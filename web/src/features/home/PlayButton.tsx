@@ -1,7 +1,7 @@
 import { Check, Plus } from "lucide-react";
 import { useId, useState } from "react";
 import { orvel, type TaskProgress, type VersionEntry } from "@/bridge";
-import { percentOf, stopGames } from "@/features/launch";
+import { stopGames, useLaunchFigure } from "@/features/launch";
 import { VersionPickerButton } from "@/features/versions";
 import { entryTitle } from "@/lib";
 import { startGame, useApp, useLoadAfterGames } from "@/state";
@@ -37,17 +37,19 @@ function IdleFace({ version, entry, parts }: { version: string; entry: VersionEn
   );
 }
 
+/** The launch panel's figure, so that one launch never shows two. */
 function PreparingFace({ progress, parts }: { progress: TaskProgress; parts: Parts }) {
-  const percent = percentOf(progress);
+  const figure = useLaunchFigure();
+  const percent = figure?.percent ?? UNKNOWN_FILL_PERCENT;
   return (
     <>
-      <span className="lp-launch-fill" style={{ width: `${percent ?? UNKNOWN_FILL_PERCENT}%` }} />
+      <span className="lp-launch-fill" style={{ width: `${percent}%` }} />
       <strong>
         <Spinner />
         <span id={parts[0]} className="ellipsis">
           {progress.stage}
         </span>
-        {percent !== null && <span id={parts[1]}>{`· ${percent}%`}</span>}
+        {figure?.measured && <span id={parts[1]}>{`· ${percent}%`}</span>}
       </strong>
       <small id={parts[2]}>Getting the game ready</small>
     </>

@@ -1,33 +1,15 @@
 import { Check } from "lucide-react";
 import { useRef, useState } from "react";
-import { orvel, type TaskProgress } from "@/bridge";
+import { orvel } from "@/bridge";
 import { MIB, useSubscription } from "@/lib";
 import { useApp } from "@/state";
 import { classes, Progress, Spinner, useCornerCard } from "@/ui";
-import { createRateMeter, percentOf } from "./progress";
+import { LAUNCH_STEPS, useLaunchFigure, type LaunchFigure } from "./launchFigure";
+import { createRateMeter } from "./progress";
 import "./launch.css";
-
-const STEPS = [
-  { label: "Checking your files", stages: /^(Reading|Checking|Updating Orvel|Setting up shaders)/i },
-  {
-    label: "Downloading the game",
-    stages: /^(Downloading (Minecraft|libraries|assets|Forge)|Preparing natives|Installing Forge)/i,
-  },
-  { label: "Getting Java ready", stages: /Java/i },
-  { label: "Starting Minecraft", stages: /^(Finding the server|Running your pre-launch|Starting|Launching)/i },
-];
 
 const SAMPLE_MS = 700;
 const MIN_SHOWN_SPEED = 50_000;
-const UNKNOWN_STEP_PERCENT = 40;
-
-/** The furthest step that a stage has named so far: installers repeat stages, but the panel never goes back. */
-function useFurthestStep(stage: string): number {
-  const [furthest, setFurthest] = useState(0);
-  const named = STEPS.findIndex(({ stages }) => stages.test(stage));
-  if (named > furthest) setFurthest(named);
-  return furthest;
-}
 
 function useSpeed(): number {
   const [measure] = useState(() => createRateMeter(SAMPLE_MS));
@@ -39,33 +21,26 @@ function useSpeed(): number {
   return speed;
 }
 
-/** How far the whole launch is: the steps behind it, and the measured part of the current one. */
-function launchPercent(current: number, stagePercent: number | null): number {
-  return Math.round((current * 100 + (stagePercent ?? UNKNOWN_STEP_PERCENT)) / STEPS.length);
-}
-
 /** The head names the figure that the bar shows, so that the two never disagree. */
-function paceText(speed: number, stagePercent: number | null, overall: number): string {
+function paceText(speed: number, { measured, percent }: LaunchFigure): string {
   if (speed > MIN_SHOWN_SPEED) return `${(speed / MIB).toFixed(1)} MB/s`;
-  return stagePercent === null ? "" : `${overall}%`;
+  return measured ? `${percent}%` : "";
 }
 
-function Panel({ progress }: { progress: TaskProgress }) {
-  const current = useFurthestStep(progress.stage);
+function Panel({ stage, figure }: { stage: string; figure: LaunchFigure }) {
+  const current = figure.step;
   const speed = useSpeed();
-  const stagePercent = percentOf(progress);
-  const overall = launchPercent(current, stagePercent);
   const card = useRef<HTMLElement>(null);
   useCornerCard(card);
   return (
     <aside ref={card} className="floating-card launch-panel" aria-label="Getting the game ready">
       <header className="inline">
         <h3 className="grow">Getting the game ready</h3>
-        <span className="launch-pace">{paceText(speed, stagePercent, overall)}</span>
+        <span className="launch-pace">{paceText(speed, figure)}</span>
       </header>
-      <Progress percent={overall} label="Getting the game ready" />
+      <Progress percent={figure.percent} label="Getting the game ready" />
       <ol>
-        {STEPS.map(({ label }, index) => (
+        {LAUNCH_STEPS.map(({ label }, index) => (
           <li key={label} className={classes(index < current && "passed")} aria-current={index === current && "step"}>
             <span className="launch-mark">
               {index < current && <Check size={11} strokeWidth={3.5} />}
@@ -73,7 +48,7 @@ function Panel({ progress }: { progress: TaskProgress }) {
             </span>
             <div className="grow">
               {label}
-              {index === current && <div className="muted ellipsis">{progress.stage}</div>}
+              {index === current && <div className="muted ellipsis">{stage}</div>}
             </div>
           </li>
         ))}
@@ -85,5 +60,6 @@ function Panel({ progress }: { progress: TaskProgress }) {
 /** Turns the stages of a launch into four steps. */
 export function LaunchProgressPanel() {
   const game = useApp((state) => state.game);
-  return game.phase === "preparing" && <Panel progress={game} />;
+  const figure = useLaunchFigure();
+  return game.phase === "preparing" && figure && <Panel stage={game.stage} figure={figure} />;
 }

@@ -2,7 +2,9 @@ import { act, fireEvent, render, screen, waitFor } from "@testing-library/react"
 import { afterEach, beforeEach, expect, onTestFinished, test, vi } from "vitest";
 import type { SessionRecap } from "@/bridge";
 import { announceGameState, recordRunning } from "@/bridge/game/running";
+import { playableHost } from "@/bridge/gameTesting";
 import { fakeHost } from "@/bridge/testing";
+import { PlayButton } from "@/features/home/PlayButton";
 import { MINUTE, SECOND } from "@/lib";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
@@ -62,11 +64,19 @@ test.each([
   ["Checking files", 1, 2, "13%"],
   ["Downloading assets", 1, 2, "38%"],
   ["Starting Minecraft", 4, 4, "100%"],
-])("the head and the bar show one figure: %s, %i of %i", (stage, done, total, figure) => {
-  const { container } = render(<LaunchProgressPanel />);
+])("the panel's head and bar and the play button show one figure: %s, %i of %i", (stage, done, total, figure) => {
+  playableHost();
+  const { container } = render(
+    <>
+      <LaunchProgressPanel />
+      <PlayButton />
+    </>,
+  );
   act(() => appStore.setState({ game: { phase: "preparing", stage, done, total } }));
   expect(container.querySelector(".launch-pace")?.textContent).toBe(figure);
   expect(`${screen.getByRole("progressbar").getAttribute("aria-valuenow")}%`).toBe(figure);
+  screen.getByText(`· ${figure}`);
+  expect(container.querySelector<HTMLElement>(".lp-launch-fill")?.style.width).toBe(figure);
 });
 
 test("a shortcut to a deleted profile says so", async () => {

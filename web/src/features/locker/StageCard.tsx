@@ -45,7 +45,7 @@ function Slot({ category, item, selected, onClick }: SlotProps) {
     <button
       type="button"
       className={classes("locker-slot", item && "filled", selected && "sel")}
-      title={item ? `${label}: ${item.name}` : label}
+      title={item?.name ?? label}
       aria-label={`Worn ${label}`}
       aria-pressed={selected}
       onClick={onClick}

@@ -24,8 +24,11 @@ interface Recipe {
 
 function reportMissing(missing: string[]) {
   const names = missing.slice(0, MISSING_NAMES_SHOWN).join(", ");
-  const verb = missing.length === 1 ? "was" : "were";
-  toast("Some mods aren't included", `${names} ${verb} added by hand. Ask for the jar and drop it in Mods.`, "error");
+  const body =
+    missing.length === 1
+      ? `${names} was added by hand. Ask for the jar and drop it in Mods.`
+      : `${names} were added by hand. Ask for the jars and drop them in Mods.`;
+  toast("Some mods aren't included", body, "error");
 }
 
 export type Modpacks = ReturnType<typeof useModpacks>;

@@ -6,7 +6,9 @@ import { playableHost } from "@/bridge/gameTesting";
 import { deferred, type FakeHost } from "@/bridge/testing";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
+import { gameProfileOf } from "./gameProfile";
 import { ModsPage } from "./ModsPage";
+import { reportAdded } from "./reports";
 
 const press = async (name: string | RegExp, role = "button") => user.click(await screen.findByRole(role, { name }));
 const expectToasts = (...toasts: unknown[]) => waitFor(() => expect(shownToasts()).toEqual(toasts));
@@ -157,4 +159,15 @@ test("a mod asked for from elsewhere opens its profile's installed list, scrolle
   act(() => appStore.setState({ openMod: { version: "1.20.1", file: "mod-250.jar" } }));
   await waitFor(() => expect(screen.getByPlaceholderText("Filter your mods")).toHaveProperty("value", ""));
   await waitFor(() => expect(vi.mocked(Element.prototype.scrollIntoView).mock.contexts).toHaveLength(2));
+});
+
+test.each([
+  [["a.jar"], ["a.jar added", "It loads the next time you start 1.8.9."]],
+  [
+    ["a.jar", "b.jar"],
+    ["2 mods added", "They load the next time you start 1.8.9."],
+  ],
+])("adding %j says what loads", (added, shown) => {
+  reportAdded({ added, rejected: [], blocked: [], doubtful: [], mods: [] }, gameProfileOf("1.8.9"));
+  expect(shownToasts()).toEqual([shown]);
 });

@@ -7,8 +7,8 @@ const REJECTED_NAMES_SHOWN = 3;
 
 export function reportAdded({ added, rejected, blocked, doubtful }: ModAddResult, profile: GameProfile) {
   if (added.length > 0) {
-    const title = added.length === 1 ? `${added[0]} added` : `${added.length} mods added`;
-    toast(title, `They load the next time you start ${profile.label}.`);
+    if (added.length === 1) toast(`${added[0]} added`, `It loads the next time you start ${profile.label}.`);
+    else toast(`${added.length} mods added`, `They load the next time you start ${profile.label}.`);
   }
   const unfit = rejected.filter((name) => !blocked.includes(name) && !doubtful.includes(name));
   if (unfit.length > 0) {

@@ -11,10 +11,12 @@ function reportAdded({ added, rejected }: PacksAddResult) {
     toast(title, HOW_TO_USE);
   }
   if (rejected.length > 0) {
-    const verb = rejected.length === 1 ? "isn't" : "aren't";
+    const names = rejected.join(", ");
     toast(
       "Some files were skipped",
-      `${rejected.join(", ")} ${verb} a resource pack (.zip with pack.mcmeta).`,
+      rejected.length === 1
+        ? `${names} isn't a resource pack (.zip with pack.mcmeta).`
+        : `${names} aren't resource packs (.zip with pack.mcmeta).`,
       "error",
     );
   }

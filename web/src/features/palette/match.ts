@@ -36,14 +36,21 @@ function scoreWords({ label, keywords, tags = [], hint, hintKind, named }: Palet
   );
 }
 
+/** Each group in one run, so that its heading shows once: the group of the best match first. */
+function groupedInRuns(entries: PaletteEntry[]): PaletteEntry[] {
+  const groups = new Set(entries.map(({ group }) => group));
+  return [...groups].flatMap((wanted) => entries.filter(({ group }) => group === wanted));
+}
+
 /** With no query, the actions and pages; else the best matches, equal ones in the order given. */
 export function matchEntries(entries: PaletteEntry[], query: string): PaletteEntry[] {
   const wanted = query.trim().toLowerCase();
   if (!wanted) return entries.filter(({ group }) => group === "Actions" || group === "Go to");
-  return entries
+  const best = entries
     .map((entry) => ({ entry, score: scoreEntry(entry, wanted) }))
     .filter(({ score }) => score >= 0)
     .sort((a, b) => b.score - a.score)
     .slice(0, MAX_MATCHES)
     .map(({ entry }) => entry);
+  return groupedInRuns(best);
 }

@@ -81,9 +81,15 @@ describe("matching", () => {
 
   test("a label's prefix ranks above a word's prefix, and that above anywhere", () => {
     const labels = labelsFor("s", facts({ servers: [] }));
-    // Settings, Servers ... start with "s"; "Open game logs" only has an "s" inside.
-    expect(labels.indexOf("Settings")).toBeLessThan(labels.indexOf("Keyboard shortcuts"));
+    // Within the actions: "Switch to ..." starts with "s", a word of "Keyboard shortcuts" does, "Open game logs" has one.
+    expect(labels.indexOf("Switch to 1.7.10")).toBeLessThan(labels.indexOf("Keyboard shortcuts"));
     expect(labels.indexOf("Keyboard shortcuts")).toBeLessThan(labels.indexOf("Open game logs"));
+  });
+
+  test.each(["set", "s", "o"])("%j lists each group in one run, under one heading", (query) => {
+    const groups = matchEntries(paletteEntries(facts()), query).map(({ group }) => group);
+    const runs = groups.filter((group, index) => group !== groups[index - 1]);
+    expect(runs).toEqual([...new Set(groups)]);
   });
 
   test("a Settings row matches as the Settings search matches it, by its words or its card's heading", () => {

@@ -24,7 +24,11 @@ function PerDay({ byDay }: Pick<PlayStats, "byDay">) {
       <header className="inline">
         <div className="grow">
           <h3>Time played per day</h3>
-          <p className="muted">{`${statsDuration(totalMs(days))} on ${played} ${played === 1 ? "day" : "days"}`}</p>
+          <p className="muted">
+            {played === 1
+              ? `${statsDuration(totalMs(days))} on 1 day`
+              : `${statsDuration(totalMs(days))} on ${played} days`}
+          </p>
         </div>
         <Segmented options={RANGES} value={range} onChange={setRange} />
       </header>

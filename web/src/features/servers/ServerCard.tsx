@@ -56,7 +56,7 @@ export const ServerCard = memo(function ServerCard({
         <ServerIcon server={server} status={status} size={52} />
         <div className="grow">
           {/* A server that the player added is named after its address. */}
-          <h3 className={classes("ellipsis", onRemove && "sensitive")} data-no-i18n>
+          <h3 className={classes("ellipsis", onRemove && "sensitive")} title={server.name} data-no-i18n>
             {server.name}
           </h3>
           <Address address={server.address} />

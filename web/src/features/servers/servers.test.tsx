@@ -45,6 +45,8 @@ test("an added server is checked, stored in lower case and pinged", async () => 
     await user.type(field, `${address}{Enter}`);
   }
   await screen.findByText("1,234 playing");
+  // A name cut at a narrow width can be read whole.
+  expect(screen.getByRole("heading", { name: "mine.example" }).title).toBe("mine.example");
   expect(shownToasts().map(([title]) => title)).toEqual(["Invalid address", "It's already on the list"]);
   expect(localStore.getJson("orvel.customServers")).toMatchObject([
     { name: "mine.example", address: "mine.example:25570" },

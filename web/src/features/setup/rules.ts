@@ -25,7 +25,7 @@ export const GRAPHICS_PROFILES = [
 export const AFTER_LAUNCH = [
   { value: "keep", label: "Stay open" },
   { value: "minimize", label: "Minimize" },
-  { value: "close", label: "Close" },
+  { value: "close", label: "Hide" },
 ];
 
 const MEMORY_CHOICES_MB = [2048, 3072, 4096, 6144, 8192, 12288];

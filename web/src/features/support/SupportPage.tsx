@@ -33,6 +33,11 @@ export function SupportPage() {
   };
 
   useEffect(() => {
+    appStore.setState({ shownTicket: typeof view === "number" ? view : null });
+    return () => appStore.setState({ shownTicket: null });
+  }, [view]);
+
+  useEffect(() => {
     appStore.setState({ ticketBadge: 0, openTicket: null });
     // Another part of the launcher can ask for a ticket while the page is open, too.
     return appStore.subscribe(({ openTicket }) => {

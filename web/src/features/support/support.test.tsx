@@ -157,7 +157,7 @@ describe("a ticket", () => {
     await screen.findByText("How can we help?");
     act(() => appStore.setState({ openTicket: 8 }));
     await screen.findByText("Ticket 8", { selector: "h2" });
-    expect(appStore.getState().openTicket).toBeNull();
+    expect(appStore.getState()).toMatchObject({ openTicket: null, shownTicket: 8 });
   });
 
   test("news of another ticket reloads the list but not the open one", async () => {

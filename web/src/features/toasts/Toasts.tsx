@@ -1,6 +1,7 @@
 import { X } from "lucide-react";
+import { useEffect, useRef } from "react";
 import { appStore, go, RELEASED_TOAST_MS, TOAST_MS, useApp, type Toast } from "@/state";
-import { classes } from "@/ui";
+import { classes, useToastStack } from "@/ui";
 import { NoticeSummary } from "./NoticeSummary";
 import "./toasts.css";
 
@@ -42,8 +43,15 @@ function ToastCard({ toast }: { toast: Toast }) {
 
 export function Toasts() {
   const toasts = useApp((state) => state.toasts);
+  const stack = useRef<HTMLDivElement>(null);
+  const placed = useToastStack(stack, toasts.length > 0);
+  useEffect(() => {
+    if (placed) return;
+    appStore.getState().pauseToasts(true);
+    return () => appStore.getState().pauseToasts(false);
+  }, [placed]);
   return (
-    <div className="toasts">
+    <div ref={stack} className={classes("toasts", !placed && "waiting")}>
       {toasts.map((toast) => (
         <ToastCard key={toast.id} toast={toast} />
       ))}

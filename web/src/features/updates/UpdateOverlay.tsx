@@ -1,12 +1,26 @@
-import { orvel } from "@/bridge";
+import { useEffect, useRef } from "react";
+import { orvel, type UpdaterState } from "@/bridge";
 import { ignore } from "@/lib";
+import { toast } from "@/state";
 import { Button, Emblem, Progress } from "@/ui";
 import { useUpdaterState } from "./useUpdaterState";
 import "./updates.css";
 
-/** Covers the window during an update that the launcher began while starting. */
+/** A download that ends in a failure takes the overlay away: the player must hear why. */
+function useFailedDownloadReport(update: UpdaterState) {
+  const previous = useRef(update.state);
+  useEffect(() => {
+    if (previous.current === "downloading" && update.state === "error") {
+      toast("Orvel couldn't update", `${update.message} You're still on this version.`, "error");
+    }
+    previous.current = update.state;
+  }, [update]);
+}
+
+/** Covers the page, below the title bar, during an update that the launcher began while starting. */
 export function UpdateOverlay() {
   const [update, setUpdate] = useUpdaterState();
+  useFailedDownloadReport(update);
   if ((update.state !== "downloading" && update.state !== "ready") || !update.startup) return null;
 
   const downloading = update.state === "downloading";

@@ -1,9 +1,11 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { afterEach, expect, test, vi } from "vitest";
+import { afterEach, beforeEach, expect, test, vi } from "vitest";
 import { fakeHost } from "@/bridge/testing";
+import { resetStores, shownToasts } from "@/state/testing";
 import { UpdateOverlay, UpdatePill } from ".";
 import { takeUnseenReleases } from "./releaseNotes";
 
+beforeEach(() => resetStores());
 afterEach(() => vi.unstubAllGlobals());
 
 test.each([
@@ -36,4 +38,15 @@ test("only an update begun at start-up covers the window, and it can be skipped"
   act(() => host.emit("orvel-updater-state", { ...download, startup: true }));
   fireEvent.click(screen.getByText("Skip for now"));
   await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+});
+
+test("a download that fails says so, once the overlay has gone", async () => {
+  const download = { state: "downloading", version: "1.0.0", percent: 40, startup: true } as const;
+  const host = fakeHost({ update_state: download });
+  render(<UpdateOverlay />);
+  await screen.findByText("Skip for now");
+
+  act(() => host.emit("orvel-updater-state", { state: "error", message: "The download stalled." }));
+  await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+  expect(shownToasts()).toEqual([["Orvel couldn't update", "The download stalled. You're still on this version."]]);
 });

@@ -1,5 +1,5 @@
 import type { VersionEntry } from "@/bridge";
-import { entryFamily, entryKind } from "@/lib";
+import { compareVersions, entryFamily, entryKind } from "@/lib";
 
 export type Kind = ReturnType<typeof entryKind>;
 
@@ -21,7 +21,7 @@ export interface Family {
   entries: [VersionEntry, ...VersionEntry[]];
 }
 
-/** The families of one tab, in catalogue order. Orvel's also list the versions that Orvel has not reached yet. */
+/** The families of one tab, newest first. Orvel's also list the versions that Orvel has not reached yet. */
 export function familiesOf(catalogue: VersionEntry[], kind: Kind): Family[] {
   const families = new Map<string, Family>();
   for (const entry of catalogue.filter((listed) => entryKind(listed) === kind)) {
@@ -36,7 +36,7 @@ export function familiesOf(catalogue: VersionEntry[], kind: Kind): Family[] {
       if (entries?.every(({ mc }) => mc !== entry.mc)) entries.push(entry);
     }
   }
-  return [...families.values()];
+  return [...families.values()].sort((a, b) => compareVersions(b.id, a.id));
 }
 
 export const holds = (family: Family, version: string) => family.entries.some(({ id }) => id === version);

@@ -1,9 +1,11 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { beforeEach, expect, test, vi } from "vitest";
+import type { VersionEntry } from "@/bridge";
 import { playableHost } from "@/bridge/gameTesting";
 import { deferred } from "@/bridge/testing";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
+import { familiesOf } from "./families";
 import { VersionsPage } from "./VersionsPage";
 
 const button = (name: string | RegExp) => screen.findByRole("button", { name });
@@ -102,4 +104,11 @@ test("a failed refresh says so over the last list, and a retry that works takes 
   host.answer({ orvel_client_versions: ["1.8.9", "1.21.1"] });
   fireEvent.click(await button("Try again"));
   await waitFor(() => expect(screen.queryByText(/^Couldn't reach Orvel/)).toBeNull());
+});
+
+test("families stand newest first, whatever the catalogue's order", () => {
+  const entries = ["1.8.9", "26.1", "1.7.10", "1.21.1", "1.16.5", "1.20.1", "1.21.4"].map(
+    (mc) => ({ id: mc, mc, flavor: "orvel" }) as VersionEntry,
+  );
+  expect(familiesOf(entries, "orvel").map(({ id }) => id)).toEqual(["26", "1.21", "1.20", "1.16", "1.8", "1.7"]);
 });

@@ -27,7 +27,7 @@ async function signOutDevice({ id, label }: DeviceSession) {
 
 async function signOutOthers() {
   const { closed } = await serviceApi.closeOtherSessions();
-  toast("Done", `Signed out of ${closed} ${closed === 1 ? "device" : "devices"}.`);
+  toast("Done", closed === 1 ? "Signed out of 1 device." : `Signed out of ${closed} devices.`);
 }
 
 export function DeviceRows() {

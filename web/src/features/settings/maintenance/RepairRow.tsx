@@ -13,7 +13,7 @@ async function repair(version: string) {
   const { repaired } = await orvel.game.repair(version);
   if (repaired === 0) return toast("Everything looks fine", `Every file of ${version} matches the official one.`);
   toast(
-    `Repaired ${repaired} ${repaired === 1 ? "file" : "files"}`,
+    repaired === 1 ? "Repaired 1 file" : `Repaired ${repaired} files`,
     `${version} is fixed. Your worlds, settings and mods weren't touched.`,
   );
 }
