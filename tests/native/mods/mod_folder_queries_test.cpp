@@ -34,7 +34,8 @@ void rewrite_in_place(const Path& file) {
 }
 
 TEST_F(ModFolderTest, TheSignatureChangesWithTheModsAndTheModsFileOnly) {
-  const auto empty = mods_signature(app, "1.21");
+  ModsSignatures signatures;
+  const auto empty = signatures.of(app, "1.21");
   EXPECT_EQ(empty.size(), SHA1_HEX_DIGITS);
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"added", [&] { put_file(mods_dir / "c.jar", "abc"); }},
@@ -51,17 +52,18 @@ TEST_F(ModFolderTest, TheSignatureChangesWithTheModsAndTheModsFileOnly) {
   for (const auto* name : {"a.jar.disabled", "B.jar", ".orvel-mods.json", "notes.txt", "folder.jar/inner.jar"})
     put_file(mods_dir / name, "abc");
   make_symbolic_link(mods_dir / "link.jar", mods_dir / "B.jar");
-  auto before = mods_signature(app, PROFILE);
+  auto before = signatures.of(app, PROFILE);
   EXPECT_NE(before, empty);
   for (const auto& [what, change] : changes) {
     change();
-    const auto after = mods_signature(app, PROFILE);
+    const auto after = signatures.of(app, PROFILE);
+    EXPECT_EQ(after, mods_signature(mods_dir)) << what;
     EXPECT_NE(after, before) << what;
     before = after;
   }
   for (const auto& [what, change] : others) {
     change();
-    EXPECT_EQ(mods_signature(app, PROFILE), before) << what;
+    EXPECT_EQ(signatures.of(app, PROFILE), before) << what;
   }
 }
 
