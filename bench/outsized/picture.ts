@@ -48,6 +48,6 @@ export function outsizedBrowseIconsGrowthMb(): Promise<number> {
       handle: () => new Answer(200, icon, { "content-type": "image/png" }),
     });
     await window.click({ role: "button", name: "Browse mods" });
-    await window.find("Recipe Almanac");
+    await window.find("Show more");
   });
 }
