@@ -2,13 +2,15 @@ import { useEffect, useState } from "react";
 import { isShowablePicture } from "./pictures";
 
 /** Larger than any icon, cover or preview that a service sends; a picture is held whole until it is checked. */
-export const MAX_PICTURE_BYTES = 8 << 20;
-/** How many checked pictures stay ready to show again, each held as its file's bytes. */
-const KEPT_PICTURES = 300;
+export const MAX_PICTURE_BYTES = 4 << 20;
+/** How many bytes of checked pictures stay ready to show again, the oldest let go first. */
+const KEPT_BYTES = 48 << 20;
 
 /** Each outside address, and what the page may show for it: a local address of its checked bytes, or null. */
 const kept = new Map<string, Promise<string | null>>();
 const settled = new Map<string, string | null>();
+const sizes = new Map<string, number>();
+let keptBytes = 0;
 
 /** Whether the page would fetch this address from outside; pictures of its own and the launcher's are checked there. */
 export function isOutsideAddress(address: string): boolean {
@@ -44,20 +46,31 @@ export async function fetchShowablePicture(address: string): Promise<Blob> {
   return new Blob([bytes], { type: response.headers.get("content-type") ?? "" });
 }
 
-/** Keeps the newest, and lets go of the oldest beyond `KEPT_PICTURES`. */
-function keep(address: string, shown: Promise<string | null>) {
-  kept.set(address, shown);
-  for (const [oldest, oldShown] of kept) {
-    if (kept.size <= KEPT_PICTURES) break;
-    kept.delete(oldest);
-    settled.delete(oldest);
-    void oldShown.then((local) => local && URL.revokeObjectURL(local));
+function forget(address: string) {
+  const shown = kept.get(address);
+  kept.delete(address);
+  settled.delete(address);
+  keptBytes -= sizes.get(address) ?? 0;
+  sizes.delete(address);
+  void shown?.then((local) => local && URL.revokeObjectURL(local));
+}
+
+/** Counts a picture's bytes, and lets go of the oldest checked pictures beyond `KEPT_BYTES`, never the newest. */
+function holdBytes(address: string, size: number) {
+  sizes.set(address, size);
+  keptBytes += size;
+  for (const oldest of kept.keys()) {
+    if (keptBytes <= KEPT_BYTES || oldest === address) break;
+    if (settled.has(oldest)) forget(oldest);
   }
 }
 
 async function check(address: string): Promise<string | null> {
-  const local = await fetchShowablePicture(address).then(URL.createObjectURL, () => null);
-  if (kept.has(address)) settled.set(address, local);
+  const picture = await fetchShowablePicture(address).catch(() => null);
+  const local = picture && URL.createObjectURL(picture);
+  if (!kept.has(address)) return local;
+  settled.set(address, local);
+  holdBytes(address, picture?.size ?? 0);
   return local;
 }
 
@@ -71,7 +84,7 @@ export function showablePicture(address: string): Promise<string | null> {
     return known;
   }
   const shown = check(address);
-  keep(address, shown);
+  kept.set(address, shown);
   return shown;
 }
 
@@ -82,7 +95,7 @@ function settledPicture(address: string): string | null | undefined {
 }
 
 /**
- * The address to give an `<img>`, a background or a poster for a picture: undefined while it is being checked and
+ * The address to give an image element, a background or a poster for a picture: undefined while it is being checked and
  * when it is refused, so that the place shows its placeholder. A picture checked before shows at once.
  */
 export function usePicture(address: string | null | undefined): string | undefined {

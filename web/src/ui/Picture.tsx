@@ -7,7 +7,7 @@ interface PictureProps extends Omit<ImgHTMLAttributes<HTMLImageElement>, "src"> 
   fallback?: ReactNode;
 }
 
-/** An `<img>` of a picture that may come from outside, shown once its header has been checked. */
+/** An image element of a picture that may come from outside, shown once its header has been checked. */
 export function Picture({ src, fallback = null, alt = "", ...shown }: PictureProps) {
   const checked = usePicture(src);
   return checked ? <img src={checked} alt={alt} {...shown} /> : fallback;

@@ -13,7 +13,9 @@ function StationButton({ station, lit }: { station: Station; lit: boolean }) {
       aria-pressed={lit}
       onClick={() => sendRadio({ cmd: "play", station: id })}
     >
-      <span className="radio-station-art"><Picture src={art} fallback={<Radio size={16} />} /></span>
+      <span className="radio-station-art">
+        <Picture src={art} fallback={<Radio size={16} />} />
+      </span>
       <span className="radio-station-text" data-no-i18n>
         <b>{name}</b>
         <small>{genre}</small>
