@@ -13,7 +13,7 @@ import { launchAndStop } from "./games";
 import { report } from "./measure";
 import { peakMemoryMb, resetPeakMemory } from "./memory";
 import { FRAGMENTS_MIB, outsizedFragmentsGrowthMb } from "./outsized/fragments";
-import { outsizedIconGrowthMb, PICTURE_SIDE } from "./outsized/picture";
+import { outsizedBrowseIconsGrowthMb, outsizedIconGrowthMb, PICTURE_SIDE } from "./outsized/picture";
 import { emptyEntries } from "./outsized/server-lists";
 import { outsizedPackagePeakMb, PACKAGE_MB } from "./outsized/update-package";
 
@@ -144,5 +144,10 @@ reportGrowth(
 reportGrowth(
   `Web process growth while listing a mod whose icon declares ${PICTURE_SIDE} × ${PICTURE_SIDE} pixels`,
   await outsizedIconGrowthMb(),
+  GROWTH_BUDGET_MB,
+);
+reportGrowth(
+  `Web process growth while browsing mods whose icons declare ${PICTURE_SIDE} × ${PICTURE_SIDE} pixels`,
+  await outsizedBrowseIconsGrowthMb(),
   GROWTH_BUDGET_MB,
 );
