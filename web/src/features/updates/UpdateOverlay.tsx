@@ -3,7 +3,7 @@ import { orvel, type UpdaterState } from "@/bridge";
 import { ignore } from "@/lib";
 import { toast } from "@/state";
 import { Button, Emblem, Progress } from "@/ui";
-import { useUpdaterState } from "./useUpdaterState";
+import { coversWindow, useUpdaterState } from "./useUpdaterState";
 import "./updates.css";
 
 /** A download that ends in a failure takes the overlay away: the player must hear why. */
@@ -17,11 +17,12 @@ function useFailedDownloadReport(update: UpdaterState) {
   }, [update]);
 }
 
-/** Covers the page, below the title bar, during an update that the launcher began while starting. */
+/** Covers the page, below the title bar, during an update that the launcher began while starting. The title bar
+ * keeps only the window's own buttons meanwhile. */
 export function UpdateOverlay() {
   const [update, setUpdate] = useUpdaterState();
   useFailedDownloadReport(update);
-  if ((update.state !== "downloading" && update.state !== "ready") || !update.startup) return null;
+  if (!coversWindow(update)) return null;
 
   const downloading = update.state === "downloading";
   return (

@@ -10,3 +10,13 @@ export function useUpdaterState(): [UpdaterState, (state: UpdaterState) => void]
   useSubscription(orvel.updater.onState, setData);
   return [data, setData];
 }
+
+/** Whether an update that the launcher began while starting covers the window. */
+export function useStartupUpdate(): boolean {
+  const [update] = useUpdaterState();
+  return coversWindow(update);
+}
+
+export function coversWindow(update: UpdaterState): boolean {
+  return (update.state === "downloading" || update.state === "ready") && update.startup === true;
+}
