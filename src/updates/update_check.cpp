@@ -22,7 +22,7 @@ UpdaterState check_and_download_update(const AppHandle& app, LauncherUpdater& up
   };
   set_updater_state(app, updater, downloading(0));
   updater.package = download_update(app, updater.installed, *update,
-                                    [&](uint32_t percent) { send_updater_state(app, downloading(percent)); });
+                                    [&](uint32_t percent) { send_updater_state(app, updater, downloading(percent)); });
   return {.state = UpdatePhase::ready, .version = update->version, .startup = updater.startup.load()};
 }
 
