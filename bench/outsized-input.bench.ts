@@ -1,11 +1,20 @@
-// The launcher's peak memory while it refuses an outsized answer and while it takes a large drop of files.
+// The launcher's peak memory while it refuses an outsized answer, a server list of nothing but empty entries and an
+// update package larger than any release, and while it takes a large drop of files; the page's memory while it lists
+// a mod whose icon declares far more pixels than its file holds.
 import { randomBytes } from "node:crypto";
+import { join } from "node:path";
+import { putFile } from "../sandbox/desktop/home";
 import { furnishProfile } from "../sandbox/make/content";
 import { zip } from "../sandbox/make/zip";
 import { MODRINTH_API } from "../sandbox/public/modrinth";
+import { installGame } from "../tests/support/game";
 import { Launcher } from "../tests/support/launcher";
+import { launchAndStop } from "./games";
 import { report } from "./measure";
 import { peakMemoryMb, resetPeakMemory } from "./memory";
+import { outsizedIconGrowthMb, PICTURE_SIDE } from "./outsized/picture";
+import { emptyEntries } from "./outsized/server-lists";
+import { outsizedPackagePeakMb, PACKAGE_MB } from "./outsized/update-package";
 
 const MB = 1_000_000;
 const ANSWER_MB = 191;
@@ -14,6 +23,10 @@ const PACK_MB = 95;
 const PACK_COUNT = 3;
 const PIECE_BYTES = 3 * 1024 * 1024;
 const PROFILE = "1.20.4";
+const LAUNCHED = { version: "1.21.1", loader: "vanilla" };
+const LIST_BYTES = 32 << 20;
+const GROWTH_BUDGET_MB = 100;
+const PACKAGE_BUDGET_MB = 64;
 
 /** A search answer of `ANSWER_MB`, sent in pieces without a declared length, as a misbehaving service might. */
 async function* outsizedSearch() {
@@ -57,6 +70,21 @@ async function dropPeakMb(launcher: Launcher, packs: Buffer[]): Promise<number> 
   return peakMemoryMb(launcher.pid ?? 0);
 }
 
+function reportGrowth(name: string, growthMb: number, budgetMb: number) {
+  report({ name, referenceName: "the budget", goal: 1, unit: "MB" }, growthMb, budgetMb);
+}
+
+/** A launch of a profile whose server list, as a modpack may carry it, holds `LIST_BYTES` of empty entries. */
+async function serverListPeakMb(launcher: Launcher): Promise<number> {
+  await launcher.signInAsGuest();
+  await installGame(launcher, LAUNCHED);
+  putFile(join(launcher.home.gameDir, "instances", LAUNCHED.version, "servers.dat"), emptyEntries(LIST_BYTES));
+  resetPeakMemory(launcher.pid ?? 0);
+  const settled = peakMemoryMb(launcher.pid ?? 0);
+  await launchAndStop(launcher, LAUNCHED);
+  return peakMemoryMb(launcher.pid ?? 0) - settled;
+}
+
 const launcher = await Launcher.open();
 try {
   furnishProfile(launcher.home.gameDir, PROFILE);
@@ -69,6 +97,7 @@ try {
   const searchPeak = await searchPeakMb(launcher);
   resetPeakMemory(launcher.pid ?? 0);
   const dropPeak = await dropPeakMb(launcher, packs);
+  const listGrowth = await serverListPeakMb(launcher);
 
   console.log(`Peak memory before either: ${settled.toFixed(0)} MB`);
   report(
@@ -91,6 +120,22 @@ try {
     dropPeak,
     2 * packsMb,
   );
+  reportGrowth(
+    `Launcher growth at a launch with a ${LIST_BYTES >> 20} MiB list of empty servers`,
+    listGrowth,
+    GROWTH_BUDGET_MB,
+  );
 } finally {
   await launcher.close();
 }
+
+reportGrowth(
+  `Launcher growth while refusing a ${PACKAGE_MB} MB update package`,
+  await outsizedPackagePeakMb(),
+  PACKAGE_BUDGET_MB,
+);
+reportGrowth(
+  `Web process growth while listing a mod whose icon declares ${PICTURE_SIDE} × ${PICTURE_SIDE} pixels`,
+  await outsizedIconGrowthMb(),
+  GROWTH_BUDGET_MB,
+);

@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "io/files.h"
+#include "io/picture_size.h"
 
 namespace orvel {
 namespace {
@@ -21,6 +22,11 @@ std::string mime_type_of(std::string_view name) {
     if (ends_with_ignore_case(name, extension)) return std::string(type);
   }
   return "application/octet-stream";
+}
+
+// Every kind of picture but a drawing, which the page draws at the size it shows.
+bool is_decoded_whole(std::string_view type) {
+  return type.starts_with("image/") && type != "image/svg+xml";
 }
 
 std::string decompress(const EmbeddedAsset& asset) {
@@ -47,7 +53,10 @@ WebResource embedded_asset(std::span<const EmbeddedAsset> table, std::string_vie
 WebResource local_asset(const AssetScope& scope, std::string_view address_path) {
   const auto path = percent_decode(strip_prefix(address_path, "/").value_or(address_path));
   if (!scope.is_allowed(path)) throw Error("asset not allowed: {}", path);
-  return {read_file(path), mime_type_of(path)};
+  auto content = read_file(path);
+  auto type = mime_type_of(path);
+  if (is_decoded_whole(type) && !is_showable_picture(content)) throw Error("picture cannot be shown: {}", path);
+  return {std::move(content), std::move(type)};
 }
 
 }  // namespace orvel

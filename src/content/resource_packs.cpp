@@ -4,6 +4,7 @@
 #include "base/unicode.h"
 #include "content/content_folders.h"
 #include "content/pack_description.h"
+#include "io/picture_size.h"
 #include "io/png.h"
 #include "mods/jar_entries.h"
 #include "platform/trash.h"
@@ -26,7 +27,8 @@ ResourcePackEntry describe_pack(const FolderEntry& entry, uint64_t size, const P
   const auto file = utf8_lossy(entry.name);
   const auto suffix_length = ends_with_ignore_case(file, ZIP_SUFFIX) ? ZIP_SUFFIX.size() : 0;
   const auto metadata = parse_json_descriptor(read(PACK_METADATA, MAX_METADATA_BYTES).value_or(""));
-  const auto icon = read(PACK_ICON, MAX_ICON_BYTES);
+  auto icon = read(PACK_ICON, MAX_ICON_BYTES);
+  if (icon && !is_showable_picture(*icon)) icon.reset();
   return {.file = file,
           .name = file.substr(0, file.size() - suffix_length),
           .description = pack_description(member(member(metadata, "pack"), "description")),

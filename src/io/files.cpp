@@ -23,9 +23,9 @@ StagedFile staged_content(const Path& path, std::string_view content, Access acc
   return staged;
 }
 
-StagedFile staged_copy(const Path& from, const Path& to) {
+StagedFile staged_copy(const Path& from, const Path& to, Access access) {
   auto source = File::open(from);
-  StagedFile staged(to);
+  StagedFile staged(to, access);
   read_chunks(source, [&](std::string_view chunk) { staged.write(chunk); });
   return staged;
 }
@@ -151,8 +151,8 @@ bool create_file_once(const Path& path, std::string_view content, Access access)
   return staged_content(path, content, access).commit_without_replacing();
 }
 
-bool copy_without_replacing(const Path& from, const Path& to) {
-  return staged_copy(from, to).commit_without_replacing();
+bool copy_without_replacing(const Path& from, const Path& to, Access access) {
+  return staged_copy(from, to, access).commit_without_replacing();
 }
 
 }  // namespace orvel

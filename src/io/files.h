@@ -74,6 +74,6 @@ std::string file_digest_hex(Algorithm algorithm, const Path& path);
 void replace_file(const Path& path, std::string_view content, Access access = Access::normal);
 // These two answer false, and leave the target alone, when it exists.
 bool create_file_once(const Path& path, std::string_view content, Access access = Access::normal);
-bool copy_without_replacing(const Path& from, const Path& to);
+bool copy_without_replacing(const Path& from, const Path& to, Access access = Access::normal);
 
 }  // namespace orvel

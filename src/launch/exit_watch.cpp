@@ -91,8 +91,11 @@ class ExitWatch {
   }
 
   void release_profile() {
+    constexpr std::string_view failure = "Could not save shared servers";
+    std::optional<ServerChanges> changes;
+    log_failure(failure, [&] { changes = read_server_changes(game_.profile_dir); });
     const auto lock = context_.games.lock_launches();
-    log_failure("Could not save shared servers", [&] { sync_servers_after_exit(game_.game_dir, game_.profile_dir); });
+    if (changes) log_failure(failure, [&] { save_server_changes(game_.game_dir, game_.profile_dir, *changes); });
     context_.games.remove(game_.process.id());
   }
 

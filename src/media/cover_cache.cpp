@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "io/files.h"
 #include "io/http.h"
+#include "io/picture_size.h"
 
 namespace orvel {
 namespace {
@@ -42,6 +43,7 @@ std::string read_session_thumbnail(const std::string& url, std::stop_token stop)
 
 CoverCache::Entry read_cover(const SessionTrack& track, std::stop_token stop) {
   const auto bytes = attempt([&] { return read_session_thumbnail(track.cover_url, stop); }).value_or("");
+  if (!is_showable_picture(bytes)) return nullptr;
   for (const auto& type : PICTURE_TYPES) {
     if (!bytes.starts_with(type.signature)) continue;
     return std::make_shared<CachedArt>(

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "base/unicode.h"
+#include "io/picture_size.h"
 #include "io/png.h"
 
 namespace orvel {
@@ -57,7 +58,7 @@ std::optional<std::string> read_jar_icon(ZipReader& jar, std::string_view path) 
   const auto name = trim_start_of(path, "/");
   if (name.empty() || is_one_of("..", split(name, '/'))) return std::nullopt;
   const auto bytes = read_zip_entry_capped(jar, name, JAR_SIDE_FILE_CAP);
-  if (!bytes) return std::nullopt;
+  if (!bytes || !is_showable_picture(*bytes)) return std::nullopt;
   return png_data_url(*bytes);
 }
 

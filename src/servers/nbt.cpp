@@ -7,6 +7,8 @@ namespace orvel {
 namespace {
 
 constexpr size_t MAX_DEPTH = 128;
+// Each decoded value costs far more memory than its few bytes in the file: an empty compound is one byte.
+constexpr size_t MAX_VALUES = 250'000;
 constexpr size_t TEXT_LENGTH_BYTES = 2;
 constexpr size_t COUNT_BYTES = 4;
 
@@ -47,6 +49,7 @@ class NbtReader {
   NbtCompound compound(size_t depth) {
     NbtCompound tags;
     for (auto next = type(); next != NbtType::end; next = type()) {
+      spend(1);
       const std::string name(text());
       tags[name] = {next, payload(next, depth + 1)};
     }
@@ -95,13 +98,20 @@ class NbtReader {
   std::string list(size_t depth) {
     const auto element = type();
     const auto length = count();
+    spend(length);
     auto bytes = encode_list_head(element, length);
     for (size_t index = 0; index < length; ++index)
       bytes += payload(element, depth + 1);
     return bytes;
   }
 
+  void spend(size_t values) {
+    if (values > values_left_) throw Error("NBT data holds too many values");
+    values_left_ -= values;
+  }
+
   WireReader input_;
+  size_t values_left_ = MAX_VALUES;
 };
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "servers/server_status.h"
 
+#include "base/encoding.h"
+#include "base/text.h"
 #include "base/unicode.h"
+#include "io/picture_size.h"
 
 namespace orvel {
 namespace {
 
 constexpr int MAX_DESCRIPTION_DEPTH = 24;
 constexpr char32_t FORMATTING_MARK = U'§';
+constexpr std::string_view FAVICON_PREFIX = "data:image/png;base64,";
 
 void flatten_status_text(const Json& component, int depth_left, std::string& text) {
   if (depth_left == 0) return;
@@ -35,11 +39,19 @@ std::string plain_description(const Json& description) {
   return std::string(trim(without_formatting(text)));
 }
 
+// A server's own icon, as a data address of a picture that the pages can show.
+std::optional<std::string> server_icon(const Json& document) {
+  auto favicon = text_at(document, "favicon");
+  const auto encoded = favicon ? strip_prefix(*favicon, FAVICON_PREFIX) : std::nullopt;
+  const auto picture = encoded ? base64_decode(*encoded) : std::nullopt;
+  if (!picture || !is_showable_picture(*picture)) return std::nullopt;
+  return favicon;
+}
+
 }  // namespace
 
 ServerStatus read_server_status(const Json& document) {
-  auto favicon = text_at(document, "favicon");
-  if (favicon && !favicon->starts_with("data:image/png;base64,")) favicon.reset();
+  auto favicon = server_icon(document);
   const auto& players = member(document, "players");
   return {.motd = plain_description(member(document, "description")),
           .favicon = std::move(favicon),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 #include <set>
+#include <unordered_map>
 
 #include "base/error.h"
 #include "io/files.h"
@@ -43,31 +44,46 @@ ServerList gather_from_profiles(const Path& game_dir) {
   return gathered;
 }
 
+// Where each server is in a list: the first entry for a key, or the last, as `keep` says.
+enum class Keep { first, last };
+std::unordered_map<std::string, size_t> positions_by_key(const ServerList& list, Keep keep) {
+  std::unordered_map<std::string, size_t> positions;
+  positions.reserve(list.size());
+  for (size_t index = 0; index < list.size(); ++index) {
+    auto key = server_entry_key(list[index]);
+    if (keep == Keep::first) {
+      positions.try_emplace(std::move(key), index);
+    } else {
+      positions.insert_or_assign(std::move(key), index);
+    }
+  }
+  return positions;
+}
+
 // Applies to `shared` what the player changed between `snapshot` and `current`.
 void merge_changes(ServerList& shared, const ServerList& snapshot, const ServerList& current) {
-  std::map<std::string, ServerEntry> at_launch;
-  for (const auto& entry : snapshot)
-    at_launch[server_entry_key(entry)] = entry;
-  const auto is_unchanged = [&](const ServerEntry& entry) {
-    const auto found = at_launch.find(server_entry_key(entry));
-    return found != at_launch.end() && found->second == entry;
+  const auto at_launch = positions_by_key(snapshot, Keep::last);
+  const auto is_unchanged = [&](const std::string& key, const ServerEntry& entry) {
+    const auto found = at_launch.find(key);
+    return found != at_launch.end() && snapshot[found->second] == entry;
   };
 
-  std::set<std::string> still_listed;
-  for (const auto& entry : current)
-    still_listed.insert(server_entry_key(entry));
+  const auto still_listed = positions_by_key(current, Keep::first);
   // An entry that another game changed meanwhile survives its removal here.
   std::erase_if(shared, [&](const ServerEntry& entry) {
-    return !still_listed.contains(server_entry_key(entry)) && is_unchanged(entry);
+    const auto key = server_entry_key(entry);
+    return !still_listed.contains(key) && is_unchanged(key, entry);
   });
 
+  auto in_shared = positions_by_key(shared, Keep::first);
   for (const auto& entry : current) {
-    const auto key = server_entry_key(entry);
-    if (key.empty() || is_unchanged(entry)) continue;
-    if (const auto same_server = std::ranges::find(shared, key, server_entry_key); same_server != shared.end()) {
-      *same_server = entry;
-    } else {
+    auto key = server_entry_key(entry);
+    if (key.empty() || is_unchanged(key, entry)) continue;
+    const auto [same_server, is_new] = in_shared.try_emplace(std::move(key), shared.size());
+    if (is_new) {
       shared.push_back(entry);
+    } else {
+      shared[same_server->second] = entry;
     }
   }
 }
@@ -88,17 +104,24 @@ void sync_servers_for_launch(const Path& game_dir, const Path& instance) {
   write_server_list(instance / SNAPSHOT, shared);
 }
 
-void sync_servers_after_exit(const Path& game_dir, const Path& instance) {
-  if (!is_plain_file(instance / SNAPSHOT)) return;
+std::optional<ServerChanges> read_server_changes(const Path& instance) {
+  if (!is_plain_file(instance / SNAPSHOT)) return std::nullopt;
   // Against a damaged snapshot every server counts as added, so none is lost.
-  const auto snapshot = entries_if_readable(instance / SNAPSHOT);
-  const auto current = read_server_list(instance / PROFILE_LIST);
-  if (current && *current != snapshot) {
+  return ServerChanges{.snapshot = entries_if_readable(instance / SNAPSHOT),
+                       .current = read_server_list(instance / PROFILE_LIST)};
+}
+
+void save_server_changes(const Path& game_dir, const Path& instance, const ServerChanges& changes) {
+  if (changes.current && *changes.current != changes.snapshot) {
     auto shared = read_server_list(game_dir / SHARED_LIST).value_or(ServerList());
-    merge_changes(shared, snapshot, *current);
+    merge_changes(shared, changes.snapshot, *changes.current);
     write_server_list(game_dir / SHARED_LIST, shared);
   }
   remove_entry(instance / SNAPSHOT);
+}
+
+void sync_servers_after_exit(const Path& game_dir, const Path& instance) {
+  if (const auto changes = read_server_changes(instance)) save_server_changes(game_dir, instance, *changes);
 }
 
 }  // namespace orvel

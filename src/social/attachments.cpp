@@ -4,6 +4,7 @@
 #include "accounts/renewal.h"
 #include "base/encoding.h"
 #include "base/text.h"
+#include "io/picture_size.h"
 #include "social/social_session.h"
 
 namespace orvel {
@@ -75,6 +76,7 @@ SocialImage get_social_image(const AppHandle& app, std::string_view id) {
   auto mime = image_type(answer.head);
   if (answer.break_off && answer.break_off->is(std::errc::file_too_large)) throw Error("The attachment exceeds 6 MB.");
   if (answer.break_off) throw Error("Could not read the attachment.");
+  if (!is_showable_picture(answer.body())) throw Error("The attachment is not a picture that can be shown.");
   return {std::move(mime), base64_encode(answer.body())};
 }
 

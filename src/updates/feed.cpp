@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "downloads/download_item.h"
 #include "io/http.h"
+#include "platform/file.h"
 #include "platform/system.h"
 #include "updates/minisign.h"
 
@@ -64,15 +65,19 @@ uint32_t percent_of(uint64_t received, uint64_t total) {
   return total == 0 ? 0 : std::min(received * 100 / total, LAST_PERCENT);
 }
 
-std::string fetch_package(const AppHandle& app, const Url& url, const std::function<void(uint32_t)>& report) {
-  std::string bytes;
+// Written as it arrives, so that a package far too large costs no memory.
+void fetch_package(const AppHandle& app, const Url& url, const Path& file,
+                   const std::function<void(uint32_t)>& report) {
+  auto written = File::create(file);
+  uint64_t size = 0;
   HttpResponse head;
   std::optional<uint32_t> reported;
   const auto take = [&](std::string_view chunk) {
     if (!head.ok()) return;
-    if (bytes.size() + chunk.size() > MAX_PACKAGE_BYTES) throw Error("the package is too large");
-    bytes += chunk;
-    const auto percent = percent_of(bytes.size(), head.content_length().value_or(0));
+    size += chunk.size();
+    if (size > MAX_PACKAGE_BYTES) throw Error("the package is too large");
+    written.write(chunk);
+    const auto percent = percent_of(size, head.content_length().value_or(0));
     if (std::exchange(reported, percent) != percent) report(percent);
   };
   with_context("Could not download the update", [&] {
@@ -84,7 +89,6 @@ std::string fetch_package(const AppHandle& app, const Url& url, const std::funct
                   {.head = [&](const HttpResponse& response) { head = response; }, .data = take});
   });
   if (!head.ok()) throw Error("Download request failed with status: {}", head.status_text());
-  return bytes;
 }
 
 }  // namespace
@@ -112,9 +116,10 @@ std::optional<Update> check_feed(const AppHandle& app, const Installation& insta
 
 VerifiedPackage download_update(const AppHandle& app, const Installation& installed, Update update,
                                 const std::function<void(uint32_t)>& report) {
-  auto bytes = fetch_package(app, check_download_url(update.url), report);
-  verify_minisign(bytes, update.signature, installed.public_key);
-  return {.update = std::move(update), .bytes = std::move(bytes)};
+  PackageFile package(app);
+  fetch_package(app, check_download_url(update.url), package.path(), report);
+  verify_minisign_file(package.path(), update.signature, installed.public_key);
+  return {.update = std::move(update), .file = std::move(package)};
 }
 
 }  // namespace orvel

@@ -8,6 +8,7 @@
 #include "base/semver.h"
 #include "io/url.h"
 #include "updates/installation.h"
+#include "updates/package_file.h"
 
 namespace orvel {
 
@@ -19,7 +20,7 @@ struct Update {
 
 struct VerifiedPackage {
   Update update;
-  std::string bytes;
+  PackageFile file;
 };
 
 Url parse_update_feed(std::string_view address);
@@ -28,7 +29,7 @@ Url parse_update_feed(std::string_view address);
 std::optional<Update> check_feed(const AppHandle& app, const Installation& installed, const Url& feed,
                                  const std::function<bool(const SemanticVersion&)>& is_wanted);
 
-// Into memory. `report` gets each new percent, from 0 to 99.
+// Into a file of its own. `report` gets each new percent, from 0 to 99.
 VerifiedPackage download_update(const AppHandle& app, const Installation& installed, Update update,
                                 const std::function<void(uint32_t)>& report);
 

@@ -29,7 +29,7 @@ void Installation::require_key() const {
   if (!has_key()) throw Error("This build has no configured update verification key.");
 }
 
-void swap_executable(const AppHandle& app, const Path& executable, std::string_view package, std::string_view version) {
+void swap_executable(const AppHandle& app, const Path& executable, const Path& package, std::string_view version) {
   const auto folder = executable.parent_path();
   const auto cannot_write = fmt::format("Orvel cannot update itself in {}", folder.string());
   // Updates take turns, so another update folder was left by a sudden end.
@@ -37,7 +37,7 @@ void swap_executable(const AppHandle& app, const Path& executable, std::string_v
   // Beside the executable, so that the last step is one rename on one file system.
   const auto staging = with_context(cannot_write, [&] { return StagingDir(folder, UPDATE_PREFIX); });
   const auto staged = staging.path() / executable.filename();
-  with_context(cannot_write, [&] { replace_file(staged, package, Access::executable); });
+  with_context(cannot_write, [&] { copy_without_replacing(package, staged, Access::executable); });
   try_out(app, staged, version);
   with_context(cannot_write, [&] { move_replacing(staged, executable); });
 }

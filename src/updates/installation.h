@@ -22,6 +22,6 @@ struct Installation {
 
 // Puts a verified package in the executable's place, in one step, once it has shown that it starts on this system and
 // is that version. A failure leaves the installation as it was.
-void swap_executable(const AppHandle& app, const Path& executable, std::string_view package, std::string_view version);
+void swap_executable(const AppHandle& app, const Path& executable, const Path& package, std::string_view version);
 
 }  // namespace orvel

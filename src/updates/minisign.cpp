@@ -1,11 +1,14 @@
 #include "updates/minisign.h"
 
+#include <functional>
+
 #include "base/digest.h"
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/signature.h"
 #include "base/text.h"
 #include "base/unicode.h"
+#include "io/files.h"
 
 namespace orvel {
 namespace {
@@ -62,14 +65,10 @@ std::optional<Signature> read_signature(std::string_view encoded_file) {
   return Signature{*signature, std::string(*comment), *comment_signature};
 }
 
-bool signs(const Signature& signature, std::string_view content, std::string_view key) {
-  if (signature.algorithm == PLAIN) return is_ed25519_signature(signature.value, content, key);
-  return is_ed25519_signature(signature.value, digest(Algorithm::blake2b512, content), key);
-}
+// What a signature of either form signs: the content itself, or its BLAKE2b digest.
+using SignedMessage = std::function<std::string(bool prehashed)>;
 
-}  // namespace
-
-void verify_minisign(std::string_view content, std::string_view signature_file, std::string_view public_key) {
+void verify(const SignedMessage& message, std::string_view signature_file, std::string_view public_key) {
   const auto key = read_key(public_key);
   if (!key) throw Error("This build's update verification key is not valid.");
   const auto signature = read_signature(signature_file);
@@ -77,10 +76,29 @@ void verify_minisign(std::string_view content, std::string_view signature_file, 
   if (signature->key_id != key->key_id) throw Error("The update was signed with an unknown key.");
 
   const auto comment = signature->value + signature->trusted_comment;
-  if (!signs(*signature, content, key->value) ||
+  if (!is_ed25519_signature(signature->value, message(signature->algorithm == PREHASHED), key->value) ||
       !is_ed25519_signature(signature->comment_signature, comment, key->value)) {
     throw Error("The update does not match its signature.");
   }
+}
+
+std::string file_digest(const Path& path) {
+  return hex_decode(file_digest_hex(Algorithm::blake2b512, path)).value_or("");
+}
+
+}  // namespace
+
+void verify_minisign(std::string_view content, std::string_view signature_file, std::string_view public_key) {
+  const auto message = [&](bool prehashed) {
+    return prehashed ? digest(Algorithm::blake2b512, content) : std::string(content);
+  };
+  verify(message, signature_file, public_key);
+}
+
+void verify_minisign_file(const Path& path, std::string_view signature_file, std::string_view public_key) {
+  // The older form signs the content itself, which Ed25519 can check only whole.
+  const auto message = [&](bool prehashed) { return prehashed ? file_digest(path) : read_file(path); };
+  verify(message, signature_file, public_key);
 }
 
 }  // namespace orvel

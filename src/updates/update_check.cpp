@@ -21,6 +21,8 @@ UpdaterState check_and_download_update(const AppHandle& app, LauncherUpdater& up
             .startup = updater.startup.load()};
   };
   set_updater_state(app, updater, downloading(0));
+  // With no package in hand, any other is what a sudden end left.
+  attempt([&] { remove_unfinished_packages(app); });
   updater.package = download_update(app, updater.installed, *update,
                                     [&](uint32_t percent) { send_updater_state(app, updater, downloading(percent)); });
   return {.state = UpdatePhase::ready, .version = update->version, .startup = updater.startup.load()};

@@ -8,8 +8,8 @@ namespace orvel {
 namespace {
 
 void install_and_quit(const AppHandle& app, LauncherUpdater& updater, const VerifiedPackage& package) {
-  verify_minisign(package.bytes, package.update.signature, updater.installed.public_key);
-  swap_executable(app, updater.installed.executable, package.bytes, package.update.version);
+  verify_minisign_file(package.file.path(), package.update.signature, updater.installed.public_key);
+  swap_executable(app, updater.installed.executable, package.file.path(), package.update.version);
   // A player who has put the window away does not want it in front again.
   updater.restart = app.desktop.window.state().visible ? Restart::shown : Restart::minimized;
   app.desktop.window.quit();

@@ -4,6 +4,7 @@ import { createServer, type AddressInfo, type Socket } from "node:net";
 import { join } from "node:path";
 import { expect, onTestFinished, test } from "vitest";
 import { runProgram } from "../../sandbox/desktop/programs";
+import { outsizedPng } from "../../sandbox/make/outsized-png";
 import { bootstrap } from "../../sandbox/maker";
 import { bringListedServersOnline, startMinecraftServer } from "../../sandbox/public/minecraft-servers";
 import { putFile, startLauncher, type Launcher } from "../support";
@@ -38,13 +39,16 @@ test("a real server is read", async () => {
 test("what a status gets wrong is left empty", async () => {
   const launcher = await startLauncher();
   const nested = (depth: number): object => (depth ? { extra: nested(depth - 1) } : { text: "too deep" });
-  const port = await startMinecraftServer(launcher.sandbox, {
-    description: [" §aCa", 7, { text: "fé§é ", extra: [nested(24)] }, "§"],
-    favicon: "data:image/svg+xml;base64,AAAA",
-    players: { online: -1, max: 3.5 },
-    version: { name: 47 },
-  });
-  expect(await ping(launcher, `localhost:${port}`)).toMatchObject({ ...NOTHING_KNOWN, motd: "Café" });
+  const outsized = `data:image/png;base64,${outsizedPng(20_000, 20_000).toString("base64")}`;
+  for (const favicon of ["data:image/svg+xml;base64,AAAA", outsized]) {
+    const port = await startMinecraftServer(launcher.sandbox, {
+      description: [" §aCa", 7, { text: "fé§é ", extra: [nested(24)] }, "§"],
+      favicon,
+      players: { online: -1, max: 3.5 },
+      version: { name: 47 },
+    });
+    expect(await ping(launcher, `localhost:${port}`)).toMatchObject({ ...NOTHING_KNOWN, motd: "Café" });
+  }
 });
 
 test("the latency is given only for the right pong", async () => {

@@ -1,5 +1,7 @@
 import { expect, test } from "vitest";
 import type { Script } from "../../sandbox";
+import { outsizedPng } from "../../sandbox/make/outsized-png";
+import { Picture } from "../../sandbox/make/picture";
 import { users } from "../../sandbox/maker/users";
 import { startLauncher } from "../support";
 
@@ -13,10 +15,11 @@ test("the largest image makes the round trip, and an expired token is renewed", 
   expect(await launcher.failure("upload_social_image", GIF)).toBe("Sign in before using Orvel social features.");
   await launcher.signInAsGuest();
   sandbox.state(users).sessions.clear();
-  const data = Buffer.alloc(LIMIT, "\0pixels").toString("base64");
-  const id = await launcher.call("upload_social_image", { mime: "image/webp", data });
+  const picture = new Picture(2, 2, "#40a060").png();
+  const data = Buffer.concat([picture, Buffer.alloc(LIMIT - picture.length)]).toString("base64");
+  const id = await launcher.call("upload_social_image", { mime: "image/png", data });
   const image = await launcher.call<typeof GIF>("get_social_image", { id });
-  expect([image.mime, image.data === data]).toEqual(["image/webp", true]);
+  expect([image.mime, image.data === data]).toEqual(["image/png", true]);
   expect(sandbox.requests(`POST ${ATTACHMENTS}`)).toHaveLength(2);
   expect(sandbox.requests(ATTACHMENTS)[0]?.headers["x-orvel-client"]).toBeUndefined();
 });
@@ -24,7 +27,10 @@ test("the largest image makes the round trip, and an expired token is renewed", 
 test("a fetch refuses what is no usable image", async () => {
   const launcher = await startLauncher();
   await launcher.signInAsGuest();
-  const typed = (type: string, body = Buffer.from("bytes")) => ({ body, headers: { "content-type": type } });
+  const typed = (type: string, body: Uint8Array = Buffer.from("bytes")) => ({
+    body,
+    headers: { "content-type": type },
+  });
   const cases: [Script, string][] = [
     [{ status: 401 }, "Orvel refused the attachment (HTTP 401)."],
     [{ status: 302, headers: { location: "/api/v1/health" } }, "Orvel refused the attachment (HTTP 302)."],
@@ -33,6 +39,8 @@ test("a fetch refuses what is no usable image", async () => {
     [typed("image/png ; a=b"), "Unsupported attachment type."],
     [typed("image/png;a=b", Buffer.alloc(LIMIT + 1)), "The attachment exceeds 6 MB."],
     [{ ...typed("image/png"), cutAfter: 2 }, "Could not read the attachment."],
+    [typed("image/png"), "The attachment is not a picture that can be shown."],
+    [typed("image/png", outsizedPng(20_000, 20_000)), "The attachment is not a picture that can be shown."],
   ];
   for (const [script, sentence] of cases) {
     launcher.sandbox.script(`${ATTACHMENTS}/a`, script);

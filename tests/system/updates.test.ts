@@ -37,6 +37,7 @@ async function startInstalled() {
     executable,
     publish: (version: string, { line = `echo ${version}`, signer = key, beta = false } = {}) =>
       publishLauncher(sandbox, signer, version, program(line), { beta }),
+    packagesOnDisk: () => readdirSync(launcher.home.appDataDir).filter((name) => name.startsWith(".update")),
     paused: async () => (await launcher.call<{ updatesPaused: boolean }>("settings_get")).updatesPaused,
     expectUntouched() {
       expect(statSync(executable)).toMatchObject({ ino: original.ino, mtimeMs: original.mtimeMs });
@@ -108,7 +109,7 @@ test("a newer release is downloaded once, and installed when no game runs", asyn
 });
 
 test("a package that is not the publisher's is never kept", async () => {
-  const { launcher, sandbox, publish, expectUntouched } = await startInstalled();
+  const { launcher, sandbox, publish, packagesOnDisk, expectUntouched } = await startInstalled();
   const { url } = publish("2.0.1");
   const cases: [string, Script, string][] = [
     [url, { body: program("echo 2.0.0") }, "The update does not match its signature."],
@@ -126,6 +127,7 @@ test("a package that is not the publisher's is never kept", async () => {
   expect(await launcher.call("update_check")).toEqual({ state: "error", message: foreign });
   expect(await launcher.failure("update_rollback", { version: "2.0.2" })).toBe(foreign);
   expect(await launcher.failure("update_install")).toBe("No verified update is ready.");
+  expect(packagesOnDisk()).toEqual([]);
   expectUntouched();
 });
 

@@ -3,6 +3,7 @@
 #include "base/encoding.h"
 #include "content/pack_description.h"
 #include "content_fixture.h"
+#include "support/pictures.h"
 
 namespace orvel {
 namespace {
@@ -30,19 +31,21 @@ TEST(PackDescription, IsPlainTrimmedAndShort) {
 }
 
 TEST_F(ResourcePacks, ListsZipsAndFoldersAndSkipsTheRest) {
-  put_zip(folder / "C.ZIP", {{"pack.png", std::string(262'143, 'x')}});
+  put_zip(folder / "C.ZIP", {{"pack.png", small_png(262'143 - small_png().size())}});
   put_file(folder / "b/pack.mcmeta", METADATA);
-  put_file(folder / "b/pack.png", std::string(262'144, 'x'));
+  put_file(folder / "b/pack.png", small_png(262'144 - small_png().size()));
   put_file(folder / "broken.zip", "no archive");
+  put_zip(folder / "outsized.zip", {{"pack.png", png_declaring_size(20'000, 20'000)}});
   put_file(folder / "notes.txt");
   make_symbolic_link(folder / "linked", "b");
 
   const auto packs = packs_list(app, PROFILE);
-  ASSERT_EQ(column(packs, &ResourcePackEntry::name), (Texts{"b", "C"}));
+  ASSERT_EQ(column(packs, &ResourcePackEntry::name), (Texts{"b", "C", "outsized"}));
   EXPECT_EQ(packs[0].description, "Nice");
   EXPECT_EQ(packs[0].size, METADATA.size() + 262'144);
   EXPECT_FALSE(packs[0].icon);
   EXPECT_TRUE(packs[1].icon);
+  EXPECT_FALSE(packs[2].icon);
   EXPECT_FAILS(packs_list(app, "1..2"), "Choose a valid Minecraft profile.");
 }
 

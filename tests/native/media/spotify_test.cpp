@@ -1,7 +1,9 @@
 #include <future>
 
+#include "base/encoding.h"
 #include "media/cover_cache.h"
 #include "media/spotify_callback.h"
+#include "support/pictures.h"
 #include "support/test_app.h"
 #include "support/test_http_server.h"
 
@@ -9,7 +11,7 @@ namespace orvel {
 namespace {
 
 TEST(CoverCache, KeepsTheLastUsableCoverAndReadsItOnce) {
-  const auto png_of_size = [](size_t size) { return "\x89PNG" + std::string(size - 4, 'x'); };
+  const auto png_of_size = [](size_t size) { return small_png(size - small_png().size()); };
   TestHttpServer server;
   server.answer("/largest", http_answer(200, png_of_size(4'000'000)));
   server.answer("/oversized", http_answer(200, png_of_size(4'000'001)));
@@ -26,9 +28,13 @@ TEST(CoverCache, KeepsTheLastUsableCoverAndReadsItOnce) {
   EXPECT_FALSE(cover_at("/gif"));
   EXPECT_EQ(cover_at("/largest"), largest);
 
-  const auto embedded = covers.fetch({.title = "embedded", .cover_url = "data:image/png;base64,/9j/"}, {});
+  // The start of a JPEG, as far as its frame's header.
+  const auto jpeg = base64_encode(std::string("\xff\xd8\xff\xc0\x00\x0b\x08\x00\x01\x00\x01\x01\x01\x11\x00", 15));
+  const auto embedded = covers.fetch({.title = "embedded", .cover_url = "data:image/png;base64," + jpeg}, {});
   ASSERT_TRUE(embedded);
-  EXPECT_EQ(embedded->data_url, "data:image/jpeg;base64,/9j/");
+  EXPECT_EQ(embedded->data_url, "data:image/jpeg;base64," + jpeg);
+  const auto outsized = base64_encode(png_declaring_size(20'000, 20'000));
+  EXPECT_FALSE(covers.fetch({.title = "outsized", .cover_url = "data:image/png;base64," + outsized}, {}));
 }
 
 TEST(SpotifyCallback, GivesUpWhenTheBrowserStaysAway) {

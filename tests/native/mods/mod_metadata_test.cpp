@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "mods_fixture.h"
+#include "support/pictures.h"
 
 namespace orvel {
 namespace {
@@ -25,9 +26,9 @@ TEST(ModMetadata, ReadsFabric) {
   auto descriptor = parse_json(R"({"id": " lamps ", "version": 3, "icon": {"16": "a", "32": "//b", "128": "c"},
                                    "authors": ["A", 1, {"name": "B"}, {}, "C", "D", "E"]})");
   descriptor["description"] = repeated("é", 301);
-  EXPECT_THAT(metadata_of({{FABRIC, descriptor.dump()}, {"a", "no"}, {"b", "png!"}, {"c", "no"}}).value(),
+  EXPECT_THAT(metadata_of({{FABRIC, descriptor.dump()}, {"a", "no"}, {"b", small_png()}, {"c", "no"}}).value(),
               testing::FieldsAre("lamps", "lamps", "", repeated("é", 300), Texts{"A", "B", "C", "D"},
-                                 "data:image/png;base64,cG5nIQ==", ModLoader::fabric));
+                                 png_data_url(small_png()), ModLoader::fabric));
 }
 
 TEST(ModMetadata, ReadsForgeWithTheManifestVersion) {
@@ -119,7 +120,11 @@ TEST(ModMetadata, TakesTheFirstUsableDescriptor) {
 }
 
 TEST(ModMetadata, DropsUnusableIcons) {
-  for (const TestZipEntry& icon : Entries{{"a/../icon.png", "png"}, {"huge.png", std::string(256 * KIB + 1, 'x')}}) {
+  const Entries icons{{"a/../icon.png", small_png()},
+                      {"huge.png", small_png(256 * KIB)},
+                      {"outsized.png", png_declaring_size(20'000, 20'000)},
+                      {"text.png", "png"}};
+  for (const TestZipEntry& icon : icons) {
     EXPECT_EQ(metadata_of({{FABRIC, Json{{"id", "a"}, {"icon", icon.name}}.dump()}, icon}).value().icon, std::nullopt);
   }
 }

@@ -15,6 +15,13 @@ NbtTag text_tag(std::string_view text) {
   return {NbtType::string, big_endian(text.size(), 2).append(text)};
 }
 
+std::string repeat(std::string_view piece, int times) {
+  std::string repeated;
+  for (int time = 0; time < times; ++time)
+    repeated += piece;
+  return repeated;
+}
+
 ServerEntry server(std::string_view address, std::string_view name = "") {
   return {{"ip", text_tag(address)}, {"name", text_tag(name)}};
 }
@@ -99,14 +106,20 @@ TEST_F(SharedServers, AListThatCannotBeReadIsNeverReplaced) {
   std::string bottomless = servers_tag;
   for (int level = 0; level < 100'000; ++level)
     bottomless += "09 00000001";
+  // A byte for each empty server, or for each tag of one server, would be a hundred in memory.
+  constexpr int past_bound = 250'001;
+  const auto empty_servers = servers_tag + "0a 0003d091" + repeat("00", past_bound);
+  const auto crowded_server = servers_tag + "0a 00000001" + repeat("01 0000 00", past_bound) + "00";
   const std::pair<std::string, std::string> cases[] = {
       {"1f8b08", "NBT data is compressed"},
       {"0a0000 00", "NBT data has no list of servers"},
       {"0a0000 0d", "unknown NBT tag type 13"},
       {servers_tag + "01 00000001 05 00", "NBT list does not hold compounds"},
-      {servers_tag + "00 7fffffff", "NBT list has elements without a type"},
-      {servers_tag + "0a ffffffff 00", "unexpected end of file"},
+      {servers_tag + "00 00000001", "NBT list has elements without a type"},
+      {servers_tag + "0a 00000002 00", "unexpected end of file"},
       {bottomless, "NBT data is nested too deeply"},
+      {empty_servers, "NBT data holds too many values"},
+      {crowded_server, "NBT data holds too many values"},
   };
   for (const auto& [hex, failure] : cases) {
     const auto bytes = hex_decode(replace_all(hex, " ", "")).value();

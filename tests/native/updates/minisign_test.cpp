@@ -8,20 +8,32 @@ namespace {
 
 constexpr auto MISMATCH = "The update does not match its signature.";
 
-TEST(Minisign, BothFormsVouchForTheContentAndTheTrustedComment) {
+void verify_in_memory(std::string_view content, std::string_view signature, std::string_view key) {
+  verify_minisign(content, signature, key);
+}
+
+void verify_from_file(std::string_view content, std::string_view signature, std::string_view key) {
+  const TempDir folder;
+  put_file(folder / "package", content);
+  verify_minisign_file(folder / "package", signature, key);
+}
+
+TEST(Minisign, BothFormsVouchForTheContentAndTheTrustedCommentInMemoryAndInAFile) {
   const Signer signer;
-  const auto verify = [&](std::string_view content, std::string_view signature) {
-    verify_minisign(content, base64_encode(signature), signer.public_key());
-  };
-  for (const bool prehashed : {true, false}) {
-    const auto signature = signer.sign("package", prehashed);
-    EXPECT_THAT(*base64_decode(split_lines(signature)[1]), testing::StartsWith(prehashed ? "ED" : "Ed"));
-    EXPECT_NO_THROW(verify("package", signature));
-    EXPECT_NO_THROW(verify("package", replace_all(signature, "\n", "\r\n")));
-    EXPECT_FAILS(verify("packagd", signature), MISMATCH);
-    EXPECT_FAILS(verify("package", replace_all(signature, "release one", "release two")), MISMATCH);
-    EXPECT_FAILS(verify("package", signature.substr(0, signature.find("\ntrusted"))),
-                 "The update's signature cannot be read.");
+  for (const auto read : {&verify_in_memory, &verify_from_file}) {
+    const auto verify = [&](std::string_view content, std::string_view signature) {
+      read(content, base64_encode(signature), signer.public_key());
+    };
+    for (const bool prehashed : {true, false}) {
+      const auto signature = signer.sign("package", prehashed);
+      EXPECT_THAT(*base64_decode(split_lines(signature)[1]), testing::StartsWith(prehashed ? "ED" : "Ed"));
+      EXPECT_NO_THROW(verify("package", signature));
+      EXPECT_NO_THROW(verify("package", replace_all(signature, "\n", "\r\n")));
+      EXPECT_FAILS(verify("packagd", signature), MISMATCH);
+      EXPECT_FAILS(verify("package", replace_all(signature, "release one", "release two")), MISMATCH);
+      EXPECT_FAILS(verify("package", signature.substr(0, signature.find("\ntrusted"))),
+                   "The update's signature cannot be read.");
+    }
   }
 }
 

@@ -13,7 +13,8 @@ class UpdateTasks : public AppTest {
  protected:
   UpdateTasks() {
     put_file(updater.installed.executable, "old");
-    updater.package = {{.version = "2.0.0", .signature = base64_encode(signer.sign(PACKAGE))}, std::string(PACKAGE)};
+    updater.package = {{.version = "2.0.0", .signature = base64_encode(signer.sign(PACKAGE))}, PackageFile(app)};
+    put_file(updater.package->file.path(), PACKAGE);
     updater.last_state = {.state = UpdatePhase::ready, .version = "2.0.0", .startup = true};
   }
 
@@ -86,7 +87,7 @@ TEST_F(UpdateTasks, NothingIsInstalledWhilePaused) {
 }
 
 TEST_F(UpdateTasks, ThePackageIsVerifiedAgainBeforeItIsInstalled) {
-  updater.package->bytes += "#";
+  put_file(updater.package->file.path(), std::string(PACKAGE) + "#");
   EXPECT_FAILS(install_ready_update(app, updater, games), "The update does not match its signature.");
   EXPECT_EQ(read_file(updater.installed.executable), "old");
 }

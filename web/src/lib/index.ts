@@ -10,6 +10,7 @@ export * from "./keyboard";
 export * from "./memory";
 export * from "./messages";
 export * from "./numbers";
+export * from "./pictures";
 export * from "./pageEvents";
 export * from "./poll";
 export * from "./reload";
