@@ -6,12 +6,15 @@ import { Button, Emblem, Progress } from "@/ui";
 import { coversWindow, useUpdaterState } from "./useUpdaterState";
 import "./updates.css";
 
+/** The native side's words may end without a full stop, when they end with a library's. */
+const asSentence = (text: string) => (/[.!?]$/.test(text) ? text : `${text}.`);
+
 /** A download that ends in a failure takes the overlay away: the player must hear why. */
 function useFailedDownloadReport(update: UpdaterState) {
   const previous = useRef(update.state);
   useEffect(() => {
     if (previous.current === "downloading" && update.state === "error") {
-      toast("Orvel couldn't update", `${update.message} You're still on this version.`, "error");
+      toast("Orvel couldn't update", `${asSentence(update.message)} You're still on this version.`, "error");
     }
     previous.current = update.state;
   }, [update]);
