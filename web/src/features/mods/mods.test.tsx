@@ -151,7 +151,7 @@ test.each([
     "Install this profile's mod loader before exporting a Modrinth pack.",
   ],
   ["Import a Modrinth modpack", "import_mrpack", "Couldn't import it", "This pack needs a different mod loader."],
-])("%s says what failed", async (item, command, title, sentence) => {
+] as const)("%s says what failed", async (item, command, title, sentence) => {
   const host = openPage({ mods_list: [mod("zoom")] });
   host.fail(command, sentence);
   await press("More");

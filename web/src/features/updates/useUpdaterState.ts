@@ -17,6 +17,8 @@ export function useStartupUpdate(): boolean {
   return coversWindow(update);
 }
 
-export function coversWindow(update: UpdaterState): boolean {
+type Covering = Extract<UpdaterState, { state: "downloading" | "ready" }>;
+
+export function coversWindow(update: UpdaterState): update is Covering {
   return (update.state === "downloading" || update.state === "ready") && update.startup === true;
 }
