@@ -27,6 +27,12 @@ export function peakMemoryMb(pid: number): number {
   return (fieldKb(status, "VmHWM") * KB) / MB;
 }
 
+/** What the process holds now, in MB. */
+export function residentMemoryMb(pid: number): number {
+  const status = readFileSync(`/proc/${pid}/status`, "utf8");
+  return (fieldKb(status, "VmRSS") * KB) / MB;
+}
+
 /** Starts the measure of `peakMemoryMb` again from what the process holds now. */
 export function resetPeakMemory(pid: number): void {
   writeFileSync(`/proc/${pid}/clear_refs`, "5");

@@ -27,6 +27,15 @@ export function processName(pid: number): string {
   }
 }
 
+/** How many threads the process runs now; 0 once it is gone. */
+export function threadCount(pid: number): number {
+  try {
+    return Number(/^Threads:\s*(\d+)/m.exec(readFileSync(`/proc/${pid}/status`, "utf8"))?.[1] ?? 0);
+  } catch {
+    return 0;
+  }
+}
+
 /** The program that WebDriver started, and the web processes that it made; not WebDriver itself. */
 export function processesOf(window: LauncherWindow): number[] {
   const pids = descendantsOf(window.driver.program.child.pid ?? 0);

@@ -3,32 +3,16 @@
 // suffer more from a busy machine than those of the plain page do, so the bench waits for a quiet one.
 import { join } from "node:path";
 import { putFiles } from "../sandbox/make/content";
-import { drawScenery } from "../sandbox/make/scenery";
 import { modJar } from "../sandbox/make/mod-jar";
 import { LauncherWindow } from "../tests/support/window";
 import { waitForQuietMachine, watchLoad } from "./load";
 import { compare } from "./measure";
+import { putScreenshots } from "./screenshots";
 import { plainScrollFrameMs, scrollFrameMs } from "./scrolling";
 
 const SCREENSHOTS = 500;
 const MODS = 300;
-/** Distinct pictures; the files repeat them, and each file is still read and decoded on its own. */
-const PICTURES = 25;
-/** As the game takes them in a full-HD window: 1920×1080. */
-const PICTURE_SCALE = 12;
 const PROFILE = "1.8.9";
-const HOUR_MS = 3_600_000;
-
-function putScreenshots(gameDir: string) {
-  const pictures = Array.from({ length: PICTURES }, (_, index) =>
-    drawScenery(`view ${index}`, undefined, PICTURE_SCALE).png(),
-  );
-  const folder = join(gameDir, "instances", PROFILE, "screenshots");
-  for (let index = 0; index < SCREENSHOTS; index++) {
-    const name = `2026-12-${String(1 + (index % 28)).padStart(2, "0")}_${index}.png`;
-    putFiles(folder, { [name]: pictures[index % PICTURES] ?? Buffer.alloc(0) }, index * HOUR_MS);
-  }
-}
 
 function putMods(gameDir: string) {
   const folder = join(gameDir, "instances", PROFILE, "mods");
@@ -47,7 +31,7 @@ async function openTab(window: LauncherWindow, tab: string, shown: string) {
 const window = await LauncherWindow.open({
   motion: true,
   prepare: ({ home }) => {
-    putScreenshots(home.gameDir);
+    putScreenshots(home.gameDir, PROFILE, SCREENSHOTS);
     putMods(home.gameDir);
   },
 });

@@ -19,6 +19,8 @@ export async function startMinecraftServer(sandbox: Sandbox, status: object): Pr
     version: "1.8.8",
     "online-mode": false,
     beforePing: () => status,
+    // A ping ends with the peer hanging up, which is no fault worth printing.
+    hideErrors: true,
   });
   await once(server, "listening");
   sandbox.onClose(() => server.close());

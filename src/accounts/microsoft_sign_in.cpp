@@ -9,6 +9,7 @@
 #include "base/digest.h"
 #include "base/encoding.h"
 #include "base/scope_exit.h"
+#include "base/task_pool.h"
 
 namespace orvel {
 namespace {
@@ -24,6 +25,7 @@ Secret ask_for_authorization_code(const AppHandle& app) {
   const auto state = with_context("Could not prepare secure Microsoft sign-in",
                                   [] { return base64url_encode(Secret(random_bytes(STATE_BYTES)).reveal()); });
   const auto address = with_context("Could not open Microsoft sign-in", [&] {
+    const WaitingForPlayer waiting;
     return app.desktop.sign_in.run(microsoft_sign_in_page(state), app.quitting());
   });
   if (address) return parse_microsoft_redirect(*address, state);

@@ -14,7 +14,7 @@ struct Tasks::State {
   size_t running = 0;
 };
 
-Tasks::Tasks() : state_(std::make_shared<State>()) {}
+Tasks::Tasks() : state_(std::make_shared<State>()), pool_(TaskPool::default_width(), stop_token()) {}
 
 Tasks::~Tasks() {
   while (!stop(1s)) {
@@ -38,14 +38,21 @@ std::stop_source Tasks::spawn(std::string failure, std::function<void(std::stop_
   return source;
 }
 
+void Tasks::post(std::string failure, std::function<void(std::stop_token)> work) {
+  pool_.post(std::move(failure), std::move(work));
+}
+
 std::stop_token Tasks::stop_token() const {
   return state_->quitting.get_token();
 }
 
 bool Tasks::stop(Duration patience) {
   state_->quitting.request_stop();
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   std::unique_lock lock(state_->mutex);
-  return state_->ended.wait_for(lock, patience, [&] { return state_->running == 0; });
+  const bool spawned_ended = state_->ended.wait_until(lock, deadline, [&] { return state_->running == 0; });
+  lock.unlock();
+  return pool_.wait_until_ended(deadline) && spawned_ended;
 }
 
 SerialLane::SerialLane() : thread_([this](std::stop_token stop) { run(stop); }) {}

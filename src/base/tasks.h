@@ -11,10 +11,12 @@
 #include <thread>
 
 #include "base/clock.h"
+#include "base/task_pool.h"
 
 namespace orvel {
 
-// Gives every task a thread of its own, so that one that waits for the player can starve no other.
+// Runs the work that is not the UI's: what lasts as long as the launcher, or waits for a peer, on a thread of its own;
+// what ends by itself on a bounded pool.
 class Tasks {
  public:
   Tasks();
@@ -26,6 +28,10 @@ class Tasks {
   // A failure is printed as "<failure>: <cause>". The answer stops this one task; dropping it does nothing.
   std::stop_source spawn(std::string failure, std::function<void(std::stop_token)> work);
 
+  // Runs `work` on the pool, in its turn; it receives `stop_token()`. A wait for the player inside it holds a
+  // `WaitingForPlayer` meanwhile.
+  void post(std::string failure, std::function<void(std::stop_token)> work);
+
   // Requested when the launcher quits; for the waits of commands.
   std::stop_token stop_token() const;
 
@@ -35,6 +41,7 @@ class Tasks {
  private:
   struct State;
   std::shared_ptr<State> state_;
+  TaskPool pool_;
 };
 
 // Runs jobs in the order given, one at a time, on one thread. Jobs must not throw.

@@ -38,7 +38,7 @@ void Dispatcher::dispatch(Json call) {
       lane_.post(run);
       break;
     case Kind::task:
-      app_.tasks.spawn("Could not answer " + name, [run](std::stop_token) { run(); });
+      app_.tasks.post("Could not answer " + name, [run](std::stop_token) { run(); });
       break;
   }
 }

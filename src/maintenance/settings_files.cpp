@@ -1,5 +1,6 @@
 #include "maintenance/settings_files.h"
 
+#include "base/task_pool.h"
 #include "base/text.h"
 #include "base/unicode.h"
 #include "io/chosen_files.h"
@@ -54,7 +55,10 @@ std::optional<Settings> settings_import_file(AppHandle& app) {
   patch.erase("tauriAccountId");
 
   const auto review = review_import(patch, settings_get(app));
-  const bool whole = review.changes.empty() || app.desktop.dialogs.confirm(consent_question(review.changes));
+  const bool whole = review.changes.empty() || [&] {
+    const WaitingForPlayer waiting;
+    return app.desktop.dialogs.confirm(consent_question(review.changes));
+  }();
   return settings_set(app, whole ? patch : review.harmless_patch);
 }
 

@@ -1,5 +1,6 @@
 #include "media/spotify_callback.h"
 
+#include "base/task_pool.h"
 #include "media/loopback_http.h"
 
 namespace orvel {
@@ -41,6 +42,7 @@ std::string spotify_redirect_address(const Listener& listener) {
 
 std::string await_spotify_callback(Listener listener, std::string_view state, const Clock& clock,
                                    std::stop_token stop) {
+  const WaitingForPlayer waiting;
   const Deadline deadline(clock, BROWSER_PATIENCE, stop);
   std::optional<FormFields> query;
   while (!query) {

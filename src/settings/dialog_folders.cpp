@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "base/json_record.h"
+#include "base/task_pool.h"
 #include "io/files.h"
 #include "settings/folders.h"
 
@@ -80,20 +81,24 @@ Path dialog_start(const AppHandle& app, const DialogKind& kind) {
 }
 
 std::optional<Path> pick_file(const AppHandle& app, const DialogKind& kind, FilePrompt prompt) {
+  const WaitingForPlayer waiting;
   return remembered(app, kind, app.desktop.dialogs.pick_file(starting(app, kind, std::move(prompt))));
 }
 
 std::vector<Path> pick_files(const AppHandle& app, const DialogKind& kind, FilePrompt prompt) {
+  const WaitingForPlayer waiting;
   auto chosen = app.desktop.dialogs.pick_files(starting(app, kind, std::move(prompt)));
   if (!chosen.empty()) remember_dialog_choice(app, kind, chosen.front());
   return chosen;
 }
 
 std::optional<Path> pick_folder(const AppHandle& app, const DialogKind& kind, FilePrompt prompt) {
+  const WaitingForPlayer waiting;
   return remembered(app, kind, app.desktop.dialogs.pick_folder(starting(app, kind, std::move(prompt))));
 }
 
 std::optional<Path> save_file(const AppHandle& app, const DialogKind& kind, FilePrompt prompt) {
+  const WaitingForPlayer waiting;
   return remembered(app, kind, app.desktop.dialogs.save_file(starting(app, kind, std::move(prompt))));
 }
 

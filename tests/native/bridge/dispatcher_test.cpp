@@ -1,5 +1,7 @@
 #include "bridge/dispatcher.h"
 
+#include <atomic>
+#include <fstream>
 #include <latch>
 
 #include "support/test_app.h"
@@ -63,6 +65,32 @@ TEST_F(DispatcherTest, InPlaceCommandsKeepTheirOrderAndHoldUpNoTask) {
   send(102, "quick");
   call("release");
   EXPECT_THAT(order, testing::ElementsAre(1, 2));
+}
+
+size_t threads_of_this_process() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("Threads:")) return std::stoul(line.substr(8));
+  return 0;
+}
+
+TEST_F(DispatcherTest, ManyTaskCommandsAtOnceShareABoundedSetOfThreads) {
+  constexpr int CALLS = 64;
+  std::latch release(1);
+  std::atomic<int> started = 0;
+  commands.task("hold", [&] {
+    ++started;
+    release.wait();
+  });
+  const auto before = threads_of_this_process();
+  for (int id = 1; id <= CALLS; ++id)
+    send(id, "hold");
+  while (started < static_cast<int>(TaskPool::default_width()))
+    std::this_thread::yield();
+  EXPECT_LE(threads_of_this_process(), before + TaskPool::default_width());
+  release.count_down();
+  commands.wait_until_answered();
+  EXPECT_EQ(started, CALLS);
 }
 
 TEST_F(DispatcherTest, AChannelReachesTheCallingPage) {

@@ -1,4 +1,5 @@
 export * from "./activity";
+export * from "./atMost";
 export * from "./clipboard";
 export * from "./dates";
 export * from "./emitter";
@@ -17,9 +18,9 @@ export * from "./reload";
 export * from "./storage";
 export * from "./streamer";
 export * from "./text";
-export * from "./useStableCallback";
 export * from "./useInterval";
 export * from "./useNow";
 export * from "./useNowAtChanges";
+export * from "./useStableCallback";
 export * from "./useSubscription";
 export * from "./versions";

@@ -3,6 +3,7 @@ export * from "./Button";
 export * from "./choices";
 export * from "./classes";
 export * from "./Emblem";
+export * from "./GrowingList";
 export * from "./feedback";
 export * from "./inputs";
 export * from "./layout";

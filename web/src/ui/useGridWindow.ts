@@ -13,7 +13,8 @@ export interface GridWindow {
   padBottom: number;
 }
 
-function scrollerOf(element: HTMLElement): HTMLElement {
+/** The nearest ancestor that scrolls, or the document. */
+export function scrollerOf(element: HTMLElement): HTMLElement {
   for (let node = element.parentElement; node; node = node.parentElement) {
     if (/(auto|scroll)/.test(getComputedStyle(node).overflowY)) return node;
   }

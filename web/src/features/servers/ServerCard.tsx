@@ -1,4 +1,5 @@
 import { MonitorDown, Star, Trash2 } from "lucide-react";
+import { memo } from "react";
 import { orvel } from "@/bridge";
 import { clamp } from "@/lib";
 import type { ListedServer } from "@/service";
@@ -21,9 +22,9 @@ const MIN_FILL_PERCENT = 2;
 
 interface ServerCardProps extends ServerProps {
   favorite: boolean;
-  onToggleFavorite(): void;
+  onToggleFavorite(address: string): void;
   /** Only for a server that the player added. */
-  onRemove?: () => void;
+  onRemove?: (server: ListedServer) => void;
 }
 
 function fillPercent(status?: Status): number {
@@ -40,7 +41,14 @@ function makeShortcut({ name, address }: ListedServer) {
     );
 }
 
-export function ServerCard({ server, status, favorite, onToggleFavorite, onRemove }: ServerCardProps) {
+/** Kept as it is while its server, status and pin are, so that an answer renders its own card and not the list. */
+export const ServerCard = memo(function ServerCard({
+  server,
+  status,
+  favorite,
+  onToggleFavorite,
+  onRemove,
+}: ServerCardProps) {
   return (
     <Card className="servers-card" aria-label={server.name}>
       <Backdrop server={server} status={status} />
@@ -60,7 +68,7 @@ export function ServerCard({ server, status, favorite, onToggleFavorite, onRemov
           icon={Star}
           label={favorite ? `Remove ${server.name} from favorites` : `Pin ${server.name} to the top`}
           aria-pressed={favorite}
-          onClick={onToggleFavorite}
+          onClick={() => onToggleFavorite(server.address)}
         />
         <IconButton
           size="xs"
@@ -82,11 +90,11 @@ export function ServerCard({ server, status, favorite, onToggleFavorite, onRemov
         <StatusLine status={status} />
         <Latency status={status} />
         <span className="grow" />
-        {onRemove && <IconButton size="sm" danger icon={Trash2} label="Remove" onClick={onRemove} />}
+        {onRemove && <IconButton size="sm" danger icon={Trash2} label="Remove" onClick={() => onRemove(server)} />}
         <JoinButton server={server} size="sm" aria-label={`Join ${server.name}`}>
           Join
         </JoinButton>
       </div>
     </Card>
   );
-}
+});

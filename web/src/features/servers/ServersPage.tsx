@@ -1,8 +1,9 @@
 import { Plus, RefreshCw, ServerOff } from "lucide-react";
 import { useState, type FormEvent } from "react";
+import { useStableCallback } from "@/lib";
 import { formatCount } from "@/service";
 import { useApp } from "@/state";
-import { Button, Chip, classes, Empty, IconButton, PageHead, Select, TextInput, type Choice } from "@/ui";
+import { Button, Chip, classes, Empty, GrowingList, IconButton, PageHead, Select, TextInput, type Choice } from "@/ui";
 import { ALL_REGIONS, arrangeServers, playersTotal, type Sort } from "./listing";
 import { OfficialServer } from "./OfficialServer";
 import { ServerCard } from "./ServerCard";
@@ -11,6 +12,8 @@ import { useStatuses } from "./useStatuses";
 import "./servers.css";
 
 const REGIONS = [ALL_REGIONS, "LATAM", "NA", "EU"];
+/** Cards mounted at first, and more each time the player scrolls near the last: a screenful or two. */
+const SHOWN_AT_ONCE = 24;
 const SORTS: Choice<Sort>[] = [
   { value: "players", label: "Most players" },
   { value: "ping", label: "Lowest ping" },
@@ -46,6 +49,8 @@ export function ServersPage() {
   const { custom, favorites, add, remove, toggleFavorite } = useOwnServers(listed);
   const servers = [...listed, ...custom];
   const { statuses, refresh, refreshing } = useStatuses(servers);
+  const toggleFavoriteOf = useStableCallback(toggleFavorite);
+  const removeServer = useStableCallback(remove);
   const [region, setRegion] = useState(ALL_REGIONS);
   const [sort, setSort] = useState<Sort>("players");
 
@@ -71,18 +76,18 @@ export function ServersPage() {
         <Select label="Sort servers" options={SORTS} value={sort} onChange={setSort} />
         <AddServerForm onAdd={add} />
       </div>
-      <div className="servers-grid">
-        {shown.map((server) => (
+      <GrowingList className="servers-grid" items={shown} batch={SHOWN_AT_ONCE}>
+        {(server) => (
           <ServerCard
             key={server.id}
             server={server}
             status={statuses.get(server.address)}
             favorite={favorites.includes(server.address)}
-            onToggleFavorite={() => toggleFavorite(server.address)}
-            onRemove={custom.includes(server) ? () => remove(server) : undefined}
+            onToggleFavorite={toggleFavoriteOf}
+            onRemove={custom.includes(server) ? removeServer : undefined}
           />
-        ))}
-      </div>
+        )}
+      </GrowingList>
       {shown.length === 0 && <Empty icon={ServerOff} title="Nothing matches" />}
     </>
   );

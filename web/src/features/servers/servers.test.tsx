@@ -1,8 +1,8 @@
-import { render, screen } from "@testing-library/react";
+import { act, render, screen } from "@testing-library/react";
 import user from "@testing-library/user-event";
 import { expect, test } from "vitest";
 import type { OnlineServer } from "@/bridge";
-import { fakeHost } from "@/bridge/testing";
+import { deferred, fakeHost } from "@/bridge/testing";
 import { localStore } from "@/lib";
 import { resetStores, shownToasts } from "@/state/testing";
 import { arrangeServers, type Status } from "./listing";
@@ -51,4 +51,23 @@ test("an added server is checked, stored in lower case and pinged", async () => 
   expect(localStore.getJson("orvel.customServers")).toMatchObject([
     { name: "mine.example", address: "mine.example:25570" },
   ]);
+});
+
+test("a long list is pinged a few servers at a time, and every answer shows", async () => {
+  const servers = Array.from({ length: 40 }, (_, index) => server(`s${index}.example`));
+  localStorage.clear();
+  resetStores({ bootstrap: { servers } });
+  const answers = servers.map(() => deferred<OnlineServer>());
+  const answerTo = (address: string) => answers[Number(/\d+/.exec(address)?.[0])] ?? deferred<OnlineServer>();
+  const host = fakeHost({ ping_server: ({ address }) => answerTo(address).promise });
+  render(<ServersPage />);
+  const asked = () => host.callsTo("ping_server").length;
+  await expect.poll(asked).toBe(16);
+
+  await act(async () => answers[0]?.resolve(online(7)));
+  await expect.poll(asked).toBe(17);
+  await act(async () => answers.forEach(({ resolve }, index) => resolve(online(index + 100))));
+  await expect.poll(asked).toBe(40);
+  expect(await screen.findByText("139 playing")).toBeTruthy();
+  expect(screen.getByText("7 playing")).toBeTruthy();
 });

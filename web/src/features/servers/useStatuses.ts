@@ -1,24 +1,59 @@
-import { useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { orvel } from "@/bridge";
-import { SECOND, useInterval } from "@/lib";
+import { eachAtMost, SECOND, useInterval } from "@/lib";
 import type { ListedServer } from "@/service";
 import { useLoad } from "@/state";
 import type { Status, Statuses } from "./listing";
 
 const REFRESH_MS = 30 * SECOND;
 const OFFLINE: Status = { online: false };
+/** A ping can wait seconds for a server that never answers, so a few of those must not hold up the rest. */
+const PINGS_AT_ONCE = 16;
+/** Answers are shown together at most this often, so that a long list is not arranged again for each one. */
+const SHOWN_EVERY_MS = 250;
+
+/** Collects answers and hands them on together, once per `SHOWN_EVERY_MS`. */
+function useBatchedStatuses() {
+  const [statuses, setStatuses] = useState<Statuses>(new Map());
+  const waiting = useRef(new Map<string, Status>());
+  const timer = useRef<ReturnType<typeof setTimeout>>(undefined);
+  useEffect(() => () => clearTimeout(timer.current), []);
+
+  function showWaiting() {
+    timer.current = undefined;
+    const answers = waiting.current;
+    waiting.current = new Map();
+    setStatuses((known) => new Map([...known, ...answers]));
+  }
+
+  function add(address: string, status: Status) {
+    waiting.current.set(address, status);
+    timer.current ??= setTimeout(showWaiting, SHOWN_EVERY_MS);
+  }
+
+  /** Shows what is waiting now: the last answers are in. */
+  function flush() {
+    clearTimeout(timer.current);
+    showWaiting();
+  }
+  return { statuses, add, flush };
+}
 
 /** Pings the servers now, whenever the list changes, and every half minute. */
 export function useStatuses(servers: ListedServer[]) {
-  const [statuses, setStatuses] = useState<Statuses>(new Map());
+  const { statuses, add, flush } = useBatchedStatuses();
 
   async function ping({ address }: ListedServer) {
-    const status = await orvel.servers.ping(address).catch(() => OFFLINE);
-    setStatuses((known) => new Map(known).set(address, status));
+    add(address, await orvel.servers.ping(address).catch(() => OFFLINE));
   }
 
   const addresses = servers.map(({ address }) => address).join(" ");
-  const { reload, loading } = useLoad(() => Promise.all(servers.map(ping)), { key: addresses });
+  async function pingAll() {
+    await eachAtMost(servers, PINGS_AT_ONCE, ping);
+    flush();
+  }
+
+  const { reload, loading } = useLoad(pingAll, { key: addresses });
   useInterval(reload, REFRESH_MS);
 
   return { statuses, refresh: reload, refreshing: loading };

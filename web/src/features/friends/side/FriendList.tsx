@@ -1,12 +1,14 @@
 import { X } from "lucide-react";
 import { useState } from "react";
 import type { Friend, MessageHit } from "@/service";
-import { IconButton, ListHint, PlayerGroup, PlayerRow, SearchInput } from "@/ui";
+import { IconButton, ListHint, PlayerGroup, PlayerRow, SearchInput, useGrowingCount } from "@/ui";
 import { statusOf, useFriends } from "../store/friendsStore";
 import { FriendRow } from "./FriendRow";
 import { useMessageSearch } from "./useMessageSearch";
 
 const MAX_SEARCH_LENGTH = 60;
+/** Rows mounted at first, and more each time the player scrolls near the last: a change costs what is mounted. */
+const ROWS_AT_ONCE = 60;
 const HEADINGS = { FAVORITE: "Favorites", IN_GAME: "In game", ONLINE: "Online", OFFLINE: "Offline" };
 
 const groupOf = (friend: Friend) => (friend.favorite ? "FAVORITE" : statusOf(friend));
@@ -49,6 +51,8 @@ export function FriendList({ selected, onSelect }: { selected: string | null; on
   const text = friends.length > 0 ? typed.trim() : "";
   const hits = useMessageSearch(text);
   const shown = friends.filter((friend) => matches(friend, text));
+  const { count, end } = useGrowingCount(shown.length, ROWS_AT_ONCE);
+  const mounted = new Set(shown.slice(0, count));
 
   function openHit(hit: MessageHit) {
     onSelect(hit.with.uuid);
@@ -70,17 +74,20 @@ export function FriendList({ selected, onSelect }: { selected: string | null; on
           const members = shown.filter((friend) => groupOf(friend) === group);
           return (
             <PlayerGroup key={group} title={`${heading} — ${members.length}`}>
-              {members.map((friend) => (
-                <FriendRow
-                  key={friend.uuid}
-                  friend={friend}
-                  selected={friend.uuid === selected}
-                  onSelect={() => onSelect(friend.uuid)}
-                />
-              ))}
+              {members
+                .filter((friend) => mounted.has(friend))
+                .map((friend) => (
+                  <FriendRow
+                    key={friend.uuid}
+                    friend={friend}
+                    selected={friend.uuid === selected}
+                    onSelect={onSelect}
+                  />
+                ))}
             </PlayerGroup>
           );
         })}
+        {end}
       </div>
     </>
   );

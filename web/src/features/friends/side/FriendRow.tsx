@@ -1,5 +1,5 @@
 import { Star } from "lucide-react";
-import type { MouseEvent } from "react";
+import { memo, type MouseEvent } from "react";
 import { streamProviderName, type Friend, type LiveStream } from "@/service";
 import { openLink } from "@/state";
 import { CountBadge, PlayerRow } from "@/ui";
@@ -23,7 +23,14 @@ function LiveBadge({ live: { title, provider, url } }: { live: LiveStream }) {
   );
 }
 
-export function FriendRow({ friend, ...selection }: { friend: Friend; selected: boolean; onSelect(): void }) {
+interface FriendRowProps {
+  friend: Friend;
+  selected: boolean;
+  onSelect(uuid: string): void;
+}
+
+/** Kept as it is while its friend is, so that another friend's change renders one row and not the whole list. */
+export const FriendRow = memo(function FriendRow({ friend, selected, onSelect }: FriendRowProps) {
   const marks = (
     <>
       {friend.favorite && <Star size={12} fill="currentColor" />}
@@ -38,9 +45,10 @@ export function FriendRow({ friend, ...selection }: { friend: Friend; selected: 
       detail={<PresenceLine friend={friend} />}
       title={friend.note ? `Note: ${friend.note}` : undefined}
       dimmed={!isOnline(friend)}
-      {...selection}
+      selected={selected}
+      onSelect={() => onSelect(friend.uuid)}
     >
       <CountBadge className="in-line" count={friend.unread ?? 0} />
     </PlayerRow>
   );
-}
+});

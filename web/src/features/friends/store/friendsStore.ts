@@ -78,13 +78,36 @@ const byName = new Intl.Collator("en").compare;
 export const statusOf = ({ status }: Presence) => status ?? "OFFLINE";
 export const isOnline = (player: Presence) => statusOf(player) !== "OFFLINE";
 
-export function sortFriends(friends: Friend[]): Friend[] {
-  return friends.toSorted(
-    (a, b) =>
-      Number(b.favorite ?? false) - Number(a.favorite ?? false) ||
-      STATUS_RANK[statusOf(a)] - STATUS_RANK[statusOf(b)] ||
-      byName(a.username, b.username),
+function friendOrder(a: Friend, b: Friend): number {
+  return (
+    Number(b.favorite ?? false) - Number(a.favorite ?? false) ||
+    STATUS_RANK[statusOf(a)] - STATUS_RANK[statusOf(b)] ||
+    byName(a.username, b.username)
   );
+}
+
+export function sortFriends(friends: Friend[]): Friend[] {
+  return friends.toSorted(friendOrder);
+}
+
+/**
+ * The sorted `friends` with the one at `index` replaced by `changed`, moved to its place: one search in place of a
+ * sort of the whole list, which a thousand friends' presence would otherwise cost on every change. Among equals it
+ * keeps the order that a stable sort would.
+ */
+function withFriendMoved(friends: Friend[], index: number, changed: Friend): Friend[] {
+  const others = friends.toSpliced(index, 1);
+  const goesBefore = (place: number) => {
+    const order = friendOrder(others[place] as Friend, changed);
+    return order < 0 || (order === 0 && place < index);
+  };
+  let [low, high] = [0, others.length];
+  while (low < high) {
+    const middle = (low + high) >> 1;
+    if (goesBefore(middle)) low = middle + 1;
+    else high = middle;
+  }
+  return others.toSpliced(low, 0, changed);
 }
 
 export function findFriend(uuid: string): Friend | undefined {
@@ -96,8 +119,11 @@ export const friendFields = (uuid: string) => `friend:${uuid}:`;
 
 /** A live change, which a reading asked for before it keeps. Answers how to take it back. */
 export function updateFriend(uuid: string, change: Partial<Friend>): () => void {
-  friendsStore.setState(({ friends }) => ({
-    friends: sortFriends(friends.map((friend) => (friend.uuid === uuid ? { ...friend, ...change } : friend))),
-  }));
+  friendsStore.setState(({ friends }) => {
+    const index = friends.findIndex((friend) => friend.uuid === uuid);
+    const friend = friends[index];
+    const changes = friend && Object.entries(change).some(([field, value]) => friend[field as keyof Friend] !== value);
+    return changes ? { friends: withFriendMoved(friends, index, { ...friend, ...change }) } : {};
+  });
   return noteLiveFields(friendFields(uuid), change);
 }

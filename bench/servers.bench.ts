@@ -1,0 +1,68 @@
+// Opening the Servers page on a long list in the real window: every server pinged, the answers shown as they come.
+// The longest frame meanwhile, and the launcher's threads, at today's size and at ten times it, in one run.
+import { waitFor } from "../sandbox";
+import { bootstrap, type ListedServer } from "../sandbox/maker/bootstrap";
+import { startMinecraftServer } from "../sandbox/public/minecraft-servers";
+import { LauncherWindow } from "../tests/support/window";
+import { longestFrameMs } from "./frames";
+import { waitForQuietMachine, watchLoad } from "./load";
+import { report } from "./measure";
+import { processesOf, processName, threadCount } from "./processes";
+
+const SIZES = [100, 1000];
+/** Peers that answer; the listed servers share them, each under its own entry. */
+const PEERS = 20;
+const FRAME_BUDGET_MS = 100;
+const THREAD_BUDGET = 16;
+const SAMPLE_MS = 20;
+const budget = { referenceName: "the budget", goal: 1 };
+
+const window = await LauncherWindow.open({ motion: true });
+
+async function listServers(count: number, addresses: string[]) {
+  const servers: ListedServer[] = Array.from({ length: count }, (_, index) => ({
+    id: `server-${index}`,
+    name: `Server ${index}`,
+    address: addresses[index % addresses.length] ?? "",
+    region: ["EU", "NA", "LATAM"][index % 3] ?? "EU",
+    tags: ["Survival"],
+    description: "A server with a long list of friends.",
+  }));
+  window.sandbox.state(bootstrap).servers = servers;
+  await window.reload();
+}
+
+/** Runs inside the page. */
+const refreshed = () =>
+  document.querySelector<HTMLButtonElement>(".page-area .btn:has(.lucide-refresh-cw)")?.disabled === false;
+
+async function measure(count: number, addresses: string[]) {
+  await listServers(count, addresses);
+  const launcher = processesOf(window).find((pid) => processName(pid) === "orvel") ?? 0;
+  const resting = threadCount(launcher);
+  let threads = resting;
+  const sampler = setInterval(() => (threads = Math.max(threads, threadCount(launcher))), SAMPLE_MS);
+  const longest = await longestFrameMs(window, async () => {
+    await window.click({ role: "button", name: "Servers" });
+    await window.find({ css: ".servers-card" });
+    await waitFor("every answer", () => window.execute(refreshed));
+  });
+  clearInterval(sampler);
+  report({ name: `The longest frame of opening ${count} servers`, ...budget }, longest, FRAME_BUDGET_MS);
+  report({ name: "Threads added meanwhile", ...budget, unit: "threads" }, threads - resting, THREAD_BUDGET);
+  await window.click({ role: "button", name: "Home" });
+}
+
+try {
+  const status = { version: { name: "1.8-1.21", protocol: 47 }, players: { online: 5, max: 20 }, description: "" };
+  const ports = await Promise.all(Array.from({ length: PEERS }, () => startMinecraftServer(window.sandbox, status)));
+  const addresses = ports.map((port) => `localhost:${port}`);
+  await window.signInAsGuest();
+  await window.resize(1280, 800);
+  await waitForQuietMachine();
+  const load = watchLoad();
+  for (const count of SIZES) await measure(count, addresses);
+  console.log(`  (${load.stop()})`);
+} finally {
+  await window.close();
+}
