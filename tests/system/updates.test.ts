@@ -82,7 +82,8 @@ test("a newer release is downloaded once, and installed when no game runs", asyn
   const release = sandbox.hold(url);
   const check = launcher.call("update_check");
   await sandbox.waitForRequest(url);
-  expect(await launcher.call("update_state")).toEqual({ state: "checking" });
+  // A page that opens meanwhile sees the download.
+  expect(await launcher.call("update_state")).toMatchObject({ state: "downloading", version: "2.0.1" });
   expect(await launcher.call("update_check")).toEqual({ state: "checking" });
   release();
   const ready = { state: "ready", version: "2.0.1", startup: false };
