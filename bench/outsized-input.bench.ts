@@ -1,6 +1,6 @@
-// The launcher's peak memory while it refuses an outsized answer, a server list of nothing but empty entries and an
-// update package larger than any release, and while it takes a large drop of files; the page's memory while it lists
-// a mod whose icon declares far more pixels than its file holds.
+// The launcher's peak memory while it refuses an outsized answer, a server list of nothing but empty entries, an
+// update package larger than any release and a realtime message in endless fragments, and while it takes a large drop
+// of files; the page's memory while it lists a mod whose icon declares far more pixels than its file holds.
 import { randomBytes } from "node:crypto";
 import { join } from "node:path";
 import { putFile } from "../sandbox/desktop/home";
@@ -12,7 +12,8 @@ import { Launcher } from "../tests/support/launcher";
 import { launchAndStop } from "./games";
 import { report } from "./measure";
 import { peakMemoryMb, resetPeakMemory } from "./memory";
-import { outsizedIconGrowthMb, PICTURE_SIDE } from "./outsized/picture";
+import { FRAGMENTS_MIB, outsizedFragmentsGrowthMb } from "./outsized/fragments";
+import { outsizedBrowseIconsGrowthMb, outsizedIconGrowthMb, PICTURE_SIDE } from "./outsized/picture";
 import { emptyEntries } from "./outsized/server-lists";
 import { outsizedPackagePeakMb, PACKAGE_MB } from "./outsized/update-package";
 
@@ -27,6 +28,7 @@ const LAUNCHED = { version: "1.21.1", loader: "vanilla" };
 const LIST_BYTES = 32 << 20;
 const GROWTH_BUDGET_MB = 100;
 const PACKAGE_BUDGET_MB = 64;
+const FRAGMENTS_BUDGET_MB = 64;
 
 /** A search answer of `ANSWER_MB`, sent in pieces without a declared length, as a misbehaving service might. */
 async function* outsizedSearch() {
@@ -135,7 +137,17 @@ reportGrowth(
   PACKAGE_BUDGET_MB,
 );
 reportGrowth(
+  `Launcher growth while a realtime message of ${FRAGMENTS_MIB} MiB arrives in fragments`,
+  await outsizedFragmentsGrowthMb(),
+  FRAGMENTS_BUDGET_MB,
+);
+reportGrowth(
   `Web process growth while listing a mod whose icon declares ${PICTURE_SIDE} × ${PICTURE_SIDE} pixels`,
   await outsizedIconGrowthMb(),
+  GROWTH_BUDGET_MB,
+);
+reportGrowth(
+  `Web process growth while browsing mods whose icons declare ${PICTURE_SIDE} × ${PICTURE_SIDE} pixels`,
+  await outsizedBrowseIconsGrowthMb(),
   GROWTH_BUDGET_MB,
 );

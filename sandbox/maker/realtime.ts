@@ -38,6 +38,20 @@ export function pushTo(sandbox: Sandbox, uuid: string, message: LiveMessage): vo
   socketsOf(sandbox, uuid).forEach((socket) => socket.send(JSON.stringify(message)));
 }
 
+/**
+ * Sends one text message of `count` fragments of spaces, each once the last has been written, until the connection
+ * ends. Answers how many bytes were written.
+ */
+export async function sendInFragments(socket: WebSocket, fragmentBytes: number, count: number): Promise<number> {
+  const fragment = " ".repeat(fragmentBytes);
+  let sent = 0;
+  for (let index = 0; index < count && socket.readyState === socket.OPEN; index++) {
+    const error = await new Promise((done) => socket.send(fragment, { fin: index === count - 1 }, done));
+    if (!error) sent += fragmentBytes;
+  }
+  return sent;
+}
+
 export function pushToAll(sandbox: Sandbox, message: LiveMessage): void {
   for (const socket of sandbox.state(realtime).connections.keys()) socket.send(JSON.stringify(message));
 }

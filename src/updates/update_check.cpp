@@ -24,7 +24,7 @@ UpdaterState check_and_download_update(const AppHandle& app, LauncherUpdater& up
   // With no package in hand, any other is what a sudden end left.
   attempt([&] { remove_unfinished_packages(app); });
   updater.package = download_update(app, updater.installed, *update,
-                                    [&](uint32_t percent) { send_updater_state(app, downloading(percent)); });
+                                    [&](uint32_t percent) { send_updater_state(app, updater, downloading(percent)); });
   return {.state = UpdatePhase::ready, .version = update->version, .startup = updater.startup.load()};
 }
 

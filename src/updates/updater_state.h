@@ -40,15 +40,20 @@ struct LauncherUpdater {
   UpdaterState last_state;
   std::optional<VerifiedPackage> package;
 
+  // What the pages were last told, which a download goes on telling while it holds the lock above.
+  std::mutex shown_mutex;
+  UpdaterState shown;
+
   // Set while the update in hand belongs to the start-up pass, which installs it unless the player declines.
   std::atomic<bool> startup = false;
   std::atomic<Restart> restart = Restart::none;
 };
 
-// Never waits: a busy updater reads as "checking".
+// Never waits: a busy updater reads as "checking", or as the download that keeps it busy.
 UpdaterState update_state(LauncherUpdater& updater);
 
-void send_updater_state(const AppHandle& app, const UpdaterState& state);
+// Sends, and keeps what was sent for `update_state`.
+void send_updater_state(const AppHandle& app, LauncherUpdater& updater, const UpdaterState& state);
 // Stores and sends. The caller holds the updater's lock.
 void set_updater_state(const AppHandle& app, LauncherUpdater& updater, UpdaterState state);
 

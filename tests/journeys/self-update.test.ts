@@ -1,7 +1,8 @@
 import { readdirSync, readlinkSync } from "node:fs";
 import { expect, test } from "vitest";
 import { Program, runProgram } from "../../sandbox/desktop/programs";
-import { makeSigningKey, publishLauncher, type SigningKey } from "../../sandbox/maker/launcher-releases";
+import { makeSigningKey, publishLauncher, RELEASES_URL, type SigningKey } from "../../sandbox/maker/launcher-releases";
+import { packageName } from "../../scripts/lib/release-files";
 import { startWindow, waitFor } from "../support";
 import { installedPath, installLauncher, stamped } from "../support/releases";
 
@@ -52,3 +53,30 @@ test("a launcher goes back to an older release, which updates itself at its star
   await expectWindowOf("2.1.0");
   expect(await older.ended).toBe(0);
 });
+
+test("an update at start leaves only the window's own buttons in the title bar, and says when it fails", async () => {
+  let breakDownload!: () => void;
+  const broken = new Promise<void>((resolve) => (breakDownload = resolve));
+  const app = await startWindow({
+    install({ sandbox, home }) {
+      const key = makeSigningKey(sandbox);
+      publishLauncher(sandbox, key, "2.1.0", stamped("orvel-stampable", "2.1.0", key));
+      sandbox.script(`${RELEASES_URL}/${packageName("2.1.0")}`, { until: broken, cutAfter: 4096 });
+      return installLauncher(home, stamped("orvel-stampable", "2.0.0", key));
+    },
+  });
+  await app.signInAsGuest();
+  await app.find({ role: "dialog", name: "Updating Orvel" });
+  const titleBarButtons = () =>
+    app.execute(() =>
+      [...document.querySelectorAll(".titlebar button")].map((button) => button.getAttribute("aria-label")),
+    );
+  expect(await titleBarButtons()).toEqual(["Minimize", "Maximize", "Close"]);
+  await app.click({ role: "button", name: "Maximize" });
+  await app.click({ role: "button", name: "Maximize" });
+
+  breakDownload();
+  await app.find("Orvel couldn't update");
+  await app.waitUntilGone({ role: "dialog", name: "Updating Orvel" });
+  await app.find({ role: "button", text: "Search" });
+}, 150_000);

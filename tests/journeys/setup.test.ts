@@ -35,4 +35,13 @@ test("a new player's files are found and copied, and the mods of the chosen pack
   expect(jars.filter((file) => /featherweight|quick-dawn|spyglass-zoom/.test(file))).toHaveLength(3);
   const settings = () => app.call<{ tauriSetupDone?: boolean }>("settings_get");
   await waitFor("the setup to count as done", async () => (await settings()).tauriSetupDone);
+
+  // The pack that was chosen is the modpack that is on.
+  // The tour, which a new player is offered next, stands in front of the rail.
+  await app.execute(() => document.querySelector<HTMLElement>('[aria-label="Game"]')?.click());
+  await app.click({ role: "tab", text: "Mods" });
+  await app.find({ role: "button", name: "Modpack Classic" });
+  await app.click({ role: "tab", text: "Versions" });
+  await app.find({ role: "heading", name: "Orvel 1.8.9" });
+  await app.click({ role: "radio", text: "Forge" });
 });

@@ -1,13 +1,14 @@
 import { once } from "node:events";
 import { readdirSync } from "node:fs";
 import { expect, test } from "vitest";
-import { onLiveMessage, pushTo, socketsOf, SUSPENDED_CLOSE_CODE } from "../../sandbox/maker/realtime";
+import { onLiveMessage, pushTo, sendInFragments, socketsOf, SUSPENDED_CLOSE_CODE } from "../../sandbox/maker/realtime";
 import { users, uuidOfName } from "../../sandbox/maker/users";
 import { GUEST_NAME, startLauncher, waitFor, type Launcher } from "../support";
 
 const GUEST = uuidOfName(GUEST_NAME);
 const SIGN_IN = "POST /api/v1/auth/guest";
 const MESSAGE_LIMIT = 16 * 1024 * 1024;
+const FRAGMENT = 8 * 1024 * 1024;
 
 const status = (online: boolean) => ({ kind: "status", online });
 const message = (payload: unknown) => ({ kind: "message", payload });
@@ -70,6 +71,18 @@ test("it comes back after a break, a close and an oversized message", async () =
     events.skip(2);
     await events.next(...GREETED);
   }
+});
+
+test("a message in fragments ends the connection as soon as it passes the limit", async () => {
+  const { events, socket } = await online();
+  ["[1,", " ".repeat(FRAGMENT), " ".repeat(FRAGMENT - 8), "2]"].forEach((part, index) =>
+    socket().send(part, { fin: index === 3 }),
+  );
+  await events.next(message([1, 2]));
+
+  const sent = await sendInFragments(socket(), FRAGMENT, 32);
+  await events.next(status(false));
+  expect(sent).toBeLessThan(3 * MESSAGE_LIMIT);
 });
 
 test("it outlasts a restart of the service, and keeps the order of what comes after", async () => {

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "platform/folders.h"
+#include "platform/linux/guarded_stream.h"
 #include "platform/linux/private_context.h"
 
 namespace orvel {
@@ -65,6 +66,33 @@ void keep_result(GObject*, GAsyncResult* result, gpointer place) {
   static_cast<ObjectPtr<GAsyncResult>*>(place)->reset(g_object_ref(result));
 }
 
+// The handshake's callback runs in the same turn as the connection is made, so none of the connection's sources in
+// this thread's context has run yet, and it has read nothing.
+void stop_reading(SoupWebsocketConnection* connection) {
+  GMainContext* const context = g_main_context_get_thread_default();
+  bool has_stopped = false;
+  while (GSource* const source = g_main_context_find_source_by_user_data(context, connection)) {
+    g_source_destroy(source);
+    has_stopped = true;
+  }
+  if (!has_stopped) throw Error("the connection could not be given a limit on its messages");
+}
+
+// The connection that the handshake makes gathers a message of many frames whole, and reads all that has arrived
+// before it looks at any of it. This one reads its stream through a guard that ends the connection as soon as a
+// frame's header takes its message past the limit.
+ObjectPtr<SoupWebsocketConnection> guarded_connection(SoupWebsocketConnection* handshaken, size_t max_message_bytes) {
+  stop_reading(handshaken);
+  const auto stream = guard_message_size(soup_websocket_connection_get_io_stream(handshaken), max_message_bytes);
+  return ObjectPtr<SoupWebsocketConnection>(soup_websocket_connection_new(
+      stream.get(), soup_websocket_connection_get_uri(handshaken), SOUP_WEBSOCKET_CONNECTION_CLIENT,
+      soup_websocket_connection_get_origin(handshaken), soup_websocket_connection_get_protocol(handshaken), nullptr));
+}
+
+bool is_closed(SoupWebsocketConnection* connection) {
+  return soup_websocket_connection_get_state(connection) == SOUP_WEBSOCKET_STATE_CLOSED;
+}
+
 }  // namespace
 
 class WebSocket::State {
@@ -72,15 +100,20 @@ class WebSocket::State {
   State(const WebSocketRequest& request, const Deadline& deadline)
       : max_message_bytes_(request.max_message_bytes), session_(new_session(request)) {
     open(request, deadline);
+    connection_ = guarded_connection(handshaken_.get(), max_message_bytes_);
     limit_sizes();
     on_signal(connection(), "message", [this](int type, GBytes* bytes) { take_message(type, bytes); });
   }
 
   ~State() {
     // Disposing closes the stream in the background, and the descriptor goes only once that has run.
-    g_object_run_dispose(G_OBJECT(connection()));
     const SystemClock clock;
-    context.run_until([&] { return state() == SOUP_WEBSOCKET_STATE_CLOSED; }, Deadline(clock, DROP_PATIENCE));
+    const Deadline patience(clock, DROP_PATIENCE);
+    for (auto* const each : {connection_.get(), handshaken_.get()}) {
+      if (!each) continue;
+      g_object_run_dispose(G_OBJECT(each));
+      context.run_until([&] { return is_closed(each); }, patience);
+    }
   }
 
   SoupWebsocketConnection* connection() const { return connection_.get(); }
@@ -105,7 +138,7 @@ class WebSocket::State {
       context.run_until(has_result, Deadline());
     }
     try {
-      connection_.reset(call_checked(soup_session_websocket_connect_finish, session_.get(), result.get()));
+      handshaken_.reset(call_checked(soup_session_websocket_connect_finish, session_.get(), result.get()));
     } catch (const Error& cause) {
       deadline.check();
       if (soup_message_get_status(handshake.get()) != SOUP_STATUS_UNAUTHORIZED) throw;
@@ -132,6 +165,7 @@ class WebSocket::State {
   const size_t max_message_bytes_;
   bool overflowed_ = false;
   ObjectPtr<SoupSession> session_;
+  ObjectPtr<SoupWebsocketConnection> handshaken_;
   ObjectPtr<SoupWebsocketConnection> connection_;
 };
 

@@ -2,7 +2,7 @@ import { ChevronLeft, ChevronRight, LifeBuoy, Search } from "lucide-react";
 import { AccountPill } from "@/features/accounts";
 import { CoinPill } from "@/features/coins";
 import { InboxButton } from "@/features/toasts";
-import { UpdatePill } from "@/features/updates";
+import { UpdatePill, useStartupUpdate } from "@/features/updates";
 import { emitPageEvent } from "@/lib";
 import { appStore, go, useApp } from "@/state";
 import { classes, CountBadge } from "@/ui";
@@ -74,18 +74,21 @@ function SupportButton() {
 
 /** The window has no frame of its own: this bar moves it and holds its buttons. */
 export function TitleBar({ signedIn }: { signedIn: boolean }) {
+  // Nothing may open under the update that covers the window at start.
+  const updating = useStartupUpdate();
+  const tools = signedIn && !updating;
   return (
     <header className="titlebar" aria-label="Title bar" data-drag-region>
       <span data-no-i18n>Orvel Client</span>
-      {signedIn && <HistoryButtons />}
+      {tools && <HistoryButtons />}
       <div className="grow" />
       <div className="titlebar-tools" data-no-drag>
-        {signedIn && <SearchPill />}
-        {signedIn && <InboxButton />}
-        {signedIn && <SupportButton />}
-        <UpdatePill />
-        {signedIn && <CoinPill />}
-        {signedIn && <AccountPill />}
+        {tools && <SearchPill />}
+        {tools && <InboxButton />}
+        {tools && <SupportButton />}
+        {!updating && <UpdatePill />}
+        {tools && <CoinPill />}
+        {tools && <AccountPill />}
         <WindowButtons />
       </div>
     </header>

@@ -11,6 +11,7 @@ export * from "./keyboard";
 export * from "./memory";
 export * from "./messages";
 export * from "./numbers";
+export * from "./outsidePictures";
 export * from "./pictures";
 export * from "./pageEvents";
 export * from "./poll";

@@ -50,3 +50,8 @@ export function entryKind({ flavor }: { flavor: Flavor }): "orvel" | "forge" | "
 export function entryTitle({ flavor, mc }: { flavor: Flavor; mc: string }): string {
   return `${FLAVOR_TITLES[flavor]} ${mc}`;
 }
+
+/** The entry's tag to show beside its title: none when it would only say the title's first word again. */
+export function entryCaption({ flavor, tag }: { flavor: Flavor; tag: string }): string | undefined {
+  return tag && tag !== FLAVOR_TITLES[flavor] ? tag : undefined;
+}

@@ -1,7 +1,9 @@
 import { playerHeadUrl } from "@/service";
+import { usePictureBackground } from "./Picture";
 
 /** A player's face, over the initial that shows while the picture loads and when it cannot. */
 export function PlayerHead({ uuid, name, size = 32 }: { uuid: string; name: string; size?: number }) {
+  const face = usePictureBackground(playerHeadUrl(uuid));
   return (
     <span
       className="player-head"
@@ -9,7 +11,7 @@ export function PlayerHead({ uuid, name, size = 32 }: { uuid: string; name: stri
       data-initial={name.charAt(0).toUpperCase()}
       aria-hidden
     >
-      <span style={{ backgroundImage: `url("${playerHeadUrl(uuid)}")` }} />
+      <span style={face} />
     </span>
   );
 }

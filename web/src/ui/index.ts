@@ -10,6 +10,7 @@ export * from "./layout";
 export * from "./loadedOnUse";
 export * from "./Modal";
 export * from "./PageErrorBoundary";
+export * from "./Picture";
 export * from "./PlayerHead";
 export * from "./players";
 export * from "./Popover";

@@ -16,11 +16,14 @@ interface VersionArtProps {
   live?: boolean;
   /** Leaves out the shade, the emblem and the label. */
   bare?: boolean;
+  /** Orvel's emblem, for a version that Orvel runs on. */
+  emblem?: boolean;
   className?: string;
 }
 
 /** The picture of a version family, cropped to fill its parent. */
-export function VersionArt({ family, label, small = false, wide = false, live, bare, className }: VersionArtProps) {
+export function VersionArt(props: VersionArtProps) {
+  const { family, label, small = false, wide = false, live, bare, emblem = true, className } = props;
   const [hovered, setHovered] = useState(false);
   const shown = family === "latest" ? NEWEST_FAMILY : family;
   const artwork = findArtwork(shown, wide);
@@ -36,7 +39,7 @@ export function VersionArt({ family, label, small = false, wide = false, live, b
       {moving && artwork?.animation && <Layer key={artwork.animation} src={artwork.animation} />}
       {!small && !bare && (
         <div className={classes("art-caption", artwork && "shaded")}>
-          <Emblem className="art-emblem" size={20} />
+          {emblem && <Emblem className="art-emblem" size={20} />}
           {label && (
             <span className="art-label" data-no-i18n>
               {label}

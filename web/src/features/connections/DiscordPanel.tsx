@@ -3,7 +3,7 @@ import { useState } from "react";
 import { copyText, ignore } from "@/lib";
 import { serviceApi, type CommunityMember, type DiscordCommunity } from "@/service";
 import { openLink, toast, useLoad } from "@/state";
-import { Button, useCornerCard, useDismiss } from "@/ui";
+import { Button, useCornerCard, useDismiss, usePictureBackground } from "@/ui";
 import { DiscordMark } from "./DiscordMark";
 
 const SHOWN_MEMBERS = 8;
@@ -11,10 +11,11 @@ const COPIED_MS = 1600;
 
 function Member({ member }: { member: CommunityMember }) {
   const { name, avatar, status, game } = member;
+  const face = usePictureBackground(avatar);
   return (
     <div className="dc-member" title={game ? `${name} · ${game}` : name} data-no-i18n>
-      <span className="dc-avatar" style={avatar ? { backgroundImage: `url("${avatar}")` } : undefined}>
-        {!avatar && name.charAt(0).toUpperCase()}
+      <span className="dc-avatar" style={face}>
+        {!face && name.charAt(0).toUpperCase()}
         <i className={`dc-status ${status}`} />
       </span>
       <span className="grow">

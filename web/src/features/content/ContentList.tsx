@@ -1,7 +1,7 @@
 import type { LucideIcon } from "lucide-react";
 import { useState, type CSSProperties, type ReactNode } from "react";
 import { formatSize } from "@/lib";
-import { Card, classes, Row, Skeleton } from "@/ui";
+import { Card, classes, Picture, Row, Skeleton } from "@/ui";
 
 const ROW_HEIGHT = 74;
 const ROW_DELAY_MS = 30;
@@ -37,12 +37,13 @@ interface ContentIconProps {
 
 export function ContentIcon({ src, placeholder: Placeholder, title, pixelated }: ContentIconProps) {
   const [broken, setBroken] = useState<string>();
+  const placeholder = <Placeholder strokeWidth={1.6} />;
   return (
     <span className={classes("content-icon", pixelated && "pixelated")} title={title} data-no-i18n>
       {src && src !== broken ? (
-        <img src={src} alt="" loading="lazy" draggable={false} onError={() => setBroken(src)} />
+        <Picture src={src} fallback={placeholder} loading="lazy" draggable={false} onError={() => setBroken(src)} />
       ) : (
-        <Placeholder strokeWidth={1.6} />
+        placeholder
       )}
     </span>
   );

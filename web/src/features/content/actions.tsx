@@ -3,15 +3,17 @@ import { toast, useAction } from "@/state";
 import { Button } from "@/ui";
 
 export interface ContentAction {
-  /** Runs `work` under `key`, and toasts its failure. */
-  perform(key: string, work: () => unknown): void;
+  /** Runs `work` under `key`, and toasts its failure under `failure`, or a general title. */
+  perform(key: string, work: () => unknown, failure?: string): void;
   busy: boolean;
   isBusy(key: string): boolean;
 }
 
 export function useContentAction(): ContentAction {
   const { run, busy, isBusy } = useAction();
-  return { perform: (key, work) => void run("Something went wrong", work, key), busy, isBusy };
+  const perform: ContentAction["perform"] = (key, work, failure = "Something went wrong") =>
+    void run(failure, work, key);
+  return { perform, busy, isBusy };
 }
 
 export function toastRemoved(name: string) {

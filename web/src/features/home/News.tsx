@@ -4,7 +4,7 @@ import { LandscapeBackdrop } from "@/features/art";
 import { localStore } from "@/lib";
 import type { NewsItem } from "@/service";
 import { openLink, useApp } from "@/state";
-import { Button, loadedOnUse } from "@/ui";
+import { Button, loadedOnUse, usePictureBackground } from "@/ui";
 import { newsAge, TAG_CONTEXT, TAG_LABELS } from "./newsTexts";
 import "./news.css";
 
@@ -15,8 +15,9 @@ const REMEMBERED_IDS = 60;
 const SHOWN_ITEMS = 4;
 
 function Picture({ item: { imageUrl, videoUrl, title } }: { item: NewsItem }) {
+  const cover = usePictureBackground(imageUrl);
   // A background, since an image that fails to load would show the engine's broken-picture mark.
-  if (imageUrl) return <span className="news-image" style={{ backgroundImage: `url(${JSON.stringify(imageUrl)})` }} />;
+  if (imageUrl) return <span className="news-image" style={cover} />;
   if (videoUrl) return <video className="news-image" src={`${videoUrl}#t=0.1`} muted preload="metadata" />;
   return <LandscapeBackdrop seed={title.length} />;
 }

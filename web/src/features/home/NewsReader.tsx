@@ -1,13 +1,15 @@
 import { ExternalLink } from "lucide-react";
+import { usePicture } from "@/lib";
 import { path, type NewsItem } from "@/service";
 import { openLink, useApp } from "@/state";
-import { Badge, Button, Modal } from "@/ui";
+import { Badge, Button, Modal, Picture } from "@/ui";
 import { MiniMarkdown } from "./MiniMarkdown";
 import { newsDate, readingMinutes, TAG_CONTEXT, TAG_LABELS } from "./newsTexts";
 
 function Cover({ item: { imageUrl, videoUrl } }: { item: NewsItem }) {
-  if (videoUrl) return <video className="news-cover" src={videoUrl} poster={imageUrl ?? undefined} controls autoPlay />;
-  return imageUrl ? <img className="news-cover" src={imageUrl} alt="" /> : null;
+  const poster = usePicture(imageUrl);
+  if (videoUrl) return <video className="news-cover" src={videoUrl} poster={poster} controls autoPlay />;
+  return <Picture className="news-cover" src={imageUrl} />;
 }
 
 export function NewsReader({ item, onClose }: { item: NewsItem; onClose(): void }) {

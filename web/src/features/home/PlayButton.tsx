@@ -3,7 +3,7 @@ import { useId, useState } from "react";
 import { orvel, type TaskProgress, type VersionEntry } from "@/bridge";
 import { stopGames, useLaunchFigure } from "@/features/launch";
 import { VersionPickerButton } from "@/features/versions";
-import { entryTitle } from "@/lib";
+import { entryCaption, entryTitle } from "@/lib";
 import { startGame, useApp, useLoadAfterGames } from "@/state";
 import { Chip, Emblem, loadedOnUse, Spinner, StatusDot } from "@/ui";
 import { useDirectJoin } from "./directJoin";
@@ -19,6 +19,7 @@ const UNKNOWN_FILL_PERCENT = 30;
 type Parts = [string, string, string];
 
 function IdleFace({ version, entry, parts }: { version: string; entry: VersionEntry | undefined; parts: Parts }) {
+  const caption = entry && entryCaption(entry);
   return (
     <>
       <strong id={parts[0]}>Launch game</strong>
@@ -27,9 +28,9 @@ function IdleFace({ version, entry, parts }: { version: string; entry: VersionEn
         <span id={parts[1]} data-no-i18n>
           {entry ? entryTitle(entry) : `Orvel ${version}`}
         </span>
-        {entry?.tag && (
+        {caption && (
           <span id={parts[2]} className="lp-launch-tag">
-            {entry.tag}
+            {caption}
           </span>
         )}
       </small>

@@ -3,7 +3,7 @@ import { orvel, type ServerStatus } from "@/bridge";
 import { translate } from "@/i18n";
 import type { ListedServer } from "@/service";
 import { appStore, go, startGame, useApp, useLoad } from "@/state";
-import { Card, StatusDot } from "@/ui";
+import { Card, Picture, StatusDot } from "@/ui";
 import "./quick-play.css";
 
 const MAX_SERVERS = 8;
@@ -32,7 +32,7 @@ function ServerButton({ server }: { server: ListedServer }) {
       title={tooltipOf(server, status)}
       onClick={() => play(address)}
     >
-      {favicon ? <img src={favicon} alt="" /> : <span data-no-i18n>{name.charAt(0).toUpperCase()}</span>}
+      <Picture src={favicon || undefined} fallback={<span data-no-i18n>{name.charAt(0).toUpperCase()}</span>} />
       {status && <StatusDot on={status.online} />}
     </button>
   );

@@ -1,6 +1,6 @@
 import { Check, Trash2 } from "lucide-react";
 import { equippedCosmetics, type Locker, type Outfit } from "@/service";
-import { classes, IconButton } from "@/ui";
+import { classes, IconButton, Picture } from "@/ui";
 import { isWorn } from "./outfits";
 
 const PICTURES = 4;
@@ -28,7 +28,7 @@ export function OutfitRow({ outfit, locker, busy, onWear, onDelete }: OutfitRowP
       >
         <span className="outfit-pictures muted">
           {items.slice(0, PICTURES).map(({ id, preview }) => (
-            <img key={id} src={preview} alt="" />
+            <Picture key={id} src={preview} />
           ))}
           {items.length === 0 && "Empty"}
         </span>

@@ -15,7 +15,7 @@ import {
 import { SkinStage, useSkinUrl } from "@/features/stage";
 import { CATEGORIES, CATEGORY_LABELS, emoteOf, tryOn } from "@/features/store";
 import { equippedCosmetics, type Cosmetic, type CosmeticCategory } from "@/service";
-import { Card, classes } from "@/ui";
+import { Card, classes, Picture } from "@/ui";
 import type { ShelfChoice } from "./shelves";
 
 const SLOT_ICONS: Partial<Record<CosmeticCategory, LucideIcon>> = {
@@ -50,7 +50,7 @@ function Slot({ category, item, selected, onClick }: SlotProps) {
       aria-pressed={selected}
       onClick={onClick}
     >
-      {item ? <img src={item.preview} alt="" /> : <Icon size={16} />}
+      <Picture src={item?.preview} fallback={<Icon size={16} />} />
       <span className="ellipsis">{label}</span>
     </button>
   );

@@ -1,3 +1,3 @@
 export { ModpacksTab } from "./ModpacksTab";
 export { useModpacks } from "./useModpacks";
-export { fitsLoader } from "./rules";
+export { fitsLoader, storedName } from "./rules";

@@ -146,6 +146,22 @@ test("an official modpack skips what has no build, and is applied under its stor
   expect(screen.queryByText("Modern")).toBeNull();
 });
 
+test.each([
+  [
+    "Export as a Modrinth modpack",
+    "export_mrpack",
+    "Couldn't export it",
+    "Install this profile's mod loader before exporting a Modrinth pack.",
+  ],
+  ["Import a Modrinth modpack", "import_mrpack", "Couldn't import it", "This pack needs a different mod loader."],
+] as const)("%s says what failed", async (item, command, title, sentence) => {
+  const host = openPage({ mods_list: [mod("zoom")] });
+  host.fail(command, sentence);
+  await press("More");
+  await press(item);
+  await expectToasts([title, sentence]);
+});
+
 test("a mod asked for from elsewhere opens its profile's installed list, scrolled to it, past a filter", async () => {
   Element.prototype.scrollIntoView = vi.fn();
   const many = Array.from({ length: 300 }, (_, index) => mod(`mod-${index}`));

@@ -1,8 +1,9 @@
 import type { PaletteEntry } from "./entries";
+import { Picture } from "@/ui";
 import { KeyCaps } from "./KeyCaps";
 
 function EntryIcon({ icon }: Pick<PaletteEntry, "icon">) {
-  if ("picture" in icon) return <img className="palette-picture" src={icon.picture} alt="" loading="lazy" />;
+  if ("picture" in icon) return <Picture className="palette-picture" src={icon.picture} loading="lazy" />;
   const Icon = icon;
   return <Icon size={16} />;
 }

@@ -1,6 +1,6 @@
 import type { LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
-import { classes } from "@/ui";
+import { classes, Picture } from "@/ui";
 
 /** Bars that dance while music plays. */
 export function LevelBars({ moving }: { moving: boolean }) {
@@ -36,7 +36,7 @@ export function MusicHead(props: MusicHeadProps) {
   return (
     <div className="music-head">
       <div className="music-art" {...data}>
-        {art ? <img src={art} alt="" /> : <Icon size={22} />}
+        <Picture src={art} fallback={<Icon size={22} />} />
       </div>
       <div className="music-text">
         <div className="music-label eyebrow">

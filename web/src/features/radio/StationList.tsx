@@ -1,5 +1,5 @@
 import { Radio } from "lucide-react";
-import { classes } from "@/ui";
+import { classes, Picture } from "@/ui";
 import { sendRadio } from "./player";
 import type { RadioState, Station } from "./types";
 
@@ -13,7 +13,9 @@ function StationButton({ station, lit }: { station: Station; lit: boolean }) {
       aria-pressed={lit}
       onClick={() => sendRadio({ cmd: "play", station: id })}
     >
-      <span className="radio-station-art">{art ? <img src={art} alt="" /> : <Radio size={16} />}</span>
+      <span className="radio-station-art">
+        <Picture src={art} fallback={<Radio size={16} />} />
+      </span>
       <span className="radio-station-text" data-no-i18n>
         <b>{name}</b>
         <small>{genre}</small>

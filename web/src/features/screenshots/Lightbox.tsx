@@ -3,7 +3,7 @@ import { useState } from "react";
 import { orvel, type Screenshot } from "@/bridge";
 import { useShortcutKeys } from "@/lib";
 import { useAction } from "@/state";
-import { Button, IconButton, Modal } from "@/ui";
+import { Button, IconButton, Modal, Picture } from "@/ui";
 import { copyShot, shareShot } from "./actions";
 import { bareName, takenAt } from "./gallery";
 import { RenameField } from "./RenameField";
@@ -48,7 +48,7 @@ export function Lightbox({ shot, gallery }: { shot: Screenshot; gallery: Gallery
   return (
     <Modal label={shot.name} width={WIDTH} className="shots-lightbox" onClose={() => open(undefined)}>
       <div className="shots-stage">
-        <img src={shot.url} alt={shot.name} />
+        <Picture src={shot.url} alt={shot.name} />
         <IconButton icon={ChevronLeft} label="Previous" disabled={!previous} onClick={() => open(previous?.id)} />
         <IconButton icon={ChevronRight} label="Next" disabled={!next} onClick={() => open(next?.id)} />
       </div>

@@ -1,7 +1,7 @@
 import { Check } from "lucide-react";
 import { memo, useState } from "react";
 import type { Screenshot } from "@/bridge";
-import { Badge, classes } from "@/ui";
+import { Badge, classes, Picture } from "@/ui";
 import { takenAt } from "./gallery";
 import { useThumbnail } from "./thumbnails";
 
@@ -28,9 +28,7 @@ export const Tile = memo(function Tile({ shot, delayMs, selected, onPick }: Tile
       data-no-i18n
       onClick={() => onPick(shot.id)}
     >
-      {thumbnail && (
-        <img decoding="async" src={thumbnail} alt="" draggable={false} onLoad={() => setLoaded(thumbnail)} />
-      )}
+      <Picture decoding="async" src={thumbnail} draggable={false} onLoad={() => setLoaded(thumbnail)} />
       {selected !== undefined && (
         <span className="shots-check">{selected && <Check size={14} strokeWidth={3.5} />}</span>
       )}

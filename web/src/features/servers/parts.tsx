@@ -3,7 +3,7 @@ import { Copy, Play, Sparkles } from "lucide-react";
 import { copyText } from "@/lib";
 import { formatCount, type ListedServer } from "@/service";
 import { appStore, go, startGame, toast, useApp } from "@/state";
-import { Badge, Button, StatusDot, type ButtonProps, type Tone } from "@/ui";
+import { Badge, Button, Picture, StatusDot, type ButtonProps, type Tone } from "@/ui";
 import { ifOnline, type Status } from "./listing";
 
 const INITIAL_SHARE = 0.42;
@@ -19,7 +19,7 @@ export function ServerIcon({ server, status, size }: ServerProps & { size: numbe
   const favicon = ifOnline(status)?.favicon;
   return (
     <span className="servers-icon" style={{ width: size, height: size, fontSize: size * INITIAL_SHARE }} aria-hidden>
-      {favicon ? <img src={favicon} alt="" /> : server.name.charAt(0).toUpperCase()}
+      <Picture src={favicon} fallback={server.name.charAt(0).toUpperCase()} />
     </span>
   );
 }
@@ -28,7 +28,7 @@ export function Backdrop({ server, status }: ServerProps) {
   const favicon = ifOnline(status)?.favicon;
   return (
     <div className="servers-backdrop" aria-hidden>
-      {favicon ? <img src={favicon} alt="" /> : server.name.charAt(0).toUpperCase()}
+      <Picture src={favicon} fallback={server.name.charAt(0).toUpperCase()} />
     </div>
   );
 }

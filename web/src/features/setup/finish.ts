@@ -1,6 +1,8 @@
 /** What the wizard writes when the player is done, or skips it. */
 import { orvel, type OfficialModpack, type Settings } from "@/bridge";
 import { setSeasonalDecorations } from "@/features/art";
+import { storedName } from "@/features/modpacks";
+import { ignore } from "@/lib";
 import { appStore, toast } from "@/state";
 import { modsOf } from "./rules";
 
@@ -21,20 +23,24 @@ interface Finish {
   onStep(text: string): void;
 }
 
-async function installMods(version: string, projects: string[], onStep: Finish["onStep"]): Promise<number> {
-  let installed = 0;
+/** The files that each installed project brought; a project without a build for this version is left out. */
+async function installMods(version: string, projects: string[], onStep: Finish["onStep"]) {
+  const installed = new Map<string, string[]>();
   for (const [index, project] of projects.entries()) {
     onStep(`Installing mods · ${index + 1} of ${projects.length}`);
-    // A mod without a build for this version is left out; the others still come.
-    if (
-      await orvel.mods.install(version, project).then(
-        () => true,
-        () => false,
-      )
-    )
-      installed++;
+    const result = await orvel.mods.install(version, project).catch(ignore);
+    if (result) installed.set(project, result.files);
   }
   return installed;
+}
+
+/** Keeps each chosen pack as a modpack, so that the Mods page names the one that is on. */
+async function savePacks(version: string, packs: OfficialModpack[], installed: Map<string, string[]>) {
+  for (const pack of packs) {
+    const files = pack.mods.flatMap((project) => installed.get(project) ?? []);
+    // A pack that cannot be kept still leaves its mods installed.
+    if (files.length > 0) await orvel.mods.setProfile(version, storedName(pack.name), files).catch(ignore);
+  }
 }
 
 /** Rejects, and leaves the wizard open, only when the settings cannot be saved. */
@@ -46,9 +52,10 @@ export async function finishSetup({ version, title, preferences, packs, onStep }
 
   const projects = modsOf(packs);
   const installed = await installMods(version, projects, onStep);
+  await savePacks(version, packs, installed);
   await markSetupDone();
   const body = projects.length
-    ? `${installed} of ${projects.length} mods installed for ${title}. Press Launch when you're ready.`
+    ? `${installed.size} of ${projects.length} mods installed for ${title}. Press Launch when you're ready.`
     : "Press Launch when you're ready.";
   toast("You're all set", body);
 }

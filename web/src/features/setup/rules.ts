@@ -1,7 +1,7 @@
 /** The setup wizard's choices, worked out from what the launcher knows. */
 import type { OfficialModpack, SetupCounts, SetupPartId, VersionEntry } from "@/bridge";
 import { fitsLoader } from "@/features/modpacks";
-import { clamp, GIB, KIB, MB_PER_GB, MIB, versionFamily } from "@/lib";
+import { clamp, entryCaption, GIB, KIB, MB_PER_GB, MIB, versionFamily } from "@/lib";
 
 export const STEPS = [
   { id: "welcome", label: "Welcome" },
@@ -88,11 +88,11 @@ export function shortList(entries: VersionEntry[], chosen: string): VersionEntry
   return [...new Set(picks.filter((entry) => entry !== undefined))];
 }
 
-export function versionCaption(entry: VersionEntry, newest: VersionEntry | undefined): string {
+export function versionCaption(entry: VersionEntry, newest: VersionEntry | undefined): string | undefined {
   if (entry.id === "1.8.9") return "The PvP classic";
   if (entry === newest) return "Newest";
   if (entry.installed) return "Installed";
-  return entry.tag || "Fabric";
+  return entryCaption(entry);
 }
 
 export const packsFor = (packs: OfficialModpack[], loader: string) => packs.filter((pack) => fitsLoader(pack, loader));

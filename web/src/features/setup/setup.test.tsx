@@ -96,9 +96,10 @@ describe("the file import", () => {
   });
 });
 
-test("finishing saves the choices in one go and installs each mod of the chosen packs once", async () => {
+test("finishing saves the choices in one go, installs each mod of the chosen packs once and keeps each pack", async () => {
   const host = openWizard({
-    mods_install: ({ project }) => (project === "sky" ? Promise.reject(new Error("No build.")) : { files: [] }),
+    mods_install: ({ project }) =>
+      project === "sky" ? Promise.reject(new Error("No build.")) : { files: [`${project}.jar`] },
   });
   await reach("Mods");
   // Only the packs for 1.8.9's loader: the one that names another loader is left out.
@@ -113,6 +114,11 @@ test("finishing saves the choices in one go and installs each mod of the chosen 
 
   await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
   expect(host.callsTo("mods_install").map(({ project }) => project)).toEqual(["sodium", "zoom", "sky"]);
+  // The Mods page names the pack that is on by the files it brought.
+  expect(host.callsTo("mods_set_profile")).toEqual([
+    { version: "1.8.9", name: "Speed", files: ["sodium.jar", "zoom.jar"] },
+    { version: "1.8.9", name: "Looks", files: ["zoom.jar"] },
+  ]);
   expect(host.callsTo("settings_set")).toEqual([
     {
       patch: {

@@ -2,7 +2,7 @@ import { Check } from "lucide-react";
 import { openCheckout, useCoins } from "@/features/coins";
 import { serviceApi, type Bundle } from "@/service";
 import { toast, useAction } from "@/state";
-import { Badge, Button, classes, staggerClass } from "@/ui";
+import { Badge, Button, classes, Picture, staggerClass } from "@/ui";
 import { Price } from "./labels";
 import { refreshBelongings } from "./refreshBelongings";
 
@@ -14,7 +14,7 @@ function BundleItem({ name, rarity, preview, owned }: Bundle["items"][number]) {
       className={classes("bundle-item", `r-${rarity}`, owned && "have")}
       title={owned ? `${name} (you have it)` : name}
     >
-      <img src={preview} alt="" loading="lazy" />
+      <Picture src={preview} loading="lazy" />
       {owned && <Check size={14} strokeWidth={3} />}
     </span>
   );

@@ -2,13 +2,16 @@ import { Play, Sparkles } from "lucide-react";
 import { useState } from "react";
 import { readTrailer, type Cosmetic } from "@/service";
 import { useLoad } from "@/state";
-import { Button, Card, Modal } from "@/ui";
+import { usePicture } from "@/lib";
+import { Button, Card, Modal, Picture } from "@/ui";
 
 const COLLECTION = "Orvel Eclipse";
 const PICTURES = 4;
 
 export function CollectionCard({ catalog, onBrowse }: { catalog: Cosmetic[]; onBrowse(collection: string): void }) {
   const trailer = useLoad(readTrailer).data;
+  const eclipsePoster = usePicture(trailer?.eclipsePoster);
+  const poster = usePicture(trailer?.poster);
   const [watching, setWatching] = useState(false);
   const items = catalog.filter(({ collection }) => collection === COLLECTION);
   if (items.length === 0) return null;
@@ -17,9 +20,9 @@ export function CollectionCard({ catalog, onBrowse }: { catalog: Cosmetic[]; onB
     <Card className="store-collection">
       <div className="store-collection-media">
         {trailer?.eclipse ? (
-          <video src={trailer.eclipse} poster={trailer.eclipsePoster} preload="auto" muted loop autoPlay playsInline />
+          <video src={trailer.eclipse} poster={eclipsePoster} preload="auto" muted loop autoPlay playsInline />
         ) : (
-          items.slice(0, PICTURES).map(({ id, preview }) => <img key={id} src={preview} alt="" />)
+          items.slice(0, PICTURES).map(({ id, preview }) => <Picture key={id} src={preview} />)
         )}
       </div>
       <div className="stack">
@@ -46,7 +49,7 @@ export function CollectionCard({ catalog, onBrowse }: { catalog: Cosmetic[]; onB
       </div>
       {watching && trailer && (
         <Modal label={COLLECTION} className="store-trailer" width={1180} onClose={() => setWatching(false)}>
-          <video src={trailer.main || trailer.short} poster={trailer.poster} controls autoPlay playsInline />
+          <video src={trailer.main || trailer.short} poster={poster} controls autoPlay playsInline />
         </Modal>
       )}
     </Card>

@@ -1,7 +1,7 @@
 import { Check } from "lucide-react";
 import type { ComponentProps, ReactNode } from "react";
 import type { Cosmetic } from "@/service";
-import { Badge, classes } from "@/ui";
+import { Badge, classes, Picture } from "@/ui";
 import { AnimatedBadge, PlayerPrice, PlusPill, RarityLabel } from "./labels";
 import "./card.css";
 
@@ -29,7 +29,7 @@ export function CosmeticCard({ c, footer, className, children, ...rest }: Cosmet
   return (
     <button type="button" className={classes("cos-card tile", `r-${c.rarity}`, className)} {...rest}>
       <span className="cos-picture">
-        <img src={c.preview} alt="" loading="lazy" draggable={false} />
+        <Picture src={c.preview} loading="lazy" draggable={false} />
         <span className="cos-badges">
           {c.isNew && <Badge tone="accent">New</Badge>}
           <AnimatedBadge item={c} />

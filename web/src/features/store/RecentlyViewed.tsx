@@ -1,5 +1,6 @@
 import { History } from "lucide-react";
 import type { Cosmetic } from "@/service";
+import { Picture } from "@/ui";
 import { recentlyViewedIds } from "./remembered";
 
 const FEWEST = 2;
@@ -24,7 +25,7 @@ export function RecentlyViewed({ catalog, onOpen }: { catalog: Cosmetic[]; onOpe
             data-no-i18n
             onClick={() => onOpen(item)}
           >
-            <img src={item.preview} alt="" />
+            <Picture src={item.preview} />
             <b className="ellipsis">{item.name}</b>
           </button>
         ))}

@@ -1,15 +1,19 @@
 import { playerHeadUrl } from "@/service";
 import type { NoticeContent } from "@/state";
-import { classes } from "@/ui";
+import { classes, usePictureBackground } from "@/ui";
 import { categoryOf } from "./categories";
 import "./notice.css";
+
+/** A background, since an image that fails to load would show the engine's broken-picture mark. */
+function NoticeHead({ uuid }: { uuid: string }) {
+  return <span className="notice-head" style={usePictureBackground(playerHeadUrl(uuid))} />;
+}
 
 function NoticeIcon({ cat, uuid }: Pick<NoticeContent, "cat" | "uuid">) {
   const { icon: Icon } = categoryOf(cat);
   return (
     <span className={classes("notice-icon", uuid && "with-head")}>
-      {/* A background, since an image that fails to load would show the engine's broken-picture mark. */}
-      {uuid && <span className="notice-head" style={{ backgroundImage: `url("${playerHeadUrl(uuid)}")` }} />}
+      {uuid && <NoticeHead uuid={uuid} />}
       <span className="notice-symbol">
         <Icon size={uuid ? 10 : 17} />
       </span>

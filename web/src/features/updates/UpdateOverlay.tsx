@@ -3,25 +3,29 @@ import { orvel, type UpdaterState } from "@/bridge";
 import { ignore } from "@/lib";
 import { toast } from "@/state";
 import { Button, Emblem, Progress } from "@/ui";
-import { useUpdaterState } from "./useUpdaterState";
+import { coversWindow, useUpdaterState } from "./useUpdaterState";
 import "./updates.css";
+
+/** The native side's words may end without a full stop, when they end with a library's. */
+const asSentence = (text: string) => (/[.!?]$/.test(text) ? text : `${text}.`);
 
 /** A download that ends in a failure takes the overlay away: the player must hear why. */
 function useFailedDownloadReport(update: UpdaterState) {
   const previous = useRef(update.state);
   useEffect(() => {
     if (previous.current === "downloading" && update.state === "error") {
-      toast("Orvel couldn't update", `${update.message} You're still on this version.`, "error");
+      toast("Orvel couldn't update", `${asSentence(update.message)} You're still on this version.`, "error");
     }
     previous.current = update.state;
   }, [update]);
 }
 
-/** Covers the page, below the title bar, during an update that the launcher began while starting. */
+/** Covers the page, below the title bar, during an update that the launcher began while starting. The title bar
+ * keeps only the window's own buttons meanwhile. */
 export function UpdateOverlay() {
   const [update, setUpdate] = useUpdaterState();
   useFailedDownloadReport(update);
-  if ((update.state !== "downloading" && update.state !== "ready") || !update.startup) return null;
+  if (!coversWindow(update)) return null;
 
   const downloading = update.state === "downloading";
   return (

@@ -1,3 +1,3 @@
 export { UpdateOverlay } from "./UpdateOverlay";
 export { UpdatePill } from "./UpdatePill";
-export { useUpdaterState } from "./useUpdaterState";
+export { useStartupUpdate, useUpdaterState } from "./useUpdaterState";

@@ -40,13 +40,19 @@ test("only an update begun at start-up covers the window, and it can be skipped"
   await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
 });
 
-test("a download that fails says so, once the overlay has gone", async () => {
+test.each([
+  ["The download stalled.", "The download stalled."],
+  [
+    "Could not download the update: Transferred a partial file",
+    "Could not download the update: Transferred a partial file.",
+  ],
+])("a download that fails with %j says so, once the overlay has gone", async (message, said) => {
   const download = { state: "downloading", version: "1.0.0", percent: 40, startup: true } as const;
   const host = fakeHost({ update_state: download });
   render(<UpdateOverlay />);
   await screen.findByText("Skip for now");
 
-  act(() => host.emit("orvel-updater-state", { state: "error", message: "The download stalled." }));
+  act(() => host.emit("orvel-updater-state", { state: "error", message }));
   await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
-  expect(shownToasts()).toEqual([["Orvel couldn't update", "The download stalled. You're still on this version."]]);
+  expect(shownToasts()).toEqual([["Orvel couldn't update", `${said} You're still on this version.`]]);
 });

@@ -10,3 +10,15 @@ export function useUpdaterState(): [UpdaterState, (state: UpdaterState) => void]
   useSubscription(orvel.updater.onState, setData);
   return [data, setData];
 }
+
+/** Whether an update that the launcher began while starting covers the window. */
+export function useStartupUpdate(): boolean {
+  const [update] = useUpdaterState();
+  return coversWindow(update);
+}
+
+type Covering = Extract<UpdaterState, { state: "downloading" | "ready" }>;
+
+export function coversWindow(update: UpdaterState): update is Covering {
+  return (update.state === "downloading" || update.state === "ready") && update.startup === true;
+}

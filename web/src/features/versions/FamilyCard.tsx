@@ -9,11 +9,13 @@ interface FamilyCardProps {
   shown: boolean;
   /** It holds the version that the play button starts. */
   selected: boolean;
+  /** Orvel runs on its versions, so the card carries Orvel's emblem. */
+  orvel: boolean;
   onChoose(): void;
   onPlay(): void;
 }
 
-export function FamilyCard({ family, shown, selected, onChoose, onPlay }: FamilyCardProps) {
+export function FamilyCard({ family, shown, selected, orvel, onChoose, onPlay }: FamilyCardProps) {
   const installed = family.entries.some((entry) => entry.installed);
   return (
     <button
@@ -24,7 +26,7 @@ export function FamilyCard({ family, shown, selected, onChoose, onPlay }: Family
       onClick={onChoose}
       onDoubleClick={onPlay}
     >
-      <VersionArt className="family-art" family={family.id} label={family.id} live={shown} />
+      <VersionArt className="family-art" family={family.id} label={family.id} live={shown} emblem={orvel} />
       {selected && (
         <span className="family-selected">
           <Check size={11} strokeWidth={3.5} />

@@ -2,7 +2,7 @@ import { Download, Play, Settings2, Square } from "lucide-react";
 import { vanillaVersionsOf, type VersionEntry } from "@/bridge";
 import { VersionArt } from "@/features/art";
 import { stopGames } from "@/features/launch";
-import { entryTitle } from "@/lib";
+import { entryCaption, entryTitle } from "@/lib";
 import { useApp, useSettings } from "@/state";
 import { Badge, Button, IconButton } from "@/ui";
 import type { Family, Kind } from "./families";
@@ -64,7 +64,7 @@ export function VersionPanel({ kind, family, entry, onChoose, onPlay, onOpenProf
         <div className="eyebrow">Selected version</div>
         <h2 data-no-i18n>{entryTitle(entry)}</h2>
         <div className="inline">
-          <Badge tone="accent">{entry.tag}</Badge>
+          {entryCaption(entry) && <Badge tone="accent">{entryCaption(entry)}</Badge>}
           {isOrvel && <Badge>{CHANNEL_NAMES[entry.channel]}</Badge>}
         </div>
       </header>

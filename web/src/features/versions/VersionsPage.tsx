@@ -67,6 +67,7 @@ export function VersionsPage({ overlay = false, onClose }: VersionsPageProps) {
                 family={listed}
                 shown={listed === family}
                 selected={holds(listed, version)}
+                orvel={kind === "orvel"}
                 onChoose={() => chooseFamily(listed)}
                 onPlay={() => play(entryOf(listed, version))}
               />

@@ -112,3 +112,24 @@ test("families stand newest first, whatever the catalogue's order", () => {
   );
   expect(familiesOf(entries, "orvel").map(({ id }) => id)).toEqual(["26", "1.21", "1.20", "1.16", "1.8", "1.7"]);
 });
+
+test("a version without a caption of its own says its name once", async () => {
+  appStore.setState({ version: "1.21.3" });
+  playableHost().answer({
+    minecraft_versions: ["1.21.4", "1.21.3", "1.8.9"].map((id) => ({ id, installed: false })),
+    orvel_client_versions: ["1.21.3", "1.8.9"],
+  });
+  render(<VersionsPage />);
+  const heading = await screen.findByRole("heading", { name: "Orvel 1.21.3" });
+  expect(heading.parentElement?.textContent).not.toMatch(/1\.21\.3.*Orvel/);
+});
+
+test("only the cards of versions that Orvel runs on carry its emblem", async () => {
+  const { container } = openPage("1.8.9");
+  const emblems = () => container.querySelectorAll(".family-card .art-emblem").length;
+  await button("Orvel 1.21");
+  expect(emblems()).toBe(2);
+  fireEvent.click(screen.getByRole("radio", { name: "Forge" }));
+  await button("Forge 1.21");
+  expect(emblems()).toBe(0);
+});

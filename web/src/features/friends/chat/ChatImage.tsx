@@ -2,7 +2,7 @@ import { useState } from "react";
 import { createPortal } from "react-dom";
 import type { Attachment } from "@/service";
 import { useLoad } from "@/state";
-import { Spinner, useEscape } from "@/ui";
+import { Picture, Spinner, useEscape } from "@/ui";
 import { loadAttachmentImage } from "../store/attachments";
 import type { ChatMessage } from "../store/chatMessage";
 
@@ -24,7 +24,7 @@ function Viewer({ url, onClose }: { url: string; onClose(): void }) {
   useEscape(onClose);
   return createPortal(
     <div className="backdrop chat-viewer" onMouseDown={onClose}>
-      <img src={url} alt="" />
+      <Picture src={url} />
     </div>,
     document.body,
   );
@@ -46,7 +46,7 @@ export function ChatImage({ message: { attachment, localImage, state } }: { mess
         disabled={!url}
         onClick={() => setViewing(true)}
       >
-        {url && <img src={url} alt="" draggable={false} />}
+        <Picture src={url} draggable={false} />
         {!url && (fetched.error === undefined ? <Spinner /> : "Couldn't load the image")}
         {state === "sending" && <span className="chat-uploading">Uploading…</span>}
       </button>

@@ -46,14 +46,14 @@ export function MoreMenu({ library }: { library: ModLibrary }) {
     toast("Shortcut created", `Double-click it on your desktop to open ${label} straight away.`);
   }
 
-  function choose(work: () => Promise<void>) {
+  function choose(work: () => Promise<void>, failure?: string) {
     setOpen(false);
-    library.perform(BUSY_KEY, work);
+    library.perform(BUSY_KEY, work, failure);
   }
 
   const items = [
-    { icon: FileDown, text: "Import a Modrinth modpack", work: importMrpack },
-    { icon: FileUp, text: "Export as a Modrinth modpack", work: exportMrpack },
+    { icon: FileDown, text: "Import a Modrinth modpack", work: importMrpack, failure: "Couldn't import it" },
+    { icon: FileUp, text: "Export as a Modrinth modpack", work: exportMrpack, failure: "Couldn't export it" },
     { icon: Import, text: "Bring mods from another launcher", work: findInstances },
     { icon: ScanSearch, text: "Identify installed mods", work: identify },
     { icon: MonitorUp, text: "Desktop shortcut for this version", work: createShortcut },
@@ -66,8 +66,8 @@ export function MoreMenu({ library }: { library: ModLibrary }) {
   return (
     <>
       <Popover open={open} onClose={() => setOpen(false)} anchor={button}>
-        {items.map(({ icon, text, work }) => (
-          <MenuItem key={text} icon={icon} onClick={() => choose(work)}>
+        {items.map(({ icon, text, work, failure }) => (
+          <MenuItem key={text} icon={icon} onClick={() => choose(work, failure)}>
             {text}
           </MenuItem>
         ))}
