@@ -63,8 +63,8 @@ struct HttpOptions {
   // Of each exchange as a whole, and of connecting. Zero is no limit.
   Duration timeout = 0ms;
   Duration connect_timeout = 30s;
-  // An exchange fails once fewer than `stall_bytes` have arrived within a `stall_timeout`, so that a server which
-  // falls silent, or sends a byte now and then, cannot hold it up. Zero is no limit.
+  // An exchange fails once fewer than `stall_bytes` have arrived within the last `stall_timeout`, so that a server
+  // which falls silent, or sends a byte now and then, cannot hold it up. Zero is no limit.
   Duration stall_timeout = 0ms;
   uint64_t stall_bytes = 1;
   // Measures the stall and, besides the system's clock, the whole exchange.

@@ -7,6 +7,7 @@
 
 #include "base/scope_exit.h"
 #include "base/text.h"
+#include "io/stall_meter.h"
 #include "platform/folders.h"
 
 namespace orvel {
@@ -158,7 +159,7 @@ class Transfer {
       int count = 0;
       if (const auto code = curl_multi_perform(multi, &count); code != CURLM_OK) throw Error(curl_multi_strerror(code));
       if (const auto* done = curl_multi_info_read(multi, &count)) return done->data.result;
-      if (is_stalled() || is_overdue()) return CURLE_OPERATION_TIMEDOUT;
+      if (stall_.is_stalled(clock_.now()) || is_overdue()) return CURLE_OPERATION_TIMEDOUT;
       curl_multi_poll(multi, nullptr, 0, POLL_MS, nullptr);
     }
     throw Error(std::errc::operation_canceled, "the request was cancelled");
@@ -169,21 +170,13 @@ class Transfer {
     return options_.clock && options_.timeout > 0ms && clock_.since(started_) > options_.timeout;
   }
 
-  bool is_stalled() {
-    if (options_.stall_timeout <= 0ms || clock_.since(window_start_) <= options_.stall_timeout) return false;
-    if (window_bytes_ < options_.stall_bytes) return true;
-    window_start_ = clock_.now();
-    window_bytes_ = 0;
-    return false;
-  }
-
   // An exception must not pass through curl's C frames.
   template <void (Transfer::*Take)(std::string_view)>
   static size_t callback(char* bytes, size_t, size_t count, void* transfer) {
     auto& self = *static_cast<Transfer*>(transfer);
     try {
       (self.*Take)({bytes, count});
-      self.window_bytes_ += count;
+      self.stall_.arrived(count, self.clock_.now());
       return count;
     } catch (...) {
       self.failure_ = std::current_exception();
@@ -220,9 +213,7 @@ class Transfer {
   SystemClock system_clock_;
   const Clock& clock_ = options_.clock ? *options_.clock : system_clock_;
   const Instant started_ = clock_.now();
-  // What arrived since the stall's measure began.
-  Instant window_start_ = started_;
-  uint64_t window_bytes_ = 0;
+  StallMeter stall_{options_.stall_timeout, options_.stall_bytes, started_};
   HttpResponse response_;
   std::exception_ptr failure_;
 };

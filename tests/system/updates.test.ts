@@ -131,6 +131,32 @@ test("a package that is not the publisher's is never kept", async () => {
   expectUntouched();
 });
 
+test("a package whose server stops sending fails once its stall time has passed since the last bytes", async () => {
+  const { launcher, sandbox, publish, packagesOnDisk } = await startInstalled();
+  const { url } = publish("2.0.1");
+  sandbox.script(url, { stallAfter: 4096 });
+  const before = launcher.events(STATE_EVENT).length;
+  const check = launcher.call("update_check");
+  const downloading = () =>
+    launcher
+      .events<State>(STATE_EVENT)
+      .slice(before)
+      .filter(({ state }) => state === "downloading");
+  // The state's first percent, and then the one of the first bytes.
+  await waitFor("the first bytes", () => downloading().length === 2);
+
+  // The measure runs from the last bytes, not in spans from the start, which once let a stall last nearly twice as long.
+  launcher.send({ advance: 61_000 });
+  const failed = () =>
+    launcher.events<State & { message?: string }>(STATE_EVENT).find(({ state }) => state === "error");
+  expect(await waitFor("the download to fail", failed, 5000)).toEqual({
+    state: "error",
+    message: "Could not download the update: the request timed out",
+  });
+  expect(await check).toMatchObject({ state: "error" });
+  expect(packagesOnDisk()).toEqual([]);
+});
+
 test("a package that does not start here is dropped, and a later honest release installs", async () => {
   const { launcher, executable, publish, expectUntouched } = await startInstalled();
   publish("2.0.1", { line: "echo 2.0.0" });
