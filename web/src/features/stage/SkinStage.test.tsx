@@ -68,7 +68,7 @@ it("with motion reduced, stands still and draws once for each change", async () 
   document.documentElement.classList.add("reduce-motion");
   const viewer = standInViewer();
   const { rerender } = render(<SkinStage skin="skin.png" spin={15} />);
-  await vi.waitFor(() => expect(loadImage).toHaveBeenCalled());
+  await vi.waitFor(() => expect(viewer.loadSkin).toHaveBeenCalled());
   paint(3);
   expect(viewer).toMatchObject({ autoRotate: false, animation: null });
   const settled = drawn(viewer);
@@ -148,4 +148,35 @@ it("shows the skin asked for last, even when an earlier one fails later", async 
   fail();
   await vi.waitFor(() => expect(viewer.loadSkin).toHaveBeenCalledOnce());
   expect(viewer.resetSkin).not.toHaveBeenCalled();
+});
+
+it.each([
+  ["wearing the cape once it has arrived", true],
+  ["without the cape once it has failed to load", false],
+])("holds the player until its cape has settled, then shows it %s", async (_, arrives) => {
+  const viewer = standInViewer();
+  const cube = { origin: [0, 0, 0], size: [10, 16, 1], uv: [0, 0] };
+  const cape = { texture: { width: 64, height: 32 }, parts: [{ name: "hem", pivot: [0, 0, 0], cubes: [cube] }] };
+  vi.stubGlobal(
+    "fetch",
+    vi.fn(async () => Response.json(cape)),
+  );
+  let settle = () => {};
+  const texture = new Promise<HTMLImageElement>((resolve, reject) => {
+    settle = () => (arrives ? resolve(new Image()) : reject(new Error("offline")));
+  });
+  vi.mocked(loadImage)
+    .mockClear()
+    .mockImplementation(async (address) => (address === "cape.png" ? texture : new Image()));
+  const capeOn = () => viewer.playerObject.getObjectsByProperty("name", "hem").length > 0;
+  const shownWithCape: boolean[] = [];
+  vi.mocked(viewer.loadSkin).mockImplementation(() => void shownWithCape.push(capeOn()));
+
+  render(<SkinStage skin="skin.png" cosmetics={[{ id: "dusk-cape", model: "cape.json", texture: "cape.png" }]} />);
+  await vi.waitFor(() => expect(loadImage).toHaveBeenCalledTimes(2));
+  // The skin has long arrived; the cape's texture has not.
+  await new Promise((later) => setTimeout(later, 20));
+  expect(viewer.loadSkin).not.toHaveBeenCalled();
+  settle();
+  await vi.waitFor(() => expect(shownWithCape).toEqual([arrives]));
 });

@@ -52,11 +52,15 @@ export class Stage {
     this.clock.setActive(isPageActive());
   }
 
-  /** A skin that cannot be loaded hides the player. Of overlapping loads, the one asked for last wins. */
+  /**
+   * A skin that cannot be loaded hides the player. Of overlapping loads, the one asked for last wins. The skin waits
+   * for the cosmetics on their way, so that the player never shows without what it wears.
+   */
   async showSkin(address: string): Promise<void> {
     this.wantedSkin = address;
     try {
       const image = await loadImage(address);
+      await this.outfit.arrived();
       if (this.wantedSkin === address) this.viewer.loadSkin(image);
     } catch {
       if (this.wantedSkin === address) this.viewer.resetSkin();

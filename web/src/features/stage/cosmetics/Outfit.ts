@@ -21,7 +21,8 @@ const shelfKey = ({ id, model, texture }: WornCosmetic) => `${id}\n${model}\n${t
  */
 export class Outfit {
   private readonly loaded = new Map<string, { model: CosmeticModel; key: string }>();
-  private readonly loading = new Set<string>();
+  /** Each cosmetic on its way, by id: settles once it has arrived or failed. */
+  private readonly loading = new Map<string, Promise<void>>();
   private readonly shelf = new Map<string, CosmeticModel>();
   /** Keys of cosmetics that may be worn later, and those of them built but never drawn. */
   private readonly expected = new Set<string>();
@@ -42,8 +43,14 @@ export class Outfit {
       this.shelve(model, key);
     }
     for (const cosmetic of cosmetics) {
-      if (!this.takeFromShelf(cosmetic)) void this.load(cosmetic);
+      if (!this.takeFromShelf(cosmetic)) this.load(cosmetic);
     }
+  }
+
+  /** Settles once every cosmetic asked to be worn is on the player, or has failed to load. */
+  async arrived(): Promise<void> {
+    const coming = [...this.wanted].flatMap((id) => this.loading.get(id) ?? []);
+    await Promise.all(coming);
   }
 
   /**
@@ -55,7 +62,7 @@ export class Outfit {
       const key = shelfKey(cosmetic);
       if (this.expected.has(key) || this.shelf.has(key)) continue;
       this.expected.add(key);
-      void this.load(cosmetic);
+      this.load(cosmetic);
     }
   }
 
@@ -111,10 +118,14 @@ export class Outfit {
     return true;
   }
 
-  private async load(cosmetic: WornCosmetic): Promise<void> {
+  private load(cosmetic: WornCosmetic): void {
     const { id, model, texture } = cosmetic;
     if (!model || !texture || this.loaded.has(id) || this.loading.has(id)) return;
-    this.loading.add(id);
+    this.loading.set(id, this.build(cosmetic, model, texture));
+  }
+
+  private async build(cosmetic: WornCosmetic, model: string, texture: string): Promise<void> {
+    const { id } = cosmetic;
     // A cosmetic that cannot be loaded is left out, and tried again at the next change.
     const built = await loadCosmeticModel(this.viewer, id, model, texture).catch(() => null);
     this.loading.delete(id);
