@@ -1,4 +1,5 @@
-// Listing a profile's mods, against running `unzip -p` on each jar's descriptor.
+// Listing a profile's mods, against running `unzip -p` on each jar's descriptor; and what the page pays to keep the
+// list fresh: the size of the list's answer, and the fingerprint that it asks for every 1.2 s.
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import { putFile } from "../sandbox/desktop/home";
@@ -8,6 +9,11 @@ import { compare, timed } from "./measure";
 
 const USUAL = 300;
 const HUGE = 1000;
+const TEN_TIMES = 3000;
+/** What a mod may add to the list's answer, beside its texts: an icon costs a short address, not its picture. */
+const BYTES_A_MOD = 600;
+/** Of the 1.2 s between two asks, a tenth of a percent of a core, the call's own way there and back included. */
+const SIGNATURE_BUDGET_MS = 1.2;
 /** Most mods are small and a few are large; opening a jar costs by its number of entries. */
 const CLASS_COUNTS = [15, 30, 40, 60, 80, 120, 160, 250, 400, 850];
 const UNZIP_EACH = `for jar in fabric-*.jar; do unzip -p "$jar" fabric.mod.json; done
@@ -18,11 +24,11 @@ const profileOf = (count: number) => `mods-${count}`;
 const modsDir = (count: number) => join(launcher.home.gameDir, "instances", profileOf(count), "mods");
 
 function installMods() {
-  for (let index = 0; index < HUGE; index++) {
+  for (let index = 0; index < TEN_TIMES; index++) {
     const loader = index % 3 ? "fabric" : "forge";
     const classes = CLASS_COUNTS[index % CLASS_COUNTS.length];
     const jar = modJar({ id: `mod${index}`, loader, classes, description: "Adds things. ".repeat(12) });
-    for (const count of [USUAL, HUGE].filter((size) => index < size)) {
+    for (const count of [USUAL, HUGE, TEN_TIMES].filter((size) => index < size)) {
       putFile(join(modsDir(count), `${loader}-${index}.jar`), jar);
     }
   }
@@ -35,8 +41,42 @@ function timeListing(count: number): Promise<number> {
   });
 }
 
+const answerBytes = async (count: number) =>
+  Buffer.byteLength(JSON.stringify(await launcher.call("mods_list", { version: profileOf(count) })));
+
+const timeSignature = (count: number) => timed(() => launcher.call("mods_signature", { version: profileOf(count) }));
+
+async function answerSizes() {
+  for (const count of [USUAL, TEN_TIMES]) {
+    await compare({
+      name: `The list's answer at ${count} mods`,
+      ours: () => answerBytes(count),
+      referenceName: `${BYTES_A_MOD} bytes a mod`,
+      reference: async () => count * BYTES_A_MOD,
+      goal: 1,
+      unit: "bytes",
+      rounds: 1,
+    });
+  }
+}
+
+async function signatureTimes() {
+  for (const count of [USUAL, TEN_TIMES]) {
+    await compare({
+      name: `The folder's fingerprint at ${count} mods`,
+      ours: () => timeSignature(count),
+      referenceName: `a budget of ${SIGNATURE_BUDGET_MS} ms`,
+      reference: async () => SIGNATURE_BUDGET_MS,
+      goal: 1,
+      rounds: 21,
+    });
+  }
+}
+
 try {
   installMods();
+  await answerSizes();
+  await signatureTimes();
   await compare({
     name: `Listing ${USUAL} mods`,
     ours: () => timeListing(USUAL),

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "config/identity.h"
 #include "config/window.h"
+#include "mods/mod_icons.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
 #include "platform/time_zone.h"
@@ -46,11 +47,16 @@ DialogKind page_chooser_kind(const std::string& kind) {
   return {.name = kind, .usual = UsualFolder::downloads};
 }
 
+WebResource local_file(const AppHandle& app, const std::string& path) {
+  if (auto icon = mod_icon_resource(app.mod_icons, path)) return std::move(*icon);
+  return local_asset(app.assets, path);
+}
+
 PageHandlers page_handlers(Launcher& launcher) {
   return {
       .take_call = [&](Json call) { launcher.commands().dispatch(std::move(call)); },
       .page_file = [](const std::string& path) { return embedded_asset(embedded_pages(), path); },
-      .local_file = [&](const std::string& path) { return local_asset(launcher.app().assets, path); },
+      .local_file = [&](const std::string& path) { return local_file(launcher.app(), path); },
       .resized = [&] { launcher.app().emit("window-resized", Json()); },
       .chooser_folder = [&](const std::string& kind) { return dialog_start(launcher.app(), page_chooser_kind(kind)); },
       .chosen_in_chooser =

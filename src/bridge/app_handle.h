@@ -16,6 +16,8 @@ struct AppHandle {
   Clock& clock;
   PageLink pages;
   AssetScope assets;
+  // The jars whose icons the pages may load. Every reading of a mod list allows its own, on a handle held const.
+  mutable AssetScope mod_icons;
   Tasks tasks;
 
   void emit(std::string_view event, const auto& payload) const { pages.emit(event, payload); }

@@ -23,7 +23,9 @@ void register_list_commands(Dispatcher& commands, AppHandle& app) {
   commands.in_place("mods_add_files", {"version", "files"}, [&](Text version, std::vector<IncomingModFile> files) {
     return mods_add_files(app, version, std::move(files));
   });
-  commands.task("mods_signature", {"version"}, [&](Text version) { return mods_signature(app, version); });
+  commands.task("mods_signature", {"version"}, [&app, signatures = std::make_shared<ModsSignatures>()](Text version) {
+    return signatures->of(app, version);
+  });
   commands.task("mods_dependents", {"version", "file"},
                 [&](Text version, Text file) { return mods_dependents(app, version, file); });
 }

@@ -6,7 +6,6 @@
 #include "base/text.h"
 #include "base/unicode.h"
 #include "io/picture_size.h"
-#include "io/png.h"
 
 namespace orvel {
 namespace {
@@ -59,7 +58,7 @@ std::optional<std::string> read_jar_icon(ZipReader& jar, std::string_view path) 
   if (name.empty() || is_one_of("..", split(name, '/'))) return std::nullopt;
   const auto bytes = read_zip_entry_capped(jar, name, JAR_SIDE_FILE_CAP);
   if (!bytes || !is_showable_picture(*bytes)) return std::nullopt;
-  return png_data_url(*bytes);
+  return bytes;
 }
 
 Json parse_json_descriptor(std::string_view text) {

@@ -25,7 +25,7 @@ std::optional<std::string> read_zip_entry_capped(ZipReader& archive, std::string
 // The manifest's "Implementation-Version"; empty when there is none.
 std::string read_manifest_version(ZipReader& jar);
 
-// The picture at `path` as a data URL.
+// The bytes of the picture at `path`, when the pages may be given it.
 std::optional<std::string> read_jar_icon(ZipReader& jar, std::string_view path);
 
 // A descriptor as a generic document; null when the text is not valid. TOML's dates and times become null.

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "base/unicode.h"
 #include "io/files.h"
+#include "mods/mod_icons.h"
 #include "mods/mod_metadata.h"
 #include "profiles/profile_folders.h"
 
@@ -30,10 +31,16 @@ ModMeta listed_metadata(const Path& jar, const std::string& base_name, ModLoader
   return std::move(*meta);
 }
 
-ModEntry mod_entry_from_file(const Path& jar, uint64_t size, ModLoader profile_loader, const ModsFile& contents) {
-  const auto file = utf8_lossy(jar.filename().string());
+struct ListedJar {
+  Path path;
+  EntryInfo info;
+};
+
+ModEntry mod_entry_from_file(const ListedJar& jar, ModLoader profile_loader, const ModsFile& contents,
+                             AssetScope* icons) {
+  const auto file = utf8_lossy(jar.path.filename().string());
   const std::string base_name(strip_disabled_suffix(file));
-  auto meta = listed_metadata(jar, base_name, profile_loader);
+  auto meta = listed_metadata(jar.path, base_name, profile_loader);
   ModEntry mod{.file = file,
                .id = std::move(meta.id),
                .name = std::move(meta.name),
@@ -41,9 +48,9 @@ ModEntry mod_entry_from_file(const Path& jar, uint64_t size, ModLoader profile_l
                .description = std::move(meta.description),
                .authors = std::move(meta.authors),
                .enabled = is_enabled_name(file),
-               .size = size,
-               .icon = std::move(meta.icon),
-               .path = jar};
+               .size = jar.info.size,
+               .path = jar.path};
+  if (meta.icon && icons) mod.icon = mod_icon_address(*icons, jar.path, jar.info.size, jar.info.modified_ns);
   if (const auto source = contents.sources.find(base_name); source != contents.sources.end()) {
     mod.project = source->second.project;
     if (!mod.icon) mod.icon = source->second.icon;
@@ -53,7 +60,7 @@ ModEntry mod_entry_from_file(const Path& jar, uint64_t size, ModLoader profile_l
 
 }  // namespace
 
-ModList scan_mods(const Path& mods_dir, std::string_view profile, const ModsFile& contents) {
+ModList scan_mods(const Path& mods_dir, std::string_view profile, const ModsFile& contents, AssetScope* icons) {
   const auto names =
       with_context(fmt::format("Could not list mods in {}", mods_dir), [&] { return list_names(mods_dir); });
   ModList mods;
@@ -62,7 +69,7 @@ ModList scan_mods(const Path& mods_dir, std::string_view profile, const ModsFile
     const auto jar = mods_dir / name;
     const auto info = with_context("Could not read a mod entry", [&] { return inspect_entry(jar); });
     if (!info || !info->is_file()) continue;
-    mods.push_back(mod_entry_from_file(jar, info->size, mod_profile_loader(profile), contents));
+    mods.push_back(mod_entry_from_file({jar, *info}, mod_profile_loader(profile), contents, icons));
   }
   std::ranges::stable_sort(mods, compare_names_ci, &ModEntry::name);
   return mods;
@@ -70,7 +77,7 @@ ModList scan_mods(const Path& mods_dir, std::string_view profile, const ModsFile
 
 ModList list_mods(const AppHandle& app, std::string_view profile) {
   const auto mods_dir = instance_mods_dir(app, profile);
-  return scan_mods(mods_dir, profile, read_mod_profiles(mods_dir));
+  return scan_mods(mods_dir, profile, read_mod_profiles(mods_dir), &app.mod_icons);
 }
 
 BaseNames enabled_base_names(const ModList& mods) {

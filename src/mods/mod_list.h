@@ -20,6 +20,7 @@ struct ModEntry {
   std::vector<std::string> authors;
   bool enabled = false;
   uint64_t size = 0;
+  // An address: of the jar's own icon, or of the one that its source names.
   std::optional<std::string> icon;
   // On Modrinth.
   std::optional<std::string> project;
@@ -46,7 +47,9 @@ using ModList = std::vector<ModEntry>;
 using BaseNames = std::set<std::string>;
 
 // Both are sorted by display name, and leave out the in-game client.
-ModList scan_mods(const Path& mods_dir, std::string_view profile, const ModsFile& contents);
+// With `icons`, a jar's own icon is given as an address that it allows; without, only the icons of the sources are.
+ModList scan_mods(const Path& mods_dir, std::string_view profile, const ModsFile& contents,
+                  AssetScope* icons = nullptr);
 ModList list_mods(const AppHandle& app, std::string_view profile);
 
 BaseNames enabled_base_names(const ModList& mods);

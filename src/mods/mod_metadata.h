@@ -24,7 +24,7 @@ struct ModMeta {
   std::string version;
   std::string description;
   std::vector<std::string> authors;
-  // A data URL.
+  // The bytes of a picture that the pages may be given.
   std::optional<std::string> icon;
   ModLoader loader{};
 };

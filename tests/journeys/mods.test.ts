@@ -37,6 +37,12 @@ test("a mod is found, installed with its dependency, switched off and removed; o
 
   putFile(inProfile("mods/copied.jar"), modJar({ id: "copied" }));
   await app.find("1 of 2 on");
+  const iconShown = () =>
+    app.execute(() => [...document.images].some(({ src, naturalWidth }) => src.includes("copied.jar") && naturalWidth));
+  await waitFor("the copied mod's icon", iconShown);
+  // Rewritten in place, as a copy over it does.
+  putFile(inProfile("mods/copied.jar"), modJar({ id: "copied", name: "Copied Again" }));
+  await app.find("Copied Again");
 
   const dropped = putFile(app.home.path("dropped.jar"), modJar({ id: "dropped" }));
   await dropFiles(app, [dropped], () => app.has("Drop to add to"));

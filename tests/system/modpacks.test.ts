@@ -166,7 +166,9 @@ test("an exported pack imports into an empty profile with the same mods", async 
 
   rmSync(profileDir, { recursive: true });
   choose();
-  expect((await call<PackImportResult>("import_mrpack")).mods).toEqual(enabled);
+  // An icon's address names its jar's time, which a new copy of the jar does not keep.
+  const iconsShown = (mods: ModEntry[]) => mods.map((mod) => ({ ...mod, icon: Boolean(mod.icon) }));
+  expect(iconsShown((await call<PackImportResult>("import_mrpack")).mods)).toEqual(iconsShown(enabled));
 });
 
 test("an export asks in batches, and holds every jar when Modrinth is down", async () => {

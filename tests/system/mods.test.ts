@@ -1,7 +1,7 @@
-import { readdirSync, readFileSync, rmSync, statSync, symlinkSync } from "node:fs";
+import { readdirSync, readFileSync, rmSync, symlinkSync, utimesSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect, test } from "vitest";
-import { modIcon, modJar, type ModJar } from "../../sandbox/make/mod-jar";
+import { modJar, type ModJar } from "../../sandbox/make/mod-jar";
 import type { BisectStatus, LauncherInstance, ModAddResult, ModEntry } from "../../web/src/bridge/types/mods";
 import { putFile, startLauncher } from "../support";
 
@@ -25,7 +25,7 @@ test.each([
   const details = { id: "lamps", name: "Lamps", version: "2.1", description: "Warm light.", authors: ["Ada", "Bo"] };
   const jar = modJar({ ...details, loader });
   const files = [{ name: "lamps.jar", size: jar.length, dataBase64: jar.toString("base64") }];
-  const icon = `data:image/png;base64,${modIcon("lamps").toString("base64")}`;
+  const icon = expect.stringMatching(/^asset:\/\/localhost\/mod-icon\//);
   expect(await launcher.call("mods_add_files", { version: profile, files })).toEqual({
     added: ["lamps.jar"],
     rejected: [],
@@ -80,13 +80,16 @@ test("a mod's dependents and the folder's fingerprint", async () => {
     { file: "maps.jar", name: "Tiny Maps" },
     { file: "atlas.jar", name: "atlas" },
   ]);
+  const before = await launcher.call<string>("mods_signature", { version });
   await launcher.call("mods_toggle", { version, file: "atlas.jar", enabled: false });
-  const fingerprint = (name: string) => {
-    const { size, mtimeNs } = statSync(join(modsDir, name), { bigint: true });
-    return [name, Number(size), Number(mtimeNs)];
-  };
-  const names = ["atlas.jar.disabled", "core.jar", "maps.jar"];
-  expect(await launcher.call("mods_signature", { version })).toEqual(names.map(fingerprint));
+  const after = await launcher.call<string>("mods_signature", { version });
+  expect(after).toMatch(/^[0-9a-f]{40}$/);
+  expect(after).not.toBe(before);
+  // Written by another program in place, at the same size.
+  const jar = join(modsDir, "core.jar");
+  writeFileSync(jar, readFileSync(jar));
+  utimesSync(jar, new Date(), new Date(Date.now() + 5000));
+  expect(await launcher.call("mods_signature", { version })).not.toBe(after);
 });
 
 test("a diagnostic survives restarts and leaves the culprit off", async () => {

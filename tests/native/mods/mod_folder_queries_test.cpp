@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "base/digest.h"
 #include "mods/mod_dependents.h"
 #include "mods/mod_fit.h"
 #include "mods/modrinth/identify.h"
@@ -24,16 +27,44 @@ TEST_F(ModFolderTest, DependentsAreFoundThroughOtherModsAndCycles) {
   EXPECT_THROW(mods_dependents(app, PROFILE, "gone.jar"), Error);
 }
 
-TEST_F(ModFolderTest, TheSignatureCoversTheModsAndTheModsFileOnly) {
-  EXPECT_TRUE(mods_signature(app, "1.21").empty());
+// A jar rewritten in place keeps its name and size: only its time tells.
+void rewrite_in_place(const Path& file) {
+  put_file(file, "xyz");
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(5));
+}
+
+TEST_F(ModFolderTest, TheSignatureChangesWithTheModsAndTheModsFileOnly) {
+  ModsSignatures signatures;
+  const auto empty = signatures.of(app, "1.21");
+  EXPECT_EQ(empty.size(), SHA1_HEX_DIGITS);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"added", [&] { put_file(mods_dir / "c.jar", "abc"); }},
+      {"removed", [&] { std::filesystem::remove(mods_dir / "c.jar"); }},
+      {"switched off", [&] { std::filesystem::rename(mods_dir / "B.jar", mods_dir / "B.jar.disabled"); }},
+      {"rewritten", [&] { rewrite_in_place(mods_dir / "a.jar.disabled"); }},
+      {"mods file", [&] { rewrite_in_place(mods_dir / ".orvel-mods.json"); }},
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> others = {
+      {"notes", [&] { rewrite_in_place(mods_dir / "notes.txt"); }},
+      {"inner", [&] { rewrite_in_place(mods_dir / "folder.jar/inner.jar"); }},
+      {"link", [&] { make_symbolic_link(mods_dir / "other.jar", mods_dir / "B.jar.disabled"); }},
+  };
   for (const auto* name : {"a.jar.disabled", "B.jar", ".orvel-mods.json", "notes.txt", "folder.jar/inner.jar"})
     put_file(mods_dir / name, "abc");
   make_symbolic_link(mods_dir / "link.jar", mods_dir / "B.jar");
-
-  std::vector<FileSignature> expected;
-  for (const auto* name : {".orvel-mods.json", "B.jar", "a.jar.disabled"})
-    expected.emplace_back(name, 3, inspect_entry(mods_dir / name)->modified_ns);
-  EXPECT_EQ(mods_signature(app, PROFILE), expected);
+  auto before = signatures.of(app, PROFILE);
+  EXPECT_NE(before, empty);
+  for (const auto& [what, change] : changes) {
+    change();
+    const auto after = signatures.of(app, PROFILE);
+    EXPECT_EQ(after, mods_signature(mods_dir)) << what;
+    EXPECT_NE(after, before) << what;
+    before = after;
+  }
+  for (const auto& [what, change] : others) {
+    change();
+    EXPECT_EQ(signatures.of(app, PROFILE), before) << what;
+  }
 }
 
 TEST_F(ModFolderTest, OnlyPlainFilesWithinTheLimitAreHashed) {

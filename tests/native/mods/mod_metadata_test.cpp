@@ -27,8 +27,8 @@ TEST(ModMetadata, ReadsFabric) {
                                    "authors": ["A", 1, {"name": "B"}, {}, "C", "D", "E"]})");
   descriptor["description"] = repeated("é", 301);
   EXPECT_THAT(metadata_of({{FABRIC, descriptor.dump()}, {"a", "no"}, {"b", small_png()}, {"c", "no"}}).value(),
-              testing::FieldsAre("lamps", "lamps", "", repeated("é", 300), Texts{"A", "B", "C", "D"},
-                                 png_data_url(small_png()), ModLoader::fabric));
+              testing::FieldsAre("lamps", "lamps", "", repeated("é", 300), Texts{"A", "B", "C", "D"}, small_png(),
+                                 ModLoader::fabric));
 }
 
 TEST(ModMetadata, ReadsForgeWithTheManifestVersion) {

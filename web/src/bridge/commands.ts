@@ -152,7 +152,8 @@ interface ModCommands {
   mods_updates(args: Version): T.ModUpdate[];
   mods_identify(args: Version): number;
   mods_dependents(args: VersionFile): T.ModDependent[];
-  mods_signature(args: Version): [file: string, size: number, modified: number][];
+  /** A digest of the names, sizes and times of the mods: it differs whenever the folder has changed. */
+  mods_signature(args: Version): string;
   mods_launchers(): T.LauncherInstance[];
   mods_import_launcher(args: Version & { path: string }): T.ModAddResult;
   import_mrpack(args: Version): T.PackImportResult | null;

@@ -90,6 +90,11 @@ export function assetUrl(path: string): string {
   return ASSET_PREFIX + encodeURIComponent(path);
 }
 
+/** Whether the launcher serves this address itself: a local file, or a picture that it reads for the page. */
+export function isAssetUrl(url: string): boolean {
+  return url.startsWith(ASSET_PREFIX);
+}
+
 /** The file behind an `assetUrl`; null for any other address. */
 export function assetPath(url: string): string | null {
   return url.startsWith(ASSET_PREFIX) ? decodeURIComponent(url.slice(ASSET_PREFIX.length)) : null;

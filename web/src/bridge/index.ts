@@ -5,7 +5,7 @@ export { vanillaVersionsOf } from "./game/prepare";
 export { selectedAccountId } from "./groups/accounts";
 export { modBaseName } from "./groups/modpacks";
 export { launchProfilesOf, MAX_PROFILE_NAME_LENGTH, PROFILE_RANGES } from "./groups/profiles";
-export { assetUrl } from "./host";
+export { assetUrl, isAssetUrl } from "./host";
 export { apiRequest, invoke, listen } from "./invoke";
 export { installBridge, orvel } from "./orvel";
 export { connectRealtime, sendRealtime } from "./realtime";

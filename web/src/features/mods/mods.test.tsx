@@ -24,7 +24,7 @@ function hit(project: string) {
 
 function openPage(answers: Parameters<FakeHost["answer"]>[0]) {
   const host = playableHost()
-    .answer({ mods_signature: [], mods_profiles: {}, mods_updates: [], ...answers })
+    .answer({ mods_signature: "", mods_profiles: {}, mods_updates: [], ...answers })
     .serve("GET /api/v1/mods/policy", { blocked: ["xray"], approved: ["legacy-fabric-api"] });
   render(<ModsPage />);
   return host;
@@ -63,8 +63,9 @@ test.each([
 });
 
 test("a mod that is off is updated too, and loses its badge", async () => {
-  const mods = [mod("zoom", { file: "zoom.jar.disabled", enabled: false, project: "P1" })];
-  openPage({
+  const icon = "asset://localhost/mod-icon/10-20/%2Fmods%2Fzoom.jar.disabled";
+  const mods = [mod("zoom", { file: "zoom.jar.disabled", enabled: false, project: "P1", icon })];
+  const host = openPage({
     mods_list: mods,
     mods_updates: [{ file: "zoom.jar", project: "P1" }],
     mods_install: { installed: ["zoom", "core"], mods },
@@ -72,6 +73,8 @@ test("a mod that is off is updated too, and loses its badge", async () => {
   await press("Update");
   await expectToasts(["zoom installed", "Also added what it needs: core."]);
   expect(screen.queryByRole("button", { name: "Update" })).toBeNull();
+  // The old jar's address would outlive it in the mods file.
+  expect(host.callsTo("mods_install")).toEqual([{ version: expect.any(String), project: "P1", icon: null }]);
 });
 
 test("a drop goes to the resource packs only while their tab is open", async () => {

@@ -1,6 +1,6 @@
 import { SearchX } from "lucide-react";
 import { useState } from "react";
-import { modBaseName, orvel, type ModDependent, type ModEntry } from "@/bridge";
+import { isAssetUrl, modBaseName, orvel, type ModDependent, type ModEntry } from "@/bridge";
 import { ContentList, toastRemoved } from "@/features/content";
 import { useStableCallback } from "@/lib";
 import { toast } from "@/state";
@@ -52,8 +52,9 @@ export function ModList({ library, filter }: { library: ModLibrary; filter: stri
       toastRemoved(name);
     }),
   );
+  // A jar's own icon is the launcher's address for that jar, which the updated jar's listing gives afresh.
   const update = useStableCallback(({ project, name, icon }: ModEntry) => {
-    if (project) library.install({ project, title: name, icon });
+    if (project) library.install({ project, title: name, icon: icon && !isAssetUrl(icon) ? icon : null });
   });
 
   const keyOf = rowKeys(mods);
