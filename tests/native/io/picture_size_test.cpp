@@ -7,43 +7,31 @@
 namespace orvel {
 namespace {
 
-// Real encoders make every kind from plain pictures of 300 by 200 pixels.
+// Every kind made by a real encoder, from pictures of 300 by 200 pixels, as the page's tests have them too.
 class PictureSizes : public testing::Test {
  protected:
   PictureSizes() {
-    std::string pixels;
-    for (int pixel = 0; pixel < 300 * 200; ++pixel)
-      pixels += {static_cast<char>(pixel), static_cast<char>(pixel >> 8), '\x40'};
-    put_file(folder / "plain.ppm", "P6\n300 200\n255\n" + pixels);
-    put_file(folder / "grey.ppm", "P6\n300 200\n255\n" + std::string(pixels.size(), '\x80'));
+    const auto made = run_process(shell_command(fmt::format("'{}' .", ENCODED_PICTURES_SCRIPT), folder.path()));
+    EXPECT_EQ(made.exit_code, 0) << made.output;
   }
 
-  std::string encoded(std::string_view line) const {
-    const auto result = run_process(shell_command(std::string(line) + " 2>/dev/null", folder.path()));
-    EXPECT_EQ(result.exit_code, 0) << line;
-    return result.output;
-  }
+  std::string picture(std::string_view name) const { return read_file(folder / name); }
 
   TempDir folder;
 };
 
 TEST_F(PictureSizes, EveryKindSaysItsSize) {
-  const std::string_view lines[] = {
-      "pnmtopng plain.ppm",
-      "pnmtojpeg plain.ppm",
-      "pnmtojpeg --progressive plain.ppm",
-      "pnmtojpeg plain.ppm > plain.jpg; head -c 2 plain.jpg; printf '\\000\\000'; tail -c +3 plain.jpg",
-      "ppmquant 256 plain.ppm | ppmtogif",
-      "cwebp -quiet plain.ppm -o -",
-      "cwebp -quiet -lossless plain.ppm -o -",
-      "img2webp -q 10 plain.ppm grey.ppm -o /dev/stdout",
-  };
-  for (const auto line : lines) {
-    const auto picture = encoded(line);
-    EXPECT_EQ(picture_size(picture), PictureSize(300, 200)) << line;
-    EXPECT_TRUE(is_showable_picture(picture)) << line;
-    EXPECT_FALSE(is_showable_picture(picture.substr(0, 20))) << line;
+  size_t kinds = 0;
+  for (const auto& entry : list_folder_sorted(folder.path())) {
+    if (entry.name.ends_with(".ppm")) continue;
+    ++kinds;
+    const auto bytes = picture(entry.name);
+    EXPECT_EQ(picture_size(bytes), PictureSize(300, 200)) << entry.name;
+    EXPECT_TRUE(is_showable_picture(bytes)) << entry.name;
+    EXPECT_FALSE(is_showable_picture(bytes.substr(0, 20))) << entry.name;
   }
+  // PNG, three of JPEG, GIF and three of WebP.
+  EXPECT_EQ(kinds, 8);
 }
 
 TEST_F(PictureSizes, APictureTooLargeToDecodeIsRefusedFromItsHeader) {
@@ -52,7 +40,7 @@ TEST_F(PictureSizes, APictureTooLargeToDecodeIsRefusedFromItsHeader) {
   EXPECT_FALSE(is_showable_picture(png_declaring_size(20'000, 20'000)));
 
   // A frame placed far outside the screen that the header declares.
-  auto gif = encoded("ppmquant 256 plain.ppm | ppmtogif");
+  auto gif = picture("gif.gif");
   const auto colour_table = 3 * (2 << (gif[10] & 7));
   const auto frame = 13 + colour_table;
   ASSERT_EQ(gif[frame], '\x2c');

@@ -1,6 +1,6 @@
 /// <reference types="node" />
-import { execSync } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, afterEach, beforeAll, expect, test, vi } from "vitest";
@@ -8,32 +8,30 @@ import { MAX_PICTURE_BYTES, showablePicture } from "./outsidePictures";
 import { pictureSize } from "./pictureSize";
 import { isShowablePicture } from "./pictures";
 
-// Real encoders make every kind from plain pictures of 300 by 200 pixels.
-const ENCODERS = [
-  "pnmtopng plain.ppm",
-  "pnmtojpeg plain.ppm",
-  "pnmtojpeg --progressive plain.ppm",
-  "pnmtojpeg plain.ppm > plain.jpg; head -c 2 plain.jpg; printf '\\000\\000'; tail -c +3 plain.jpg",
-  "ppmquant 256 plain.ppm | ppmtogif",
-  "cwebp -quiet plain.ppm -o -",
-  "cwebp -quiet -lossless plain.ppm -o -",
-  "img2webp -q 10 plain.ppm grey.ppm -o moving.webp && cat moving.webp",
+// Every kind made by a real encoder, from pictures of 300 by 200 pixels, as the native tests have them too.
+const ENCODED = [
+  "png.png",
+  "jpeg.jpg",
+  "progressive.jpg",
+  "padded.jpg",
+  "gif.gif",
+  "lossy.webp",
+  "lossless.webp",
+  "moving.webp",
 ];
+// The tests run from the repository's root.
+const SCRIPT = join(process.cwd(), "tests/support/encode-pictures.sh");
 
 let folder = "";
-const encoded = (line: string) => new Uint8Array(execSync(`${line} 2>/dev/null`, { cwd: folder, shell: "/bin/sh" }));
+const encoded = (name: string) => new Uint8Array(readFileSync(join(folder, name)));
 
 beforeAll(() => {
   folder = mkdtempSync(join(tmpdir(), "pictures-"));
-  const pixels = Buffer.alloc(300 * 200 * 3);
-  for (let pixel = 0; pixel < 300 * 200; pixel++) pixels.set([pixel & 0xff, (pixel >> 8) & 0xff, 0x40], pixel * 3);
-  const header = Buffer.from("P6\n300 200\n255\n");
-  writeFileSync(join(folder, "plain.ppm"), Buffer.concat([header, pixels]));
-  writeFileSync(join(folder, "grey.ppm"), Buffer.concat([header, Buffer.alloc(pixels.length, 0x80)]));
+  execFileSync(SCRIPT, [folder]);
 });
 afterAll(() => rmSync(folder, { recursive: true, force: true }));
 
-test.each(ENCODERS)("%s says its size", (line) => {
+test.each(ENCODED)("%s says its size", (line) => {
   const picture = encoded(line);
   expect(pictureSize(picture)).toEqual({ width: 300, height: 200 });
   expect(isShowablePicture(picture)).toBe(true);
@@ -42,7 +40,7 @@ test.each(ENCODERS)("%s says its size", (line) => {
 
 /** A real PNG whose header chunk is made to declare another size. */
 function pngDeclaring(width: number, height: number): Uint8Array {
-  const png = encoded("pnmtopng plain.ppm");
+  const png = encoded("png.png");
   const header = new DataView(png.buffer, png.byteOffset);
   header.setUint32(16, width);
   header.setUint32(20, height);
@@ -51,7 +49,7 @@ function pngDeclaring(width: number, height: number): Uint8Array {
 
 /** A real GIF whose frame is placed far outside the screen that its header declares. */
 function gifWithFrameAt(left: number, top: number): Uint8Array {
-  const gif = encoded("ppmquant 256 plain.ppm | ppmtogif");
+  const gif = encoded("gif.gif");
   const frame = 13 + 3 * (2 << (gif[10]! & 7));
   expect(gif[frame]).toBe(0x2c);
   const place = new DataView(gif.buffer, gif.byteOffset);
@@ -82,7 +80,7 @@ function serving(body: () => Uint8Array | string) {
 }
 
 test.each([
-  ["a picture of a size to show", () => encoded("pnmtopng plain.ppm"), true],
+  ["a picture of a size to show", () => encoded("png.png"), true],
   ["a picture that declares too many pixels", () => pngDeclaring(20_000, 20_000), false],
   ["a file past the bound", () => new Uint8Array(MAX_PICTURE_BYTES + 1), false],
   ["a page of text", () => new TextEncoder().encode("<html>Not found</html>"), false],
