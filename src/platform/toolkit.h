@@ -59,4 +59,8 @@ class Toolkit {
 // Fails when there is no display.
 std::unique_ptr<Toolkit> open_toolkit(const WindowSetup& setup);
 
+// For what the player must hear of before any window opens, or when none will: a start from the desktop has nobody
+// reading its standard error. Needs no display, only the desktop's notification service.
+std::unique_ptr<Notifier> open_notifier(std::string_view identifier, std::string_view product_name);
+
 }  // namespace orvel
