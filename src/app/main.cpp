@@ -101,12 +101,12 @@ int print_version() {
   return EXIT_SUCCESS;
 }
 
-// A start from the desktop has nobody reading its standard error, so the player also gets the reason as a notification.
+// A start from the desktop has nobody reading its standard error, so the player is also told the reason on screen.
 void report_gate_failure(std::string_view reason) {
   log_line(fmt::format("{}: {}", GATE_FAILURE, reason));
   const Notification notice{.title = std::string(GATE_FAILURE), .body = std::string(reason)};
   log_failure("Could not show why Orvel did not start",
-              [&] { open_notifier(config::IDENTIFIER, config::PRODUCT_NAME)->show(notice); });
+              [&] { tell_player_without_window(config::IDENTIFIER, config::PRODUCT_NAME, notice); });
 }
 
 int run(const Arguments& arguments) {

@@ -38,10 +38,19 @@ test("a start in another session, or with no runtime folder, finds the first lau
   mkdirSync(otherData, { mode: 0o700 });
   await expectHandOver(app, "other-data", { ...app.rig.env, XDG_DATA_HOME: otherData });
 
-  // Started from the desktop, nobody reads its standard error: the player gets the same words as a notification.
-  const dunstctl = await startDunst(app);
+  // Started from the desktop, nobody reads its standard error: the player gets the same words on screen. With no
+  // notification service, in a message window that the start waits on.
   const claim = JSON.parse(readFileSync(join(app.home.appDataDir, "instance.lock"), "utf8"));
   rmSync(claim.socket);
+  const unheard = new Program([builtProgram("orvel")], app.rig.env);
+  const message = await waitFor("the message window", () =>
+    app.xdotool("search", "--onlyvisible", "--pid", String(unheard.child.pid)),
+  );
+  await app.xdotool("windowactivate", "--sync", message.trim(), "key", "Return");
+  expect(await unheard.ended).toBe(1);
+  expect(unheard.errorOutput).toContain("Could not connect to the primary Orvel instance: Orvel already runs");
+
+  const dunstctl = await startDunst(app);
   const second = new Program([builtProgram("orvel")], app.rig.env);
   expect(await second.ended).toBe(1);
   const reason = `Orvel already runs with the data folder ${app.home.appDataDir} (process `;

@@ -102,8 +102,4 @@ std::unique_ptr<Toolkit> open_toolkit(const WindowSetup& setup) {
   return std::make_unique<GtkToolkit>(setup);
 }
 
-std::unique_ptr<Notifier> open_notifier(std::string_view identifier, std::string_view product_name) {
-  return std::make_unique<DesktopNotifier>(std::string(identifier), std::string(product_name));
-}
-
 }  // namespace orvel
