@@ -11,13 +11,14 @@ import { putScreenshots } from "./screenshots";
 import { plainScrollFrameMs, scrollFrameMs } from "./scrolling";
 
 const SCREENSHOTS = 500;
-const MODS = 300;
+/** The Mods page is measured at each size in turn, the jars of the next added to the folder that the page watches. */
+const MODS = [300, 3_000] as const;
 const PROFILE = "1.8.9";
 
-function putMods(gameDir: string) {
+function putMods(gameDir: string, from: number, to: number) {
   const folder = join(gameDir, "instances", PROFILE, "mods");
   const description = "Adds things to the game, and a few more. ".repeat(3);
-  for (let index = 0; index < MODS; index++) {
+  for (let index = from; index < to; index++) {
     putFiles(folder, { [`mod-${index}.jar`]: modJar({ id: `mod${index}`, description, authors: ["Someone"] }) });
   }
 }
@@ -32,7 +33,7 @@ const window = await LauncherWindow.open({
   motion: true,
   prepare: ({ home }) => {
     putScreenshots(home.gameDir, PROFILE, SCREENSHOTS);
-    putMods(home.gameDir);
+    putMods(home.gameDir, 0, MODS[0]);
   },
 });
 try {
@@ -51,7 +52,14 @@ try {
   });
 
   await openTab(window, "Mods", ".content-row");
-  await compare({ name: `A frame of scrolling ${MODS} mods`, ours: () => scrollFrameMs(window), ...plain, goal: 1.5 });
+  let put: number = MODS[0];
+  for (const mods of MODS) {
+    putMods(window.home.gameDir, put, mods);
+    put = mods;
+    await window.find(`${mods} of ${mods} on`);
+    const name = `A frame of scrolling ${mods.toLocaleString("en")} mods`;
+    await compare({ name, ours: () => scrollFrameMs(window), ...plain, goal: 1.5 });
+  }
   console.log(`  (${load.stop()})`);
 } finally {
   await window.close();
