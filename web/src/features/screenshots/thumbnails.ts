@@ -45,7 +45,7 @@ function sendWaiting() {
   }
 }
 
-/** Calls `listener` with the address of the small copy; the answer stops that, and takes back an unsent ask. */
+/** Calls `listener` with the address of the small copy. What it answers stops that, and takes back an ask not sent. */
 function askThumbnail(version: string, id: string, fullSize: string, listener: Listener): () => void {
   const known = made.get(version);
   if (known) {
