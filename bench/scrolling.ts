@@ -55,11 +55,12 @@ function showPlainPage(shown: boolean) {
   const column = area?.querySelector<HTMLElement>(".page-column");
   if (!area || !column) throw new Error("There is no page area.");
   area.querySelector(".bench-plain-page")?.remove();
+  // Measured before the column is hidden: a hidden one is 0 pixels tall, and the plain page would be empty.
+  const height = column.scrollHeight;
   column.hidden = shown;
   if (!shown) return;
   const plain = document.createElement("div");
   plain.className = "page-column bench-plain-page";
-  const height = column.scrollHeight;
   area.append(plain);
   while (plain.scrollHeight < height) {
     const section = document.createElement("section");
