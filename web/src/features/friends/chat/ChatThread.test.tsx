@@ -1,4 +1,4 @@
-import { fireEvent, render, screen } from "@testing-library/react";
+import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { expect, test, vi } from "vitest";
 import { MINUTE } from "@/lib";
 import { ChatThread, type ThreadItem } from "./ChatThread";
@@ -7,9 +7,12 @@ const item = (index: number): ThreadItem => ({ key: index, body: `message ${inde
 const thread = (count: number) => Array.from({ length: count }, (_, index) => item(index));
 const bubbles = () => [...document.querySelectorAll(".chat-bubble")].map((bubble) => bubble.textContent);
 
-test("a long chat shows its newest messages at once, and older ones as the view nears them", () => {
+test("a long chat shows its newest messages at once, and older ones as the view nears them", async () => {
   render(<ChatThread emptyText="" items={thread(1000)} />);
-  expect(bubbles()).toHaveLength(150);
+  // The frame that opens it lays out only a few, and the rest of the first share follows it.
+  expect(bubbles()).toHaveLength(40);
+  expect(bubbles().at(-1)).toBe("message 999");
+  await waitFor(() => expect(bubbles()).toHaveLength(150));
   expect(bubbles().at(-1)).toBe("message 999");
   // The one before the first shown is a minute older, so no time goes above it.
   expect(document.querySelectorAll("time")).toHaveLength(0);
