@@ -1,6 +1,6 @@
-import { memo, useLayoutEffect, useRef, useState, type UIEvent } from "react";
+import { memo, useEffect, useLayoutEffect, useRef, useState, type UIEvent } from "react";
 import { formatDate, MINUTE, TIME_OF_DAY, useStableCallback } from "@/lib";
-import { classes, usePaintedSince } from "@/ui";
+import { afterNextPaint, classes } from "@/ui";
 import type { ChatMessage } from "../store/chatMessage";
 import { ChatImage } from "./ChatImage";
 import "./chat.css";
@@ -9,8 +9,8 @@ const TIME_MARK_AFTER_MS = 10 * MINUTE;
 /** The newest items shown at first, and how many more each time the player nears the oldest one shown. */
 const SHOWN_AT_FIRST = 150;
 const SHOWN_MORE = 300;
-/** Laid out in the frame that shows a long chat: more than a screenful, and few enough for that frame to be short. */
-const SHOWN_IN_FIRST_FRAME = 40;
+/** How many of the first share a frame lays out: more than a screenful, and few enough for the frame to be short. */
+const SHOWN_A_FRAME = 40;
 /** How near the oldest shown item, in pixels, the view may come before older ones are shown. */
 const NEAR_OLDEST_PX = 800;
 const STATE_LABELS = { sending: "Sending…", sent: "Sent", delivered: "Delivered", seen: "Seen" };
@@ -103,18 +103,25 @@ const ThreadRow = memo(function ThreadRow({ item, timeMark, isLastOwn, onRetry }
   );
 }, isSameRow);
 
+/** A scroll may have shown more already. */
+const grownFirstShare = (shown: number) =>
+  shown < SHOWN_AT_FIRST ? Math.min(shown + SHOWN_A_FRAME, SHOWN_AT_FIRST) : shown;
+
 /** How many of the newest items to show: more as the view nears the oldest one shown, so a long chat opens at once. */
 function useShownCount(total: number) {
-  const [count, setCount] = useState(SHOWN_AT_FIRST);
-  // Laying out the first share took most of the frame that opens a long chat, so the rest of it follows that frame.
-  const painted = usePaintedSince(total > SHOWN_IN_FIRST_FRAME);
-  const shown = painted ? count : SHOWN_IN_FIRST_FRAME;
+  const [count, setCount] = useState(SHOWN_A_FRAME);
+  // Laying out the whole first share took most of the frame that opens a long chat, so it comes a part a frame.
+  const growing = count < Math.min(total, SHOWN_AT_FIRST);
+  useEffect(() => {
+    if (!growing) return;
+    return afterNextPaint(() => setCount(grownFirstShare));
+  }, [growing, count]);
   // The view stands on its end, so its top is where the oldest items are.
   const onScroll = ({ currentTarget: view }: UIEvent<HTMLDivElement>) => {
     const fromOldest = view.scrollHeight - view.clientHeight - Math.abs(view.scrollTop);
-    if (painted && fromOldest < NEAR_OLDEST_PX && count < total) setCount(count + SHOWN_MORE);
+    if (fromOldest < NEAR_OLDEST_PX && count < total) setCount(Math.max(count, SHOWN_AT_FIRST) + SHOWN_MORE);
   };
-  return { first: Math.max(0, total - shown), onScroll };
+  return { first: Math.max(0, total - count), onScroll };
 }
 
 export function ChatThread({ items, emptyText, typingName, onRetry }: ChatThreadProps) {
