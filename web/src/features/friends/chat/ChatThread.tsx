@@ -1,4 +1,4 @@
-import { memo, useEffect, useLayoutEffect, useRef, useState, type UIEvent } from "react";
+import { memo, useEffect, useLayoutEffect, useRef, useState, type RefObject } from "react";
 import { formatDate, MINUTE, TIME_OF_DAY, useStableCallback } from "@/lib";
 import { afterNextPaint, classes } from "@/ui";
 import type { ChatMessage } from "../store/chatMessage";
@@ -6,11 +6,8 @@ import { ChatImage } from "./ChatImage";
 import "./chat.css";
 
 const TIME_MARK_AFTER_MS = 10 * MINUTE;
-/** The newest items shown at first, and how many more each time the player nears the oldest one shown. */
-const SHOWN_AT_FIRST = 150;
-const SHOWN_MORE = 300;
-/** How many of the first share a frame lays out: more than a screenful, and few enough for the frame to be short. */
-const SHOWN_A_FRAME = 40;
+/** How many more items to show at a time: more than a screenful, and few enough for a short frame. */
+const SHOWN_A_FRAME = 30;
 /** How near the oldest shown item, in pixels, the view may come before older ones are shown. */
 const NEAR_OLDEST_PX = 800;
 const STATE_LABELS = { sending: "Sending…", sent: "Sent", delivered: "Delivered", seen: "Seen" };
@@ -103,32 +100,32 @@ const ThreadRow = memo(function ThreadRow({ item, timeMark, isLastOwn, onRetry }
   );
 }, isSameRow);
 
-/** A scroll may have shown more already. */
-const grownFirstShare = (shown: number) =>
-  shown < SHOWN_AT_FIRST ? Math.min(shown + SHOWN_A_FRAME, SHOWN_AT_FIRST) : shown;
-
-/** How many of the newest items to show: more as the view nears the oldest one shown, so a long chat opens at once. */
-function useShownCount(total: number) {
-  const [count, setCount] = useState(SHOWN_A_FRAME);
-  // Laying out the whole first share took most of the frame that opens a long chat, so it comes a part a frame.
-  const growing = count < Math.min(total, SHOWN_AT_FIRST);
-  useEffect(() => {
-    if (!growing) return;
-    return afterNextPaint(() => setCount(grownFirstShare));
-  }, [growing, count]);
+function nearsOldest(view: HTMLElement): boolean {
   // The view stands on its end, so its top is where the oldest items are.
-  const onScroll = ({ currentTarget: view }: UIEvent<HTMLDivElement>) => {
-    const fromOldest = view.scrollHeight - view.clientHeight - Math.abs(view.scrollTop);
-    if (fromOldest < NEAR_OLDEST_PX && count < total) setCount(Math.max(count, SHOWN_AT_FIRST) + SHOWN_MORE);
-  };
-  return { first: Math.max(0, total - count), onScroll };
+  const fromOldest = view.scrollHeight - view.clientHeight - Math.abs(view.scrollTop);
+  return fromOldest < NEAR_OLDEST_PX;
+}
+
+/**
+ * How many of the newest items to show: a few more after each frame while the view is near the oldest one shown, so
+ * that a long chat opens at once and no frame lays out many.
+ */
+function useShownCount(view: RefObject<HTMLDivElement | null>, total: number) {
+  const [count, setCount] = useState(SHOWN_A_FRAME);
+  const more = count < total;
+  const grow = useStableCallback(() => {
+    if (view.current && nearsOldest(view.current)) setCount((shown) => shown + SHOWN_A_FRAME);
+  });
+  // Not only on scrolls: what is shown may not reach above the view, and a view that does not overflow never scrolls.
+  useEffect(() => (more ? afterNextPaint(grow) : undefined), [more, count, grow]);
+  return { first: Math.max(0, total - count), onScroll: () => more && grow() };
 }
 
 export function ChatThread({ items, emptyText, typingName, onRetry }: ChatThreadProps) {
   const view = useRef<HTMLDivElement>(null);
   const lastOwn = items.findLast((item) => item.mine);
   const retry = useStableCallback((message: ChatMessage) => onRetry?.(message));
-  const { first, onScroll } = useShownCount(items.length);
+  const { first, onScroll } = useShownCount(view, items.length);
   // The count alone would miss new items once the party chat is at its limit.
   const end = [items.length, items.at(-1)?.key, typingName].join();
 
