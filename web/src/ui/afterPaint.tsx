@@ -4,27 +4,19 @@ import { loadedOnUse } from "./loadedOnUse";
 /** Past this, a page that paints nothing (a window started hidden) loads it all the same. */
 const LONGEST_WAIT_MS = 1000;
 
-/** Runs `step` once the page has painted its next frame. Answers a function that calls it off. */
-export function afterNextPaint(step: () => void): () => void {
-  let afterFrame: ReturnType<typeof setTimeout> | undefined;
-  // The task after the frame's callbacks runs once that frame has been painted.
-  const frame = requestAnimationFrame(() => (afterFrame = setTimeout(step)));
-  return () => {
-    cancelAnimationFrame(frame);
-    clearTimeout(afterFrame);
-  };
-}
-
 /** Turns true once the page has painted a frame after the caller mounted, and `ready` was true. */
 export function usePaintedSince(ready = true): boolean {
   const [painted, setPainted] = useState(false);
   useEffect(() => {
     if (!ready || painted) return;
     const show = () => setPainted(true);
-    const cancel = afterNextPaint(show);
+    let afterFrame: ReturnType<typeof setTimeout> | undefined;
+    // The task after the frame's callbacks runs once that frame has been painted.
+    const frame = requestAnimationFrame(() => (afterFrame = setTimeout(show)));
     const fallback = setTimeout(show, LONGEST_WAIT_MS);
     return () => {
-      cancel();
+      cancelAnimationFrame(frame);
+      clearTimeout(afterFrame);
       clearTimeout(fallback);
     };
   }, [ready, painted]);

@@ -1,13 +1,14 @@
-import { memo, useEffect, useLayoutEffect, useRef, useState, type RefObject } from "react";
+import { memo, useLayoutEffect, useRef, useState, type UIEvent } from "react";
 import { formatDate, MINUTE, TIME_OF_DAY, useStableCallback } from "@/lib";
-import { afterNextPaint, classes } from "@/ui";
+import { classes } from "@/ui";
 import type { ChatMessage } from "../store/chatMessage";
 import { ChatImage } from "./ChatImage";
 import "./chat.css";
 
 const TIME_MARK_AFTER_MS = 10 * MINUTE;
-/** How many more items to show at a time: more than a screenful, and few enough for a short frame. */
-const SHOWN_A_FRAME = 30;
+/** The newest items shown at first, and how many more each time the player nears the oldest one shown. */
+const SHOWN_AT_FIRST = 150;
+const SHOWN_MORE = 300;
 /** How near the oldest shown item, in pixels, the view may come before older ones are shown. */
 const NEAR_OLDEST_PX = 800;
 const STATE_LABELS = { sending: "Sending…", sent: "Sent", delivered: "Delivered", seen: "Seen" };
@@ -100,32 +101,22 @@ const ThreadRow = memo(function ThreadRow({ item, timeMark, isLastOwn, onRetry }
   );
 }, isSameRow);
 
-function nearsOldest(view: HTMLElement): boolean {
+/** How many of the newest items to show: more as the view nears the oldest one shown, so a long chat opens at once. */
+function useShownCount(total: number) {
+  const [count, setCount] = useState(SHOWN_AT_FIRST);
   // The view stands on its end, so its top is where the oldest items are.
-  const fromOldest = view.scrollHeight - view.clientHeight - Math.abs(view.scrollTop);
-  return fromOldest < NEAR_OLDEST_PX;
-}
-
-/**
- * How many of the newest items to show: a few more after each frame while the view is near the oldest one shown, so
- * that a long chat opens at once and no frame lays out many.
- */
-function useShownCount(view: RefObject<HTMLDivElement | null>, total: number) {
-  const [count, setCount] = useState(SHOWN_A_FRAME);
-  const more = count < total;
-  const grow = useStableCallback(() => {
-    if (view.current && nearsOldest(view.current)) setCount((shown) => shown + SHOWN_A_FRAME);
-  });
-  // Not only on scrolls: what is shown may not reach above the view, and a view that does not overflow never scrolls.
-  useEffect(() => (more ? afterNextPaint(grow) : undefined), [more, count, grow]);
-  return { first: Math.max(0, total - count), onScroll: () => more && grow() };
+  const onScroll = ({ currentTarget: view }: UIEvent<HTMLDivElement>) => {
+    const fromOldest = view.scrollHeight - view.clientHeight - Math.abs(view.scrollTop);
+    if (fromOldest < NEAR_OLDEST_PX && count < total) setCount(count + SHOWN_MORE);
+  };
+  return { first: Math.max(0, total - count), onScroll };
 }
 
 export function ChatThread({ items, emptyText, typingName, onRetry }: ChatThreadProps) {
   const view = useRef<HTMLDivElement>(null);
   const lastOwn = items.findLast((item) => item.mine);
   const retry = useStableCallback((message: ChatMessage) => onRetry?.(message));
-  const { first, onScroll } = useShownCount(view, items.length);
+  const { first, onScroll } = useShownCount(items.length);
   // The count alone would miss new items once the party chat is at its limit.
   const end = [items.length, items.at(-1)?.key, typingName].join();
 
