@@ -72,4 +72,12 @@ void forget_pending_guest_key(const AppHandle& app, std::string_view name) {
   if (keys.size() != count) write_pending(app, keys);
 }
 
+// The damaged copies go last, since forgetting may set a damaged file aside.
+void forget_removed_guests(const AppHandle& app, const std::vector<std::string>& names) {
+  for (const auto& name : names) {
+    log_failure("Could not forget a removed guest's key", [&] { forget_pending_guest_key(app, name); });
+  }
+  remove_damaged_copies(pending_path(app));
+}
+
 }  // namespace orvel

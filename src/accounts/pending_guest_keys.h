@@ -13,5 +13,8 @@ std::optional<Secret> pending_guest_key(const AppHandle& app, std::string_view n
 void keep_pending_guest_key(const AppHandle& app, std::string_view name, const Secret& key);
 // Once the store holds the key.
 void forget_pending_guest_key(const AppHandle& app, std::string_view name);
+// Once guest accounts of these names were removed from the store: their keys, and every damaged copy of the file,
+// which may hold them too and cannot be read to take out only theirs.
+void forget_removed_guests(const AppHandle& app, const std::vector<std::string>& names);
 
 }  // namespace orvel

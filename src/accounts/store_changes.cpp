@@ -1,5 +1,6 @@
 #include "accounts/store_changes.h"
 
+#include "accounts/pending_guest_keys.h"
 #include "accounts/secrets.h"
 #include "accounts/store.h"
 #include "base/text.h"
@@ -66,6 +67,16 @@ Json& unchanged_entry(Json& document, const AccountSession& session) {
   return *entry;
 }
 
+// Of the guest entries that `chosen` picks; a nameless one counts too, since its key may be kept as well.
+std::vector<std::string> guest_names(const Json::array_t& entries, const std::function<bool(const Json&)>& chosen) {
+  std::vector<std::string> names;
+  for (const auto& entry : entries) {
+    if (!chosen(entry) || text_at(entry, "type") != OFFLINE_ACCOUNT) continue;
+    names.push_back(text_at(entry, "name").value_or(""));
+  }
+  return names;
+}
+
 void apply_profile(Json& entry, const ProfileChange& profile) {
   entry["name"] = profile.name;
   entry.erase("skinUrl");
@@ -99,9 +110,11 @@ AccountList remove_account_entry(const AppHandle& app, const std::string& id, st
   const auto before = read_accounts_text(app);
   auto document = or_fail("The local accounts file is invalid.", [&] { return parse_json(before); });
   auto& entries = entries_of(document, "The local accounts file has no account list.");
-  std::erase_if(entries, [&](const Json& entry) {
+  const auto removed = [&](const Json& entry) {
     return text_at(entry, "id") == id && (!type || text_at(entry, "type") == *type);
-  });
+  };
+  const auto guests = guest_names(entries, removed);
+  std::erase_if(entries, removed);
   if (text_at(document, "activeId") == id && std::ranges::none_of(entries, has_id(id))) {
     document["activeId"] = entries.empty() ? Json() : member(entries.front(), "id");
   }
@@ -109,6 +122,7 @@ AccountList remove_account_entry(const AppHandle& app, const std::string& id, st
   const auto after = pretty_json(document);
   if (const auto path = accounts_path(app); path_exists(path)) write_accounts_file(path, after);
   remove_orphaned_store_copies(app);
+  if (!guests.empty()) forget_removed_guests(app, guests);
   return parse_account_list(after);
 }
 

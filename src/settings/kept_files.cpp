@@ -22,6 +22,12 @@ void tell_player(const AppHandle& app, const Path& file, const Path& aside) {
   attempt([&] { app.desktop.notifier.show({.title = "Orvel kept a damaged file aside", .body = body}); });
 }
 
+// A name that `aside_name` makes for `file`, whatever its time.
+bool is_damaged_copy_of(const Path& file, std::string_view name) {
+  const auto head = fmt::format("{}.damaged-", file.stem().string());
+  return name.size() > head.size() && name.starts_with(head) && name.ends_with(file.extension().string());
+}
+
 }  // namespace
 
 std::optional<std::string> read_kept_text(const AppHandle& app, const Path& file, uint64_t limit) {
@@ -45,6 +51,13 @@ std::optional<Path> set_damaged_file_aside(const AppHandle& app, const Path& fil
     return aside;
   }
   throw Error(std::make_error_code(std::errc::file_exists));
+}
+
+void remove_damaged_copies(const Path& file) {
+  for (const auto& entry : list_folder_sorted(file.parent_path())) {
+    if (!entry.info.is_file() || !is_damaged_copy_of(file, entry.name)) continue;
+    log_failure(fmt::format("Could not remove {}", entry.path), [&] { remove_entry(entry.path); });
+  }
 }
 
 }  // namespace orvel

@@ -17,6 +17,10 @@ std::optional<std::string> read_kept_text(const AppHandle& app, const Path& file
 // file that cannot be moved fails.
 std::optional<Path> set_damaged_file_aside(const AppHandle& app, const Path& file);
 
+// Removes the copies of `file` that `set_damaged_file_aside` made, for a file whose copies hold what must not outlive
+// its owner. What cannot be removed stays, and is logged.
+void remove_damaged_copies(const Path& file);
+
 // What `read` makes of the file's text; nothing when there is none, or when `read` failed on it and it was set aside.
 template <typename Read>
 auto read_kept_file(const AppHandle& app, const Path& file, uint64_t limit, Read&& read)

@@ -75,8 +75,26 @@ test("an update at start leaves only the window's own buttons in the title bar, 
   await app.click({ role: "button", name: "Maximize" });
   await app.click({ role: "button", name: "Maximize" });
 
+  // Neither from the window's button that was clicked last nor from the overlay's own does a key reach the page.
+  const beneath = () =>
+    app.execute(() => {
+      const area = document.querySelector(".page-area");
+      return {
+        dialogs: document.querySelectorAll("[role='dialog']").length,
+        home: document.querySelector(".lp-hero") !== null,
+        scrolls: area ? getComputedStyle(area).overflowY : "",
+      };
+    });
+  await app.press("Control+k", "Control+6", "End");
+  expect(await beneath()).toEqual({ dialogs: 1, home: true, scrolls: "hidden" });
+  await app.execute(() => document.querySelector<HTMLElement>(".update-overlay .btn")?.focus());
+  await app.press("Control+k", "Control+6", "?");
+  expect(await beneath()).toEqual({ dialogs: 1, home: true, scrolls: "hidden" });
+
   breakDownload();
   await app.find("Orvel couldn't update");
   await app.waitUntilGone({ role: "dialog", name: "Updating Orvel" });
   await app.find({ role: "button", text: "Search" });
+  await app.find("Couldn't update");
+  expect(await beneath()).toEqual({ dialogs: 0, home: true, scrolls: "auto" });
 }, 150_000);

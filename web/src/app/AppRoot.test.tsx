@@ -1,5 +1,5 @@
-import { act, render, screen, waitFor } from "@testing-library/react";
-import { beforeEach, describe, expect, onTestFinished, test } from "vitest";
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { beforeEach, describe, expect, onTestFinished, test, vi } from "vitest";
 import { fakeHost, testAccount } from "@/bridge/testing";
 import { friendsStore } from "@/features/friends";
 import { appStore, go, storedAppearance } from "@/state";
@@ -91,6 +91,28 @@ test("the launcher follows the desktop's requests and keeps the badges", async (
   await waitFor(() => expect(screen.getByRole("button", { name: "Friends" }).textContent).toContain("9+"));
   expect(host.callsTo("plugin:window|set_badge_count")).toEqual([{ value: null }, { value: 8 }]);
   expect(host.callsTo("presence_page")).toEqual([{ page: "Getting ready to play" }]);
+});
+
+test("an update at start keeps every key from what it covers, and Home then says that it failed", async () => {
+  Element.prototype.scrollIntoView = vi.fn();
+  const host = hostWithAccounts("a");
+  host.answer({ update_state: { state: "downloading", version: "2.1.0", percent: 40, startup: true } });
+  render(<AppRoot />);
+  await screen.findByText("Launch game");
+  const skip = await screen.findByText("Skip for now");
+  for (const target of [document.body, skip]) {
+    fireEvent.keyDown(target, { key: "k", ctrlKey: true });
+    fireEvent.keyDown(target, { key: "?" });
+    fireEvent.keyDown(target, { key: "6", ctrlKey: true });
+    const dialogs = screen.getAllByRole("dialog").map((dialog) => dialog.getAttribute("aria-label"));
+    expect(dialogs).toEqual(["Updating Orvel"]);
+    expect(appStore.getState().route).toBe("home");
+  }
+
+  act(() => host.emit("orvel-updater-state", { state: "error", message: "The download stalled." }));
+  await screen.findByText("Couldn't update");
+  fireEvent.keyDown(document.body, { key: "k", ctrlKey: true });
+  await screen.findByRole("dialog", { name: "Command palette" });
 });
 
 test("another page starts at its top", async () => {

@@ -20,4 +20,5 @@ export * from "./useCornerCard";
 export * from "./useDismiss";
 export * from "./useEscape";
 export * from "./useFocusTrap";
+export * from "./useWindowCover";
 export * from "./VirtualGrid";

@@ -1,8 +1,9 @@
-import { CircleCheck, Settings2 } from "lucide-react";
+import { Settings2 } from "lucide-react";
 import { LandscapeBackdrop, SeasonChip, SeasonDecorations, Sparks, type Season } from "@/features/art";
 import { PlaytimeButton } from "@/features/playtime";
 import { go } from "@/state";
 import { IconButton } from "@/ui";
+import { LauncherStatus } from "./LauncherStatus";
 import { PlayButton } from "./PlayButton";
 import "./hero.css";
 
@@ -13,10 +14,7 @@ export function Hero({ season }: { season: Season | null }) {
       <Sparks density={24} />
       {season && <SeasonDecorations season={season} />}
       <div className="lp-hero-top">
-        <span className="lp-status">
-          <CircleCheck size={13} color="var(--ok)" />
-          Up to date
-        </span>
+        <LauncherStatus />
         <PlaytimeButton className="lp-status" />
         <IconButton icon={Settings2} size="sm" label="Version and game settings" onClick={() => go("versions")} />
       </div>

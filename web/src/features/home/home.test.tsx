@@ -9,6 +9,7 @@ import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
 import { MaintenanceBanner, MiniMarkdown } from ".";
 import { AnotherGameDialog } from "./AnotherGameDialog";
+import { Hero } from "./Hero";
 import { News } from "./News";
 import { PlayButton } from "./PlayButton";
 
@@ -34,6 +35,19 @@ test.each([
   screen.getByText("Getting the game ready");
   await screen.findByText("Launch game");
   expect(host.callsTo("launch_game")).toMatchObject([{ instanceId: version, server }]);
+});
+
+test("the hero says “Up to date” only while no update failed or waits", async () => {
+  const download = { state: "downloading", version: "2.1.0", percent: 40, startup: true } as const;
+  const host = fakeHost({ update_state: { state: "checking" } });
+  render(<Hero season={null} />);
+  await screen.findByText("Up to date");
+
+  act(() => host.emit("orvel-updater-state", download));
+  await screen.findByText("Update available");
+  act(() => host.emit("orvel-updater-state", { state: "error", message: "The download stalled." }));
+  await screen.findByText("Couldn't update");
+  expect(screen.queryByText("Up to date")).toBeNull();
 });
 
 test("a second game plays under a new nick, which does not become the selected account", async () => {

@@ -2,8 +2,8 @@ import { useEffect, useRef } from "react";
 import { orvel, type UpdaterState } from "@/bridge";
 import { ignore } from "@/lib";
 import { toast } from "@/state";
-import { Button, Emblem, Progress } from "@/ui";
-import { coversWindow, useUpdaterState } from "./useUpdaterState";
+import { Button, Emblem, Progress, useWindowCover } from "@/ui";
+import { coversWindow, useUpdaterState, type Covering } from "./useUpdaterState";
 import "./updates.css";
 
 /** The native side's words may end without a full stop, when they end with a library's. */
@@ -26,10 +26,14 @@ export function UpdateOverlay() {
   const [update, setUpdate] = useUpdaterState();
   useFailedDownloadReport(update);
   if (!coversWindow(update)) return null;
+  return <UpdateCover update={update} onSkip={setUpdate} />;
+}
 
+function UpdateCover({ update, onSkip }: { update: Covering; onSkip(state: UpdaterState): void }) {
+  const cover = useWindowCover();
   const downloading = update.state === "downloading";
   return (
-    <div role="dialog" aria-label="Updating Orvel" className="update-overlay" data-drag-region>
+    <div role="dialog" aria-label="Updating Orvel" className="update-overlay" data-drag-region {...cover}>
       <Emblem size={72} />
       <h1>{downloading ? "Updating Orvel" : "Restarting Orvel"}</h1>
       <span className="update-version" data-no-i18n>{`v${update.version}`}</span>
@@ -43,7 +47,7 @@ export function UpdateOverlay() {
           : "Almost there, Orvel opens again by itself."}
       </p>
       {downloading && (
-        <Button data-no-drag onClick={() => orvel.updater.skip().then(setUpdate, ignore)}>
+        <Button data-no-drag onClick={() => orvel.updater.skip().then(onSkip, ignore)}>
           Skip for now
         </Button>
       )}

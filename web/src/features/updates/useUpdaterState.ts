@@ -17,7 +17,7 @@ export function useStartupUpdate(): boolean {
   return coversWindow(update);
 }
 
-type Covering = Extract<UpdaterState, { state: "downloading" | "ready" }>;
+export type Covering = Extract<UpdaterState, { state: "downloading" | "ready" }>;
 
 export function coversWindow(update: UpdaterState): update is Covering {
   return (update.state === "downloading" || update.state === "ready") && update.startup === true;
