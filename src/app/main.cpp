@@ -18,6 +18,7 @@ namespace orvel {
 namespace {
 
 constexpr int EXIT_FATAL = 101;
+constexpr std::string_view GATE_FAILURE = "Could not connect to the primary Orvel instance";
 
 using Arguments = std::vector<std::string>;
 
@@ -100,6 +101,14 @@ int print_version() {
   return EXIT_SUCCESS;
 }
 
+// A start from the desktop has nobody reading its standard error, so the player is also told the reason on screen.
+void report_gate_failure(std::string_view reason) {
+  log_line(fmt::format("{}: {}", GATE_FAILURE, reason));
+  const Notification notice{.title = std::string(GATE_FAILURE), .body = std::string(reason)};
+  log_failure("Could not show why Orvel did not start",
+              [&] { tell_player_without_window(config::IDENTIFIER, config::PRODUCT_NAME, notice); });
+}
+
 int run(const Arguments& arguments) {
   if (arguments == Arguments{std::string(VERSION_OPTION)}) return print_version();
   const auto folders = known_folders(config::IDENTIFIER);
@@ -107,8 +116,12 @@ int run(const Arguments& arguments) {
 
   SystemClock clock;
   std::optional<PrimaryInstance> later_starts;
-  const auto pass_gate = [&] { later_starts = hand_over_to_primary(folders, clock, link_text(arguments)); };
-  if (!log_failure("Could not connect to the primary Orvel instance", pass_gate)) return EXIT_FAILURE;
+  try {
+    later_starts = hand_over_to_primary(folders, clock, link_text(arguments));
+  } catch (const std::exception& failure) {
+    report_gate_failure(failure.what());
+    return EXIT_FAILURE;
+  }
   if (!later_starts) return EXIT_SUCCESS;
 
   log_failure("Could not run the Orvel Client host", [&] { run_primary(folders, clock, arguments, later_starts); });

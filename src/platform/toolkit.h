@@ -59,4 +59,9 @@ class Toolkit {
 // Fails when there is no display.
 std::unique_ptr<Toolkit> open_toolkit(const WindowSetup& setup);
 
+// For what the player must hear of when no window will open: a start from the desktop has nobody reading its standard
+// error. A desktop notification; where the desktop has no notification service, a message window, and this waits
+// until the player has closed it. Fails when neither can be shown.
+void tell_player_without_window(std::string_view identifier, std::string_view product_name, const Notification& notice);
+
 }  // namespace orvel

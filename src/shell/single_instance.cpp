@@ -1,5 +1,9 @@
 #include "shell/single_instance.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <variant>
+
 #include "base/digest.h"
 #include "base/json_record.h"
 #include "base/unicode.h"
@@ -31,8 +35,24 @@ struct InstanceClaim {
   }
 };
 
-Path claim_path(const KnownFolders& folders) {
-  return folders.app_data / CLAIM_FILE;
+// Where a claim is held, and what it keeps to the one who holds it.
+struct ClaimSite {
+  Path file;
+  std::string keeps;
+};
+
+// The data folder is this build's alone; the files of the roaming base (accounts, play time, the game directory) are
+// shared with every start that has the same base, whatever its data folder. The primary holds a claim in both: in the
+// roaming base, where the data folder is when the desktop's data folder is that base, so that it is one claim then.
+std::vector<ClaimSite> claim_sites(const KnownFolders& folders) {
+  return {{.file = folders.app_data / CLAIM_FILE, .keeps = fmt::format("the data folder {}", folders.app_data)},
+          {.file = folders.roaming / config::IDENTIFIER / CLAIM_FILE,
+           .keeps = fmt::format("the roaming folder {}", folders.roaming)}};
+}
+
+bool is_same_file(const Path& held, const Path& other) {
+  std::error_code error;
+  return std::filesystem::equivalent(held, other, error);
 }
 
 // The primary holds its claim but has not said where it listens or does not listen yet, has just ended, or has too
@@ -70,16 +90,42 @@ InstanceClaim read_claim(const Path& path) {
   throw Error(std::errc::resource_unavailable_try_again, "the running launcher has not said where it listens yet");
 }
 
-std::optional<PrimaryInstance> claim_data_folder(const KnownFolders& folders) {
-  auto claim = File::hold(claim_path(folders));
-  if (!claim) return std::nullopt;
+// The claims that this process holds, or the site of one that another process holds.
+using Claims = std::variant<std::vector<File>, ClaimSite>;
+
+Claims hold_claims(const KnownFolders& folders) {
+  std::vector<File> held;
+  std::vector<Path> held_files;
+  for (auto& site : claim_sites(folders)) {
+    create_folders(site.file.parent_path());
+    if (std::ranges::any_of(held_files, [&](const Path& file) { return is_same_file(file, site.file); })) continue;
+    auto claim = File::hold(site.file);
+    // Letting go of the claims held so far, as the one who holds this one is the primary.
+    if (!claim) return std::move(site);
+    held.push_back(*std::move(claim));
+    held_files.push_back(site.file);
+  }
+  return held;
+}
+
+void write_claims(std::vector<File>& claims, const Path& socket) {
+  const auto text = json_text(InstanceClaim{.process = own_process_id(), .socket = socket});
+  for (auto& claim : claims) {
+    claim.truncate(0);
+    claim.write(text);
+  }
+}
+
+std::variant<PrimaryInstance, ClaimSite> claim_folders(const KnownFolders& folders) {
+  auto claims = hold_claims(folders);
+  if (auto* other = std::get_if<ClaimSite>(&claims)) return std::move(*other);
+  auto& held = std::get<std::vector<File>>(claims);
   const auto socket = instance_socket_path(folders);
   create_folders(socket.parent_path());
   auto listener = Listener::claim_local(socket);
   if (!listener) throw Error(std::errc::device_or_resource_busy, fmt::format("{} is held by another program", socket));
-  claim->truncate(0);
-  claim->write(json_text(InstanceClaim{.process = own_process_id(), .socket = socket}));
-  return PrimaryInstance(*std::move(claim), *std::move(listener));
+  write_claims(held, socket);
+  return PrimaryInstance(std::move(held), *std::move(listener));
 }
 
 void hand_over(const Path& claim, const Clock& clock, std::string_view link_text) {
@@ -87,26 +133,26 @@ void hand_over(const Path& claim, const Clock& clock, std::string_view link_text
   send_line(primary, clock, link_text);
 }
 
-Error unreachable_primary(const KnownFolders& folders, const Error& failure) {
-  const auto process = attempt([&] { return read_claim(claim_path(folders)).process; });
-  return Error(
-      failure.code(),
-      fmt::format("Orvel already runs with the data folder {}{}, but it cannot be reached: {}", folders.app_data,
-                  process ? fmt::format(" (process {})", *process) : std::string(), failure.what()));
+Error unreachable_primary(const ClaimSite& site, const Error& failure) {
+  const auto process = attempt([&] { return read_claim(site.file).process; });
+  return Error(failure.code(),
+               fmt::format("Orvel already runs with {}{}, but it cannot be reached: {}", site.keeps,
+                           process ? fmt::format(" (process {})", *process) : std::string(), failure.what()));
 }
 
 }  // namespace
 
 std::optional<PrimaryInstance> hand_over_to_primary(const KnownFolders& folders, Clock& clock,
                                                     std::string_view link_text) {
-  create_folders(folders.app_data);
   for (int attempts = 1;; ++attempts) {
-    if (auto primary = claim_data_folder(folders)) return primary;
+    auto claimed = claim_folders(folders);
+    if (auto* primary = std::get_if<PrimaryInstance>(&claimed)) return std::move(*primary);
+    const auto& other = std::get<ClaimSite>(claimed);
     try {
-      hand_over(claim_path(folders), clock, link_text);
+      hand_over(other.file, clock, link_text);
       return std::nullopt;
     } catch (const Error& failure) {
-      if (!is_passing(failure) || attempts == CONNECT_ATTEMPTS) throw unreachable_primary(folders, failure);
+      if (!is_passing(failure) || attempts == CONNECT_ATTEMPTS) throw unreachable_primary(other, failure);
     }
     clock.sleep(CONNECT_PAUSE, {});
   }

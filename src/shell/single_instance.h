@@ -1,7 +1,10 @@
-// One launcher per data folder. The first start holds `instance.lock` in the data folder, which also says where it
-// listens: on a local socket in its runtime folder. A later start, with whatever runtime folder, finds the socket
-// there, sends it a line that holds its link or nothing, gets the byte 1 back and ends.
+// One launcher per data folder and per roaming folder. The first start holds `instance.lock` in its data folder and in
+// the roaming folder's, which also say where it listens: on a local socket in its runtime folder. A later start, with
+// whatever runtime folder, finds the socket there, sends it a line that holds its link or nothing, gets the byte 1
+// back and ends.
 #pragma once
+
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/socket.h"
@@ -12,12 +15,13 @@ namespace orvel {
 // What makes this process the primary for its data folder, for as long as it is kept.
 class PrimaryInstance {
  public:
-  PrimaryInstance(File claim, Listener listener) : claim_(std::move(claim)), listener_(std::move(listener)) {}
+  PrimaryInstance(std::vector<File> claims, Listener listener)
+      : claims_(std::move(claims)), listener_(std::move(listener)) {}
 
   Listener& later_starts() { return listener_; }
 
  private:
-  File claim_;
+  std::vector<File> claims_;
   Listener listener_;
 };
 

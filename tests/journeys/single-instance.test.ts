@@ -3,6 +3,7 @@ import { join } from "node:path";
 import { expect, test } from "vitest";
 import { builtProgram, Program } from "../../sandbox/desktop/programs";
 import { startWindow, waitFor, type LauncherWindow } from "../support";
+import { startDunst } from "./support/dunst";
 import { recordMessages } from "./support/messages";
 
 async function expectHandOver(app: LauncherWindow, id: string, env = app.rig.env) {
@@ -32,12 +33,32 @@ test("a start in another session, or with no runtime folder, finds the first lau
   await expectHandOver(app, "elsewhere", { ...app.rig.env, XDG_RUNTIME_DIR: elsewhere });
   const { XDG_RUNTIME_DIR: _, ...without } = app.rig.env;
   await expectHandOver(app, "without", without);
+  // Another data folder, but the same roaming folder with its accounts and games: still the same launcher.
+  const otherData = app.home.path("other-data");
+  mkdirSync(otherData, { mode: 0o700 });
+  await expectHandOver(app, "other-data", { ...app.rig.env, XDG_DATA_HOME: otherData });
 
+  // Started from the desktop, nobody reads its standard error: the player gets the same words on screen. With no
+  // notification service, in a message window that the start waits on.
   const claim = JSON.parse(readFileSync(join(app.home.appDataDir, "instance.lock"), "utf8"));
   rmSync(claim.socket);
+  const unheard = new Program([builtProgram("orvel")], app.rig.env);
+  const message = await waitFor("the message window", () =>
+    app.xdotool("search", "--onlyvisible", "--pid", String(unheard.child.pid)),
+  );
+  await app.xdotool("windowactivate", "--sync", message.trim(), "key", "Return");
+  expect(await unheard.ended).toBe(1);
+  expect(unheard.errorOutput).toContain("Could not connect to the primary Orvel instance: Orvel already runs");
+
+  const dunstctl = await startDunst(app);
   const second = new Program([builtProgram("orvel")], app.rig.env);
   expect(await second.ended).toBe(1);
-  expect(second.errorOutput).toContain(`Orvel already runs with the data folder ${app.home.appDataDir} (process `);
+  const reason = `Orvel already runs with the data folder ${app.home.appDataDir} (process `;
+  expect(second.errorOutput).toContain(`Could not connect to the primary Orvel instance: ${reason}`);
+  await dunstctl("close-all");
+  const shown = await dunstctl("history");
+  expect(shown).toContain("Could not connect to the primary Orvel instance");
+  expect(shown).toContain(reason);
   await app.windowId();
 });
 

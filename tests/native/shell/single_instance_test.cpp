@@ -1,5 +1,6 @@
 #include "shell/single_instance.h"
 
+#include "config/identity.h"
 #include "support/test_app.h"
 
 namespace orvel {
@@ -78,10 +79,21 @@ TEST_F(SingleInstance, AStartWithAnotherRuntimeFolderHandsOverToo) {
     EXPECT_FALSE(start_with(folders, "orvel://play/1.8.9")) << runtime;
   }
   output.wait_for("desktop", "present", 3);
+}
 
-  auto elsewhere = app.folders;
-  elsewhere.app_data = home / "other-data";
-  EXPECT_TRUE(start_with(elsewhere));
+// Another data folder under the same roaming folder would be a second launcher writing the same accounts, play time
+// and games.
+TEST_F(SingleInstance, AStartWithAnotherDataFolderHandsOverWhileItSharesTheRoamingFolder) {
+  serve();
+  auto other_data = app.folders;
+  other_data.app_data = home / "other-data";
+  EXPECT_FALSE(start_with(other_data, "orvel://play/1.8.9"));
+  output.wait_for("desktop", "present", 1);
+  EXPECT_TRUE(pending.take());
+
+  auto other_roaming = other_data;
+  other_roaming.roaming = home / "other-roaming";
+  EXPECT_TRUE(start_with(other_roaming));
 }
 
 class UnreachablePrimary : public SingleInstance {
@@ -95,6 +107,19 @@ TEST_F(UnreachablePrimary, AStartThatCannotReachThePrimarySaysWhyAndEnds) {
                AllOf(HasSubstr(fmt::format("Orvel already runs with the data folder {}", app.folders.app_data)),
                      HasSubstr("No such file or directory")));
   EXPECT_TRUE(path_exists(app.folders.app_data / "instance.lock"));
+
+  auto other_data = app.folders;
+  other_data.app_data = home / "other-data";
+  EXPECT_FAILS(start_with(other_data),
+               HasSubstr(fmt::format("Orvel already runs with the roaming folder {} (process", app.folders.roaming)));
+}
+
+// Where the desktop's data folder is the roaming folder, both claims are one file.
+TEST_F(UnreachablePrimary, ADataFolderInTheRoamingFolderIsClaimedOnce) {
+  auto shared = app.folders;
+  shared.roaming = home / "shared";
+  shared.app_data = shared.roaming / config::IDENTIFIER;
+  EXPECT_TRUE(start_with(shared));
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ export interface GridWindow {
   endRow: number;
   padTop: number;
   padBottom: number;
+  /** A row's height and the gap below it. */
+  stride: number;
+  gap: number;
 }
 
 /** The nearest ancestor that scrolls, or the document. */
@@ -29,6 +32,7 @@ interface RowMetrics {
   columns: number;
   /** A row's height and the gap below it. */
   stride: number;
+  gap: number;
 }
 
 /** Null while the grid has nothing laid out to measure: hidden, empty, or in a test without layout. */
@@ -36,10 +40,11 @@ function rowMetrics(grid: HTMLElement): RowMetrics | null {
   const rowHeight = grid.firstElementChild?.getBoundingClientRect().height ?? 0;
   if (rowHeight === 0) return null;
   const style = getComputedStyle(grid);
-  return { columns: Math.max(1, columnsOf(style)), stride: rowHeight + (parseFloat(style.rowGap) || 0) };
+  const gap = parseFloat(style.rowGap) || 0;
+  return { columns: Math.max(1, columnsOf(style)), stride: rowHeight + gap, gap };
 }
 
-function windowOf(grid: HTMLElement, { columns, stride }: RowMetrics, count: number): GridWindow {
+function windowOf(grid: HTMLElement, { columns, stride, gap }: RowMetrics, count: number): GridWindow {
   const rows = Math.ceil(count / columns);
   const scroller = scrollerOf(grid);
   const view = scroller.getBoundingClientRect();
@@ -48,12 +53,20 @@ function windowOf(grid: HTMLElement, { columns, stride }: RowMetrics, count: num
   const viewBottom = Math.min(view.top + scroller.clientHeight, window.innerHeight) - top;
   const firstRow = Math.min(rows, Math.max(0, Math.floor(viewTop / stride) - OVERSCAN_ROWS));
   const endRow = Math.min(rows, Math.max(firstRow, Math.ceil(viewBottom / stride) + OVERSCAN_ROWS));
-  return { columns, firstRow, endRow, padTop: firstRow * stride, padBottom: (rows - endRow) * stride };
+  const padBottom = (rows - endRow) * stride;
+  return { columns, firstRow, endRow, padTop: firstRow * stride, padBottom, stride, gap };
 }
 
 function sameWindow(a: GridWindow | null, b: GridWindow | null) {
   if (!a || !b) return a === b;
-  return a.columns === b.columns && a.firstRow === b.firstRow && a.endRow === b.endRow && a.padTop === b.padTop;
+  return (
+    a.columns === b.columns &&
+    a.firstRow === b.firstRow &&
+    a.endRow === b.endRow &&
+    a.padBottom === b.padBottom &&
+    a.stride === b.stride &&
+    a.gap === b.gap
+  );
 }
 
 /** Follows the scrolling and the size of a grid's view; see `VirtualGrid`. */

@@ -1,14 +1,18 @@
 import type { LucideIcon } from "lucide-react";
-import { useState, type CSSProperties, type ReactNode } from "react";
+import { Fragment, useState, type CSSProperties, type ReactNode } from "react";
 import { formatSize } from "@/lib";
-import { Card, classes, Picture, Row, Skeleton } from "@/ui";
+import { Card, classes, Picture, Row, Skeleton, VirtualGrid } from "@/ui";
 
 const ROW_HEIGHT = 74;
 const ROW_DELAY_MS = 30;
 
+function entranceDelayMs(index: number, delayMs: number, lastInTurn = 10) {
+  return Math.min(index, lastInTurn - 1) * delayMs;
+}
+
 /** The style that lets the items of a list come in one after another, up to the `lastInTurn`th. */
 export function entrance(index: number, delayMs: number, lastInTurn = 10): CSSProperties {
-  return { animation: `rise-in 0.3s var(--ease) ${Math.min(index, lastInTurn - 1) * delayMs}ms backwards` };
+  return { animation: `rise-in 0.3s var(--ease) ${entranceDelayMs(index, delayMs, lastInTurn)}ms backwards` };
 }
 
 interface ContentListProps<T> {
@@ -17,13 +21,38 @@ interface ContentListProps<T> {
   /** Shown in a card in place of an empty list. */
   empty?: ReactNode;
   skeletonHeight?: number;
+  keyOf(item: T): string;
+  /** Mounts every row, for a short list that scrolls by itself; a list in the page mounts the rows near the view. */
+  mountAll?: boolean;
+  /** A row that stays mounted wherever the view is, and what is done with it once it is in its place. */
+  keep?: number;
+  onKept?(row: HTMLElement): void;
   children(item: T, index: number): ReactNode;
 }
 
-export function ContentList<T>({ items, empty, skeletonHeight = ROW_HEIGHT, children }: ContentListProps<T>) {
+export function ContentList<T>(props: ContentListProps<T>) {
+  const { items, empty, skeletonHeight = ROW_HEIGHT, keyOf, mountAll, keep, onKept, children } = props;
   if (items?.length === 0) return <Card>{empty}</Card>;
+  if (!items) {
+    return (
+      <div className="content-list">
+        <Skeleton count={3} height={skeletonHeight} />
+      </div>
+    );
+  }
+  if (!mountAll) {
+    return (
+      <VirtualGrid className="content-list" items={items} keyOf={keyOf} keep={keep} onKept={onKept}>
+        {children}
+      </VirtualGrid>
+    );
+  }
   return (
-    <div className="content-list">{items ? items.map(children) : <Skeleton count={3} height={skeletonHeight} />}</div>
+    <div className="content-list">
+      {items.map((item, index) => (
+        <Fragment key={keyOf(item)}>{children(item, index)}</Fragment>
+      ))}
+    </div>
   );
 }
 
@@ -58,13 +87,11 @@ interface ContentRowProps {
   hint: ReactNode;
   size?: number;
   className?: string;
-  /** Names the row for a page that looks for it, such as a mod's file. */
-  item?: string;
   /** The row's controls. */
   children: ReactNode;
 }
 
-export function ContentRow({ index, icon, name, tags, hint, size, className, item, children }: ContentRowProps) {
+export function ContentRow({ index, icon, name, tags, hint, size, className, children }: ContentRowProps) {
   const title = (
     <>
       <span className="ellipsis" data-no-i18n>
@@ -77,9 +104,8 @@ export function ContentRow({ index, icon, name, tags, hint, size, className, ite
     <Row
       role="group"
       aria-label={name}
-      data-item={item}
       className={classes("content-row", className)}
-      style={entrance(index, ROW_DELAY_MS)}
+      style={{ animationDelay: `${entranceDelayMs(index, ROW_DELAY_MS)}ms` }}
       lead={icon}
       title={title}
       hint={hint}

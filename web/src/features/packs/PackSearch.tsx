@@ -20,10 +20,15 @@ export function PackSearch({ version, packs }: { version: string; packs: Resourc
   return (
     <Card className="stack packs-search">
       <SearchInput autoFocus placeholder={`Search resource packs for ${version}`} value={query} onChange={setQuery} />
-      <ContentList items={hits} skeletonHeight={64} empty={<Empty text="No packs found." />}>
+      <ContentList
+        items={hits}
+        keyOf={(hit) => hit.project}
+        mountAll
+        skeletonHeight={64}
+        empty={<Empty text="No packs found." />}
+      >
         {(hit, index) => (
           <ContentRow
-            key={hit.project}
             index={index}
             icon={<ContentIcon src={hit.icon} placeholder={Palette} />}
             name={hit.title}

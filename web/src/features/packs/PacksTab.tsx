@@ -36,10 +36,9 @@ export function PacksTab({ version }: { version: string }) {
         {addButton}
       </div>
       {searching && <PackSearch version={version} packs={packs} />}
-      <ContentList items={packs.list} empty={empty}>
+      <ContentList items={packs.list} keyOf={(pack) => pack.file} empty={empty}>
         {(pack, index) => (
           <ContentRow
-            key={pack.file}
             index={index}
             icon={<ContentIcon pixelated src={pack.icon} placeholder={Palette} />}
             name={pack.name}

@@ -26,10 +26,9 @@ export function Backups({ worlds }: { worlds: Worlds }) {
   return (
     <>
       <h2 className="content-heading">Backups</h2>
-      <ContentList items={worlds.backups}>
+      <ContentList items={worlds.backups} keyOf={(backup) => backup.file}>
         {(backup, index) => (
           <ContentRow
-            key={backup.file}
             index={index}
             icon={<ContentIcon placeholder={Archive} />}
             name={backup.world}

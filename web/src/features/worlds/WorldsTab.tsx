@@ -55,8 +55,12 @@ export function WorldsTab({ version }: { version: string }) {
           The game is open. Back up after you leave the world so the copy is complete.
         </Notice>
       )}
-      <ContentList items={worlds.list} empty={<Empty icon={Earth} title="No worlds yet" text={advice} />}>
-        {(world, index) => <WorldRow key={world.folder} world={world} index={index} worlds={worlds} />}
+      <ContentList
+        items={worlds.list}
+        keyOf={(world) => world.folder}
+        empty={<Empty icon={Earth} title="No worlds yet" text={advice} />}
+      >
+        {(world, index) => <WorldRow world={world} index={index} worlds={worlds} />}
       </ContentList>
       {worlds.backups.length > 0 && <Backups worlds={worlds} />}
     </>

@@ -32,7 +32,7 @@ export function InstalledTab({ library, activeModpack, onOpenTab }: InstalledTab
   const { profile, mods } = library;
   const [filter, setFilter] = useState("");
   const shownFilter = useDeferredValue(filter);
-  useRequestedMod(
+  const requested = useRequestedMod(
     profile.id,
     mods,
     shownFilter,
@@ -80,7 +80,7 @@ export function InstalledTab({ library, activeModpack, onOpenTab }: InstalledTab
           </Empty>
         </Card>
       ) : (
-        <ModList key={profile.id} library={library} filter={shownFilter} />
+        <ModList key={profile.id} library={library} filter={shownFilter} requested={requested} />
       )}
       <p className="muted">
         Mods the Orvel team hasn't reviewed are fine to use, but servers that check clients can see you as modified.

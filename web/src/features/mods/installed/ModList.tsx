@@ -6,6 +6,7 @@ import { useStableCallback } from "@/lib";
 import { toast } from "@/state";
 import { Empty } from "@/ui";
 import { filterMods, policyStatus } from "../rules";
+import { sameMod, type RequestedRow } from "../requestedMod";
 import type { ModLibrary } from "../useModLibrary";
 import { DependentsDialog, type DependentsQuestion } from "./DependentsDialog";
 import { ModRow } from "./ModRow";
@@ -16,7 +17,13 @@ function rowKeys(mods: ModEntry[] = []) {
   return ({ file }: ModEntry) => (files.has(modBaseName(file)) ? file : modBaseName(file));
 }
 
-export function ModList({ library, filter }: { library: ModLibrary; filter: string }) {
+interface ModListProps {
+  library: ModLibrary;
+  filter: string;
+  requested: RequestedRow;
+}
+
+export function ModList({ library, filter, requested }: ModListProps) {
   const { mods, policy, perform, setMods, isBusy } = library;
   const version = library.profile.id;
   const [question, setQuestion] = useState<DependentsQuestion>();
@@ -57,16 +64,20 @@ export function ModList({ library, filter }: { library: ModLibrary; filter: stri
     if (project) library.install({ project, title: name, icon: icon && !isAssetUrl(icon) ? icon : null });
   });
 
-  const keyOf = rowKeys(mods);
+  const shown = mods && filterMods(mods, filter);
+  const { file: requestedFile } = requested;
+  const kept = requestedFile === undefined ? -1 : (shown?.findIndex(({ file }) => sameMod(file, requestedFile)) ?? -1);
   return (
     <>
       <ContentList
-        items={mods && filterMods(mods, filter)}
+        items={shown}
+        keyOf={rowKeys(mods)}
+        keep={kept < 0 ? undefined : kept}
+        onKept={requested.reveal}
         empty={<Empty icon={SearchX} text={`No mods match “${filter.trim()}”.`} />}
       >
         {(mod, index) => (
           <ModRow
-            key={keyOf(mod)}
             mod={mod}
             index={index}
             status={policyStatus(mod.id, policy)}

@@ -66,7 +66,6 @@ export const ModRow = memo(function ModRow(props: ModRowProps) {
       className={classes(!mod.enabled && "mods-off", status === "blocked" && "mods-blocked")}
       icon={<ContentIcon src={mod.icon} placeholder={Puzzle} />}
       name={mod.name}
-      item={mod.file}
       tags={tags}
       hint={<About mod={mod} />}
       size={mod.size}
