@@ -38,3 +38,31 @@ export async function longestFrameMs(window: LauncherWindow, happen: () => Promi
   await happen();
   return window.execute(stopRecording);
 }
+
+/** Runs inside the page: from the next click until a frame has been painted with `selector` in the page. */
+function watchFirstShown(selector: string) {
+  const shown = new Promise<number>((answer) => {
+    const look = (clickedAt: number) => {
+      if (!document.querySelector(selector)) {
+        requestAnimationFrame(() => look(clickedAt));
+        return;
+      }
+      // What is in the page at one frame is painted by the next.
+      requestAnimationFrame((painted) => answer(painted - clickedAt));
+    };
+    document.addEventListener("click", (click) => look(click.timeStamp), { capture: true, once: true });
+  });
+  (window as unknown as { benchFirstShown: Promise<number> }).benchFirstShown = shown;
+}
+
+/** Runs inside the page. */
+function firstShown(): Promise<number> {
+  return (window as unknown as { benchFirstShown: Promise<number> }).benchFirstShown;
+}
+
+/** Milliseconds from the click that `click` makes until the first frame that shows `selector`. */
+export async function firstShownMs(window: LauncherWindow, selector: string, click: () => Promise<unknown>) {
+  await window.execute(watchFirstShown, selector);
+  await click();
+  return window.execute(firstShown);
+}

@@ -1,9 +1,14 @@
 // The memory of a launcher and of every process it started, as the kernel counts it.
 import { readFileSync, writeFileSync } from "node:fs";
 import type { LauncherWindow } from "../tests/support/window";
+import { median } from "./measure";
 import { processesOf, processName } from "./processes";
 
 const KB = 1024;
+/** Long enough for the page's collector to run after what was done, and for the pictures that it asked to arrive. */
+const SETTLE_MS = 2000;
+const READINGS = 3;
+const READING_GAP_MS = 500;
 const MB = 1_000_000;
 
 function fieldKb(summary: string, field: string): number {
@@ -54,4 +59,17 @@ export function totalPssMb(window: LauncherWindow): number {
 export function webProcessAnonymousMb(window: LauncherWindow): number {
   const pids = processesOf(window).filter((pid) => processName(pid) === "WebKitWebProces");
   return pids.reduce((sum, pid) => sum + anonymousMbOf(pid), 0);
+}
+
+const pause = (ms: number) => new Promise((settle) => setTimeout(settle, ms));
+
+/** `webProcessAnonymousMb` once the page has been left alone for a moment: the median of a few readings. */
+export async function settledWebProcessAnonymousMb(window: LauncherWindow): Promise<number> {
+  await pause(SETTLE_MS);
+  const readings: number[] = [];
+  for (let reading = 0; reading < READINGS; reading++) {
+    readings.push(webProcessAnonymousMb(window));
+    await pause(READING_GAP_MS);
+  }
+  return median(readings);
 }

@@ -9,14 +9,22 @@ const PICTURES = 25;
 const PICTURE_SCALE = 12;
 const HOUR_MS = 3_600_000;
 
-/** Puts `count` screenshots into the profile, an hour apart. */
-export function putScreenshots(gameDir: string, profile: string, count: number) {
-  const pictures = Array.from({ length: PICTURES }, (_, index) =>
+/** Drawn on first use and kept: drawing them takes far longer than writing thousands of files. */
+let drawn: Buffer[] | undefined;
+
+function pictures(): Buffer[] {
+  drawn ??= Array.from({ length: PICTURES }, (_, index) =>
     drawScenery(`view ${index}`, undefined, PICTURE_SCALE).png(),
   );
+  return drawn;
+}
+
+/** Puts `count` screenshots into the profile, an hour apart. */
+export function putScreenshots(gameDir: string, profile: string, count: number) {
+  const drawnPictures = pictures();
   const folder = join(gameDir, "instances", profile, "screenshots");
   for (let index = 0; index < count; index++) {
     const name = `2026-12-${String(1 + (index % 28)).padStart(2, "0")}_${index}.png`;
-    putFiles(folder, { [name]: pictures[index % PICTURES] ?? Buffer.alloc(0) }, index * HOUR_MS);
+    putFiles(folder, { [name]: drawnPictures[index % PICTURES] ?? Buffer.alloc(0) }, index * HOUR_MS);
   }
 }

@@ -1,66 +1,136 @@
-// Frames of a quick scroll through a full Screenshots page and a full Mods page, against a page of plain text as tall
-// in the same window. Both are measured in the page, from one animation frame to the next, at 1280×800. Frame times
-// suffer more from a busy machine than those of the plain page do, so the bench waits for a quiet one.
+// Large Screenshots and Mods pages, at today's sizes and at ten times them: frames of a quick scroll against a page of
+// plain text as tall in the same window, the time from a click on the page's tab to its first rows, and the page's
+// memory after one scroll through the whole page. Frames are measured in the page, from one animation frame to the
+// next, at 1280×800. Frame times suffer more from a busy machine than those of the plain page do, so the bench waits
+// for a quiet one.
 import { join } from "node:path";
 import { putFiles } from "../sandbox/make/content";
 import { modJar } from "../sandbox/make/mod-jar";
 import { LauncherWindow } from "../tests/support/window";
+import { firstShownMs } from "./frames";
 import { waitForQuietMachine, watchLoad } from "./load";
-import { compare } from "./measure";
+import { compare, median, report } from "./measure";
+import { settledWebProcessAnonymousMb } from "./memory";
 import { putScreenshots } from "./screenshots";
-import { plainScrollFrameMs, scrollFrameMs } from "./scrolling";
+import { plainScrollFrameMs, scrollFrameMs, scrollThrough } from "./scrolling";
 
-const SCREENSHOTS = 500;
-/** The Mods page is measured at each size in turn, the jars of the next added to the folder that the page watches. */
-const MODS = [300, 3_000] as const;
 const PROFILE = "1.8.9";
+/** Today's sizes and ten times them. */
+const SIZES = [1, 10] as const;
+const FIRST_ROWS_MS = 500;
+const FIRST_ROWS_ROUNDS = 3;
+/**
+ * Flat in the number of rows: after a scroll through ten times the rows, the web process holds at most a quarter more
+ * than after one through today's. Its growth at today's size is within the readings' own swing (some 15 MB either
+ * way), so a ratio of growths would divide by noise; the whole process, some 130 MB in every window before its page
+ * opens, is a steady reference. A quarter of it leaves room for the list itself (some 200 bytes an entry), but not
+ * for anything that every row keeps, such as its elements or its picture.
+ */
+const MEMORY_GOAL = 1.25;
+const SCROLL_ROUNDS = 3;
 
-function putMods(gameDir: string, from: number, to: number) {
+interface LargePage {
+  tab: "Screenshots" | "Mods";
+  /** How many of its entries make today's page. */
+  usual: number;
+  noun: string;
+  /** An element of the page's first rows. */
+  row: string;
+  put(gameDir: string, count: number): void;
+}
+
+const MOD_DESCRIPTION = "Adds things to the game, and a few more. ".repeat(3);
+/** Made on first use and kept, so that every size writes the same jars. */
+const jars = new Map<number, Buffer>();
+
+function jarOf(index: number): Buffer {
+  let jar = jars.get(index);
+  if (!jar) {
+    jar = modJar({ id: `mod${index}`, description: MOD_DESCRIPTION, authors: ["Someone"] });
+    jars.set(index, jar);
+  }
+  return jar;
+}
+
+function putMods(gameDir: string, count: number) {
   const folder = join(gameDir, "instances", PROFILE, "mods");
-  const description = "Adds things to the game, and a few more. ".repeat(3);
-  for (let index = from; index < to; index++) {
-    putFiles(folder, { [`mod-${index}.jar`]: modJar({ id: `mod${index}`, description, authors: ["Someone"] }) });
-  }
+  for (let index = 0; index < count; index++) putFiles(folder, { [`mod-${index}.jar`]: jarOf(index) });
 }
 
-async function openTab(window: LauncherWindow, tab: string, shown: string) {
-  await window.click({ role: "button", name: "Game" });
-  await window.click({ role: "tab", name: tab });
-  await window.find({ css: shown });
-}
-
-const window = await LauncherWindow.open({
-  motion: true,
-  prepare: ({ home }) => {
-    putScreenshots(home.gameDir, PROFILE, SCREENSHOTS);
-    putMods(home.gameDir, 0, MODS[0]);
+const PAGES: LargePage[] = [
+  {
+    tab: "Screenshots",
+    usual: 500,
+    noun: "screenshots",
+    row: ".shots-tile",
+    put: (gameDir, count) => putScreenshots(gameDir, PROFILE, count),
   },
-});
-try {
-  await window.signInAsGuest();
-  await window.resize(1280, 800);
-  await waitForQuietMachine();
-  const load = watchLoad();
-  const plain = { referenceName: "a page of plain text as tall", reference: () => plainScrollFrameMs(window) };
+  { tab: "Mods", usual: 300, noun: "mods", row: ".content-row", put: putMods },
+];
 
-  await openTab(window, "Screenshots", ".shots-tile img");
-  await compare({
-    name: `A frame of scrolling ${SCREENSHOTS} screenshots`,
-    ours: () => scrollFrameMs(window),
-    ...plain,
-    goal: 1.5,
-  });
+const counted = (count: number, noun: string) => `${count.toLocaleString("en")} ${noun}`;
 
-  await openTab(window, "Mods", ".content-row");
-  let put: number = MODS[0];
-  for (const mods of MODS) {
-    putMods(window.home.gameDir, put, mods);
-    put = mods;
-    await window.find(`${mods} of ${mods} on`);
-    const name = `A frame of scrolling ${mods.toLocaleString("en")} mods`;
-    await compare({ name, ours: () => scrollFrameMs(window), ...plain, goal: 1.5 });
+async function leaveForVersions(window: LauncherWindow) {
+  await window.click({ role: "button", name: "Game" });
+  await window.click({ role: "tab", name: "Versions" });
+}
+
+/** The median time from a click on the tab to its first rows, the page opened afresh each round. */
+async function firstRowsMs(window: LauncherWindow, page: LargePage): Promise<number> {
+  const times: number[] = [];
+  for (let round = 0; round < FIRST_ROWS_ROUNDS; round++) {
+    await leaveForVersions(window);
+    times.push(await firstShownMs(window, page.row, () => window.click({ role: "tab", name: page.tab })));
+    await window.find({ css: page.row });
   }
-  console.log(`  (${load.stop()})`);
-} finally {
-  await window.close();
+  return median(times);
+}
+
+/** Measures one page at one size in a window of its own, and answers the web process's memory after a scroll through. */
+async function measurePage(page: LargePage, count: number): Promise<number> {
+  const window = await LauncherWindow.open({ motion: true, prepare: ({ home }) => page.put(home.gameDir, count) });
+  try {
+    await window.signInAsGuest();
+    await window.resize(1280, 800);
+    const load = watchLoad();
+    const what = counted(count, page.noun);
+    const firstMs = await firstRowsMs(window, page);
+    report(
+      { name: `From the tab to the first rows of ${what}`, referenceName: "500 ms", goal: 1 },
+      firstMs,
+      FIRST_ROWS_MS,
+    );
+    await scrollThrough(window);
+    const memoryMb = await settledWebProcessAnonymousMb(window);
+
+    await compare({
+      name: `A frame of scrolling ${what}`,
+      ours: () => scrollFrameMs(window),
+      referenceName: "a page of plain text as tall",
+      reference: () => plainScrollFrameMs(window),
+      goal: 1.5,
+      rounds: SCROLL_ROUNDS,
+    });
+    console.log(`  (${load.stop()})`);
+    return memoryMb;
+  } finally {
+    await window.close();
+  }
+}
+
+await waitForQuietMachine();
+for (const page of PAGES) {
+  const memory: number[] = [];
+  for (const times of SIZES) memory.push(await measurePage(page, page.usual * times));
+  const [usual = NaN, large = NaN] = memory;
+  report(
+    {
+      name: `Web process memory after scrolling through ${counted(page.usual * SIZES[1], page.noun)}`,
+      referenceName: `the same after ${counted(page.usual, page.noun)}`,
+      goal: MEMORY_GOAL,
+      unit: "MB",
+    },
+    large,
+    usual,
+  );
 }

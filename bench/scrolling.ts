@@ -4,14 +4,17 @@ import type { LauncherWindow } from "../tests/support/window";
 /** A quick scroll with the wheel: some 3,000 pixels a second at 60 frames a second. */
 const STEP_PX = 50;
 const FRAMES = 240;
+/** A page whose frames are far too slow has said enough by then; others take their 240 frames within it. */
+const LONGEST_MS = 8000;
 
 /** Runs inside the page: scrolls the page area up and down, a step a frame, and answers the time of each frame. */
-function scrollFrames(step: number, frames: number): Promise<number[]> {
+function scrollFrames(step: number, frames: number, longestMs: number): Promise<number[]> {
   const area = document.querySelector(".page-area");
   if (!area) throw new Error("There is no page area.");
   area.scrollTop = 0;
   const times: number[] = [];
   let direction = 1;
+  const start = performance.now();
   return new Promise((answer) => {
     let last = 0;
     const next = (now: number) => {
@@ -20,8 +23,27 @@ function scrollFrames(step: number, frames: number): Promise<number[]> {
       const bottom = area.scrollHeight - area.clientHeight;
       if (area.scrollTop + step * direction > bottom || area.scrollTop + step * direction < 0) direction = -direction;
       area.scrollTop += step * direction;
-      if (times.length < frames) requestAnimationFrame(next);
+      if (times.length < frames && now - start < longestMs) requestAnimationFrame(next);
       else answer(times);
+    };
+    requestAnimationFrame(next);
+  });
+}
+
+/** Runs inside the page: scrolls the page area from its top to its bottom, a screenful a frame. */
+function scrollToBottom(): Promise<void> {
+  const area = document.querySelector(".page-area");
+  if (!area) throw new Error("There is no page area.");
+  area.scrollTop = 0;
+  return new Promise((answer) => {
+    const next = () => {
+      const bottom = area.scrollHeight - area.clientHeight;
+      if (area.scrollTop >= bottom - 1) {
+        answer();
+        return;
+      }
+      area.scrollTop = Math.min(bottom, area.scrollTop + area.clientHeight);
+      requestAnimationFrame(next);
     };
     requestAnimationFrame(next);
   });
@@ -48,8 +70,13 @@ function showPlainPage(shown: boolean) {
 
 /** The mean time of a frame while the shown page is scrolled, in milliseconds. */
 export async function scrollFrameMs(window: LauncherWindow): Promise<number> {
-  const times = await window.execute(scrollFrames, STEP_PX, FRAMES);
+  const times = await window.execute(scrollFrames, STEP_PX, FRAMES, LONGEST_MS);
   return times.reduce((sum, time) => sum + time, 0) / times.length;
+}
+
+/** Scrolls once through the whole of the shown page, as a player looking for something far down. */
+export async function scrollThrough(window: LauncherWindow): Promise<void> {
+  await window.execute(scrollToBottom);
 }
 
 /** The same for a page of plain text in the shown page's place, in the same window. */

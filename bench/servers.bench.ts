@@ -1,5 +1,6 @@
 // Opening the Servers page on a long list in the real window: every server pinged, the answers shown as they come.
-// The longest frame meanwhile, and the launcher's threads, at today's size and at ten times it, in one run.
+// The longest frame meanwhile, and the launcher's threads, at today's size and at ten times it, in one run. An empty
+// list shows what opening the page costs without its cards: the tab switch, the heading and the toolbar.
 import { waitFor } from "../sandbox";
 import { bootstrap, type ListedServer } from "../sandbox/maker/bootstrap";
 import { startMinecraftServer } from "../sandbox/public/minecraft-servers";
@@ -9,7 +10,7 @@ import { waitForQuietMachine, watchLoad } from "./load";
 import { report } from "./measure";
 import { processesOf, processName, threadCount } from "./processes";
 
-const SIZES = [100, 1000];
+const SIZES = [0, 100, 1000];
 /** Peers that answer; the listed servers share them, each under its own entry. */
 const PEERS = 20;
 const FRAME_BUDGET_MS = 100;
@@ -30,6 +31,9 @@ async function listServers(count: number, addresses: string[]) {
   }));
   window.sandbox.state(bootstrap).servers = servers;
   await window.reload();
+  // The launcher's own start after the reload is no part of opening the page.
+  await window.find({ role: "button", name: "Servers" });
+  await window.settle();
 }
 
 /** Runs inside the page. */
@@ -44,7 +48,7 @@ async function measure(count: number, addresses: string[]) {
   const sampler = setInterval(() => (threads = Math.max(threads, threadCount(launcher))), SAMPLE_MS);
   const longest = await longestFrameMs(window, async () => {
     await window.click({ role: "button", name: "Servers" });
-    await window.find({ css: ".servers-card" });
+    await window.find({ css: count > 0 ? ".servers-card" : ".empty-big" });
     await waitFor("every answer", () => window.execute(refreshed));
   });
   clearInterval(sampler);

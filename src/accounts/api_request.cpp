@@ -49,16 +49,21 @@ HttpRequest proxied_request(std::string_view method, const Url& url, const Json&
   return request;
 }
 
+const std::string& received_body(const ServiceAnswer& answer) {
+  return with_context("Could not read the Orvel API response", [&]() -> const std::string& { return answer.body(); });
+}
+
 Json parsed_body(const ServiceAnswer& answer) {
-  with_context("Could not read the Orvel API response", [&] { answer.body(); });
-  if (answer.body().empty()) return nullptr;
+  if (received_body(answer).empty()) return nullptr;
   return with_context("Could not parse the Orvel API response", [&] { return parse_json(answer.body()); });
 }
 
-}  // namespace
+JsonText checked_body(const ServiceAnswer& answer) {
+  if (received_body(answer).empty()) return {};
+  return with_context("Could not parse the Orvel API response", [&] { return JsonText::checked(answer.body()); });
+}
 
-ApiRequestResult orvel_api_request(const AppHandle& app, std::string_view method, std::string_view path,
-                                   const Json& body) {
+ServiceAnswer send_api_request(const AppHandle& app, std::string_view method, std::string_view path, const Json& body) {
   if (!is_one_of(method, METHODS)) throw Error("Unsupported Orvel API request method.");
   require_api_v1_path(path);
   auto session = load_selected_session(app);
@@ -66,8 +71,21 @@ ApiRequestResult orvel_api_request(const AppHandle& app, std::string_view method
 
   const ApiCall call{app, orvel_api_client(app.clock), proxied_request(method, url, body),
                      "Could not reach the Orvel API"};
-  const auto answer = session ? call.send_as(*session) : call.send(Secret());
+  return session ? call.send_as(*session) : call.send(Secret());
+}
+
+}  // namespace
+
+ApiRequestResult orvel_api_request(const AppHandle& app, std::string_view method, std::string_view path,
+                                   const Json& body) {
+  const auto answer = send_api_request(app, method, path, body);
   return {.status = static_cast<uint16_t>(answer.status()), .body = parsed_body(answer)};
+}
+
+ApiAnswerText orvel_api_request_text(const AppHandle& app, std::string_view method, std::string_view path,
+                                     const Json& body) {
+  const auto answer = send_api_request(app, method, path, body);
+  return {.status = static_cast<uint16_t>(answer.status()), .body = checked_body(answer)};
 }
 
 std::optional<AccountProfile> accounts_profile(const AppHandle& app, const std::optional<std::string>& account_id) {

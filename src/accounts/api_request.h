@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/json_record.h"
+#include "base/json_text.h"
 #include "bridge/app_handle.h"
 
 namespace orvel {
@@ -22,6 +23,20 @@ struct ApiRequestResult {
 // As the selected account, or without a token when there is none. Any status is an answer. A null body is no body.
 ApiRequestResult orvel_api_request(const AppHandle& app, std::string_view method, std::string_view path,
                                    const Json& body = nullptr);
+
+// The same answer for a page, which reads the body itself: checked, and passed on as the text it arrived in.
+struct ApiAnswerText {
+  uint16_t status = 0;
+  JsonText body;
+
+  void fields(auto& field) {
+    field("status", status);
+    field("body", body);
+  }
+};
+
+ApiAnswerText orvel_api_request_text(const AppHandle& app, std::string_view method, std::string_view path,
+                                     const Json& body = nullptr);
 
 struct AccountProfile {
   std::string id;

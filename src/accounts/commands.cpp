@@ -34,7 +34,7 @@ void register_account_commands(Dispatcher& commands, AppHandle& app) {
   commands.in_place("recovery_code", {"id"}, [&](std::string id) { return recovery_code(app, id); });
   commands.task("api_request", {"method", "path", "body"},
                 [&](std::string method, std::string path, std::optional<Json> body) {
-                  return orvel_api_request(app, method, path, body.value_or(nullptr));
+                  return orvel_api_request_text(app, method, path, body.value_or(nullptr));
                 });
   commands.task("accounts_session", {"accountId"}, [&](OptionalId id) { return accounts_session(app, id); });
   commands.task("accounts_profile", {"accountId"}, [&](OptionalId id) { return accounts_profile(app, id); });

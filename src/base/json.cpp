@@ -33,6 +33,46 @@ struct Source {
   }
 };
 
+void check_depth(size_t open) {
+  if (open == MAX_DEPTH) throw Error("recursion limit exceeded");
+}
+
+// Fails where the parser does, and builds nothing.
+class Checker {
+ public:
+  explicit Checker(Source source) : source_(source) {}
+
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(int64_t) { return true; }
+  bool number_unsigned(uint64_t) { return true; }
+  bool number_float(double, const std::string&) { return true; }
+  bool string(std::string&) { return true; }
+  bool binary(Json::binary_t&) { return false; }
+  bool key(std::string&) { return true; }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+
+  bool start_object(size_t) {
+    check_depth(open_++);
+    return true;
+  }
+  bool start_array(size_t) { return start_object(0); }
+
+  bool parse_error(size_t bytes_read, const std::string&, const Json::exception&) {
+    source_.fail_at_parsed(bytes_read - 1);
+  }
+
+ private:
+  bool close() {
+    --open_;
+    return true;
+  }
+
+  Source source_;
+  size_t open_ = 0;
+};
+
 // Builds the document from the parser's events. Texts are moved out of the parser, never copied.
 class Builder {
  public:
@@ -82,7 +122,7 @@ class Builder {
   }
 
   bool open(Json::value_t kind) {
-    if (open_.size() == MAX_DEPTH) throw Error("recursion limit exceeded");
+    check_depth(open_.size());
     open_.push_back(&(next_slot() = Json(kind)));
     return true;
   }
@@ -100,13 +140,16 @@ class Builder {
   std::vector<Json> replaced_;
 };
 
-Json parse_document(std::string_view parsed, Source source, RepeatedKeys* repeated) {
+void parse_events(std::string_view parsed, Source source, auto& handler) {
   // The parser would skip the one and take the other for the end of the text.
   if (parsed.starts_with(BYTE_ORDER_MARK)) source.fail_at_parsed(0);
   if (const auto nul = parsed.find('\0'); nul != parsed.npos) source.fail_at_parsed(nul);
+  Json::sax_parse(parsed, &handler);
+}
 
+Json parse_document(std::string_view parsed, Source source, RepeatedKeys* repeated) {
   Builder builder(source, repeated);
-  Json::sax_parse(parsed, &builder);
+  parse_events(parsed, source, builder);
   return builder.take();
 }
 
@@ -155,6 +198,11 @@ Json parse_json_pieces(const NextPiece& next, RepeatedKeys* repeated) {
 
 Json parse_json(std::string_view text, RepeatedKeys* repeated) {
   return parse_document(text, {text}, repeated);
+}
+
+void check_json(std::string_view text) {
+  Checker checker({text});
+  parse_events(text, {text}, checker);
 }
 
 Json parse_lenient_json(std::string_view text, RepeatedKeys* repeated) {

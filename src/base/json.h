@@ -21,6 +21,8 @@ using RepeatedKeys = std::set<std::pair<const Json::object_t*, std::string>>;
 
 // Refuses a byte-order mark and nesting deeper than 127 levels. The failure names a position and quotes nothing.
 Json parse_json(std::string_view text, RepeatedKeys* repeated = nullptr);
+// Fails where parse_json would, without building the document: for a text that is passed on as it is.
+void check_json(std::string_view text);
 // Also takes raw control characters (U+0000 to U+001F) inside strings as the characters they are, as mod loaders read
 // their descriptors; strict otherwise. It parses a copy of at most six times the text's size.
 Json parse_lenient_json(std::string_view text, RepeatedKeys* repeated = nullptr);

@@ -28,6 +28,9 @@ class JsonWriter {
     close('}');
   }
 
+  // Text that is one JSON document already, checked and on one line, such as a JsonText: appended as it is.
+  void write_checked(std::string_view json) { text_ += json; }
+
   template <typename T>
   void operator()(std::string_view key, const T& value, Field rule = Field::plain) {
     if (rule == Field::omit_empty && is_empty(value)) return;

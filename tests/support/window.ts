@@ -132,9 +132,14 @@ export class LauncherWindow extends Page implements Caller {
     await waitFor(`the window to be ${width} wide`, () => this.execute(fits, width));
   }
 
+  /** Answers once fonts and pictures have loaded, entrance animations are over, and that has been painted. */
+  async settle(): Promise<void> {
+    await this.execute(settleInPage);
+  }
+
   /** Saves the page as a PNG once it has come to rest, and answers the file's path. */
   async screenshot(file: string): Promise<string> {
-    await this.execute(settleInPage);
+    await this.settle();
     return putFile(resolve(file), await captureWindow(await this.windowId(), this.rig.env));
   }
 

@@ -1,4 +1,5 @@
 #include "base/json_record.h"
+#include "base/json_text.h"
 #include "support/test_app.h"
 
 namespace orvel {
@@ -92,6 +93,28 @@ TEST(JsonRecord, AConsumingReadMovesTextsOutOfTheDocument) {
 TEST(Json, Nests127LevelsDeep) {
   const auto document = parse_json(std::string(127, '[') + std::string(127, ']'));
   EXPECT_EQ(json_text(document).size(), 254u);
+}
+
+struct Passed {
+  JsonText body;
+
+  void fields(auto& field) { field("body", body); }
+};
+
+TEST(Json, ATextPassedOnIsCheckedAsParsedAndKeptOnOneLine) {
+  const std::string document = "{\"b\": [1, \"a\\nb\", 2.5],\n  \"a\": {\"c\": null}}";
+  const auto written = json_text(Passed{JsonText::checked(document)});
+  EXPECT_EQ(written, "{\"body\":{\"b\": [1, \"a\\nb\", 2.5],   \"a\": {\"c\": null}}}");
+  EXPECT_EQ(parse_json(written)["body"], parse_json(document));
+  EXPECT_EQ(json_text(Passed{}), R"({"body":null})");
+
+  using namespace std::string_literals;
+  // The last would end the answer early and add a reply of its own, were it not refused.
+  for (const auto& broken : {""s, "{"s, "{} {}"s, "\xEF\xBB\xBF{}"s, "[\"a\0\"]"s, "[\"\xFF\"]"s, "1e999"s,
+                             std::string(128, '[') + std::string(128, ']'), R"(1},"id":7,"ok":{"a":1)"s}) {
+    EXPECT_EQ(failure_of([&] { JsonText::checked(broken); }), failure_of([&] { parse_json(broken); })) << broken;
+    EXPECT_NE(failure_of([&] { JsonText::checked(broken); }), "") << broken;
+  }
 }
 
 }  // namespace

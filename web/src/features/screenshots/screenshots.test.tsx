@@ -2,7 +2,7 @@ import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import user from "@testing-library/user-event";
 import { beforeEach, expect, test } from "vitest";
 import { assetUrl } from "@/bridge";
-import { fakeHost } from "@/bridge/testing";
+import { deferred, fakeHost } from "@/bridge/testing";
 import { localStore } from "@/lib";
 import { resetStores, shownToasts } from "@/state/testing";
 import { ScreenshotsPage } from "./ScreenshotsPage";
@@ -109,4 +109,27 @@ test("a tile keeps its placeholder behind the picture until the picture has load
   expect(tile.classList.contains("is-shown")).toBe(false);
   fireEvent.load(image);
   expect(tile.classList.contains("is-shown")).toBe(true);
+});
+
+test("small copies are asked a few at a time, and never for tiles that went before their turn", async () => {
+  const passed = Array.from({ length: 20 }, (_, index) => `passed ${index}.png`);
+  const host = showFolder(...passed, "kept.png");
+  const held = deferred();
+  host.answer({
+    async screenshots_thumbnail({ id }: { id: string }) {
+      await held.promise;
+      return `/thumbnails/${id}`;
+    },
+  });
+  await screen.findByRole("button", { name: "kept.png" });
+  await user.type(screen.getByPlaceholderText("Search by name"), "kept");
+  held.resolve();
+  await waitFor(() =>
+    expect(screen.getByRole("button", { name: "kept.png" }).querySelector("img")?.getAttribute("src")).toBe(
+      assetUrl("/thumbnails/kept.png"),
+    ),
+  );
+  const asked = host.callsTo("screenshots_thumbnail").map(({ id }) => id);
+  expect(asked.length).toBeLessThan(passed.length / 2);
+  expect(asked.at(-1)).toBe("kept.png");
 });

@@ -2,19 +2,67 @@
 import { useEffect, useState } from "react";
 import { orvel, type Screenshot } from "@/bridge";
 
-/** Asked for once for each version of a file, and kept while the launcher runs. */
+/**
+ * Asks sent and not yet answered. The native side makes a few copies at a time; more asks in flight would only queue
+ * there, where a tile that scrolled away can no longer take its ask back.
+ */
+const AT_ONCE = 6;
+
+type Listener = (url: string) => void;
+
+interface Ask {
+  id: string;
+  fullSize: string;
+  /** The tiles that wait for it. */
+  listeners: Set<Listener>;
+}
+
+/** Sent once for each version of a file, and kept while the launcher runs. */
 const made = new Map<string, Promise<string>>();
+/** Not sent yet, in the order asked; an ask leaves as soon as no tile waits for it any more. */
+const waiting = new Map<string, Ask>();
+let inFlight = 0;
 
 const versionOf = ({ id, date, size }: Screenshot) => `${id}\n${date}\n${size}`;
 
-function thumbnailOf(version: string, id: string, fullSize: string): Promise<string> {
-  let thumbnail = made.get(version);
-  if (!thumbnail) {
-    // A picture that cannot be made small is shown as it is.
-    thumbnail = orvel.shots.thumbnail(id).catch(() => fullSize);
-    made.set(version, thumbnail);
+function send(version: string, { id, fullSize, listeners }: Ask) {
+  inFlight++;
+  // A picture that cannot be made small is shown as it is.
+  const thumbnail = orvel.shots.thumbnail(id).catch(() => fullSize);
+  made.set(version, thumbnail);
+  void thumbnail.then((url) => {
+    inFlight--;
+    for (const listener of listeners) listener(url);
+    sendWaiting();
+  });
+}
+
+function sendWaiting() {
+  for (const [version, ask] of waiting) {
+    if (inFlight >= AT_ONCE) return;
+    waiting.delete(version);
+    send(version, ask);
   }
-  return thumbnail;
+}
+
+/** Calls `listener` with the address of the small copy. What it answers stops that, and takes back an ask not sent. */
+function askThumbnail(version: string, id: string, fullSize: string, listener: Listener): () => void {
+  const known = made.get(version);
+  if (known) {
+    let wanted = true;
+    void known.then((url) => wanted && listener(url));
+    return () => {
+      wanted = false;
+    };
+  }
+  const ask = waiting.get(version) ?? { id, fullSize, listeners: new Set<Listener>() };
+  ask.listeners.add(listener);
+  waiting.set(version, ask);
+  sendWaiting();
+  return () => {
+    ask.listeners.delete(listener);
+    if (ask.listeners.size === 0 && waiting.get(version) === ask) waiting.delete(version);
+  };
 }
 
 /** The address of the tile's picture once it is known. A list read again keeps what was shown. */
@@ -22,12 +70,6 @@ export function useThumbnail(shot: Screenshot): string | undefined {
   const { id, url: fullSize } = shot;
   const version = versionOf(shot);
   const [shown, setShown] = useState<{ version: string; url: string }>();
-  useEffect(() => {
-    let wanted = true;
-    void thumbnailOf(version, id, fullSize).then((url) => wanted && setShown({ version, url }));
-    return () => {
-      wanted = false;
-    };
-  }, [version, id, fullSize]);
+  useEffect(() => askThumbnail(version, id, fullSize, (url) => setShown({ version, url })), [version, id, fullSize]);
   return shown?.version === version ? shown.url : undefined;
 }

@@ -71,3 +71,20 @@ test("a long list is pinged a few servers at a time, and every answer shows", as
   expect(await screen.findByText("139 playing")).toBeTruthy();
   expect(screen.getByText("7 playing")).toBeTruthy();
 });
+
+test("a refresh shows what changed, also a server that went down", async () => {
+  localStorage.clear();
+  resetStores({ bootstrap: { servers: [server("a.example"), server("b.example")] } });
+  const answers: Record<string, OnlineServer | undefined> = { "a.example": online(7), "b.example": online(3) };
+  fakeHost({
+    ping_server: ({ address }) => answers[address] ?? Promise.reject(new Error("No.")),
+  });
+  render(<ServersPage />);
+  await screen.findByText("7 playing");
+
+  answers["a.example"] = online(8);
+  answers["b.example"] = undefined;
+  await user.click(screen.getByRole("button", { name: "Refresh" }));
+  expect(await screen.findByText("8 playing")).toBeTruthy();
+  expect(await screen.findByText("No response")).toBeTruthy();
+});

@@ -12,6 +12,25 @@ const PINGS_AT_ONCE = 16;
 /** Answers are shown together at most this often, so that a long list is not arranged again for each one. */
 const SHOWN_EVERY_MS = 250;
 
+/** Whether an answer shows the same as what is known already, so that its card need not render again. */
+function sameStatus(known: Status | undefined, answer: Status): boolean {
+  if (!known?.online || !answer.online) return known?.online === answer.online;
+  return (
+    known.motd === answer.motd &&
+    known.favicon === answer.favicon &&
+    known.players === answer.players &&
+    known.max === answer.max &&
+    known.version === answer.version &&
+    known.ping === answer.ping
+  );
+}
+
+/** The known statuses with the answers that changed something; the same map when none did. */
+function withAnswers(known: Statuses, answers: Map<string, Status>): Statuses {
+  const changed = [...answers].filter(([address, status]) => !sameStatus(known.get(address), status));
+  return changed.length === 0 ? known : new Map([...known, ...changed]);
+}
+
 /** Collects answers and hands them on together, once per `SHOWN_EVERY_MS`. */
 function useBatchedStatuses() {
   const [statuses, setStatuses] = useState<Statuses>(new Map());
@@ -23,7 +42,7 @@ function useBatchedStatuses() {
     timer.current = undefined;
     const answers = waiting.current;
     waiting.current = new Map();
-    setStatuses((known) => new Map([...known, ...answers]));
+    setStatuses((known) => withAnswers(known, answers));
   }
 
   function add(address: string, status: Status) {
