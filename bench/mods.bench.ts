@@ -1,6 +1,8 @@
-// Listing a profile's mods, against running `unzip -p` on each jar's descriptor; and what the page pays to keep the
-// list fresh: the size of the list's answer, and the fingerprint that it asks for every 1.2 s.
+// Listing a profile's mods, against running `unzip -p` on each jar's descriptor, and asked again with the jars kept;
+// and what the page pays to keep the list fresh: the size of the list's answer, and the fingerprint that it asks for
+// every 1.2 s.
 import { execFileSync } from "node:child_process";
+import { readdirSync, statSync, utimesSync } from "node:fs";
 import { join } from "node:path";
 import { putFile } from "../sandbox/desktop/home";
 import { modJar } from "../sandbox/make/mod-jar";
@@ -34,7 +36,24 @@ function installMods() {
   }
 }
 
+/** Sets every jar's times to what they were, which the launcher takes as a change: the next listing opens them all. */
+function touchJars(count: number) {
+  for (const name of readdirSync(modsDir(count))) {
+    const jar = join(modsDir(count), name);
+    const { atime, mtime } = statSync(jar);
+    utimesSync(jar, atime, mtime);
+  }
+}
+
+/** Waits until the jars count as settled, so that a listing keeps what it read of them. */
+const settle = () => new Promise((resolve) => setTimeout(resolve, 1100));
+
 function timeListing(count: number): Promise<number> {
+  touchJars(count);
+  return timeListingKept(count);
+}
+
+function timeListingKept(count: number): Promise<number> {
   return timed(async () => {
     const mods = await launcher.call<{ icon: string | null }[]>("mods_list", { version: profileOf(count) });
     if (mods.filter(({ icon }) => icon).length !== count) throw new Error("Some jars were not read.");
@@ -90,6 +109,17 @@ try {
     referenceName: `linear growth from ${USUAL}`,
     reference: async () => ((await timeListing(USUAL)) * HUGE) / USUAL,
     goal: 1.25,
+  });
+  await compare({
+    name: `Listing ${TEN_TIMES} mods again, kept`,
+    ours: async () => {
+      await settle();
+      await timeListingKept(TEN_TIMES);
+      return timeListingKept(TEN_TIMES);
+    },
+    referenceName: "reading them afresh",
+    reference: () => timeListing(TEN_TIMES),
+    goal: 0.25,
   });
 } finally {
   await launcher.close();

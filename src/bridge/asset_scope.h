@@ -2,7 +2,8 @@
 #pragma once
 
 #include <mutex>
-#include <set>
+#include <string>
+#include <unordered_set>
 
 #include "base/path.h"
 
@@ -12,17 +13,19 @@ class AssetScope {
  public:
   void allow_file(const Path& path) {
     const std::lock_guard lock(mutex_);
-    allowed_.insert(path);
+    allowed_.insert(path.native());
   }
 
   bool is_allowed(const Path& path) const {
     const std::lock_guard lock(mutex_);
-    return allowed_.contains(path);
+    return allowed_.contains(path.native());
   }
 
  private:
   mutable std::mutex mutex_;
-  std::set<Path> allowed_;
+  // By the path's own text, which is what a page's address names: comparing paths part by part made allowing the
+  // icons of a long mod list cost more than listing it.
+  std::unordered_set<std::string> allowed_;
 };
 
 }  // namespace orvel

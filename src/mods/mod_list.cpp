@@ -3,8 +3,8 @@
 #include "base/text.h"
 #include "base/unicode.h"
 #include "io/files.h"
+#include "mods/listed_jars.h"
 #include "mods/mod_icons.h"
-#include "mods/mod_metadata.h"
 #include "profiles/profile_folders.h"
 
 namespace orvel {
@@ -21,8 +21,7 @@ ModMeta stand_in_metadata(const std::string& base_name, ModLoader profile_loader
       .loader = profile_loader};
 }
 
-ModMeta listed_metadata(const Path& jar, const std::string& base_name, ModLoader profile_loader) {
-  auto meta = read_mod_metadata(jar);
+ModMeta listed_metadata(std::optional<ModMeta> meta, const std::string& base_name, ModLoader profile_loader) {
   if (!meta) return stand_in_metadata(base_name, profile_loader);
   if (meta->loader != profile_loader) {
     meta->description = fmt::format("This is a {} mod, so it won't load on {}.", loader_label(meta->loader),
@@ -31,16 +30,14 @@ ModMeta listed_metadata(const Path& jar, const std::string& base_name, ModLoader
   return std::move(*meta);
 }
 
-struct ListedJar {
-  Path path;
-  EntryInfo info;
-};
+using ListedJar = std::pair<Path, EntryInfo>;
 
-ModEntry mod_entry_from_file(const ListedJar& jar, ModLoader profile_loader, const ModsFile& contents,
-                             AssetScope* icons) {
-  const auto file = utf8_lossy(jar.path.filename().string());
+ModEntry mod_entry_from_file(const ListedJar& jar, ListedMeta listed, ModLoader profile_loader,
+                             const ModsFile& contents, AssetScope* icons) {
+  const auto& [path, info] = jar;
+  const auto file = utf8_lossy(path.filename().string());
   const std::string base_name(strip_disabled_suffix(file));
-  auto meta = listed_metadata(jar.path, base_name, profile_loader);
+  auto meta = listed_metadata(std::move(listed.meta), base_name, profile_loader);
   ModEntry mod{.file = file,
                .id = std::move(meta.id),
                .name = std::move(meta.name),
@@ -48,9 +45,9 @@ ModEntry mod_entry_from_file(const ListedJar& jar, ModLoader profile_loader, con
                .description = std::move(meta.description),
                .authors = std::move(meta.authors),
                .enabled = is_enabled_name(file),
-               .size = jar.info.size,
-               .path = jar.path};
-  if (meta.icon && icons) mod.icon = mod_icon_address(*icons, jar.path, jar.info.size, jar.info.modified_ns);
+               .size = info.size,
+               .path = path};
+  if (listed.has_icon && icons) mod.icon = mod_icon_address(*icons, path, info.size, info.modified_ns);
   if (const auto source = contents.sources.find(base_name); source != contents.sources.end()) {
     mod.project = source->second.project;
     if (!mod.icon) mod.icon = source->second.icon;
@@ -58,21 +55,53 @@ ModEntry mod_entry_from_file(const ListedJar& jar, ModLoader profile_loader, con
   return mod;
 }
 
+// The folder's jars in the order of their names, links and folders left out.
+std::vector<ListedJar> jars_in(const Path& mods_dir) {
+  const auto names =
+      with_context(fmt::format("Could not list mods in {}", mods_dir), [&] { return list_names(mods_dir); });
+  std::vector<ListedJar> jars;
+  for (const auto& name : names) {
+    if (!is_mod_file_name(name)) continue;
+    auto jar = mods_dir / name;
+    const auto info = with_context("Could not read a mod entry", [&] { return inspect_entry(jar); });
+    if (info && info->is_file()) jars.emplace_back(std::move(jar), *info);
+  }
+  return jars;
+}
+
+void forget_missing_jars(const Path& mods_dir, const std::vector<ListedJar>& jars) {
+  std::set<std::string> present;
+  for (const auto& [path, info] : jars)
+    present.insert(path.native());
+  listed_jars().keep_only(mods_dir, present);
+}
+
+// As a stable sort with `compare_names_ci` orders them, with each name lowered once rather than at every comparison.
+ModList sorted_by_name(ModList mods) {
+  std::vector<std::pair<std::string, size_t>> keys;
+  keys.reserve(mods.size());
+  for (size_t index = 0; index < mods.size(); ++index)
+    keys.emplace_back(to_lower(mods[index].name), index);
+  std::ranges::stable_sort(keys, std::less{}, &std::pair<std::string, size_t>::first);
+  ModList sorted;
+  sorted.reserve(mods.size());
+  for (const auto& [key, index] : keys)
+    sorted.push_back(std::move(mods[index]));
+  return sorted;
+}
+
 }  // namespace
 
 ModList scan_mods(const Path& mods_dir, std::string_view profile, const ModsFile& contents, AssetScope* icons) {
-  const auto names =
-      with_context(fmt::format("Could not list mods in {}", mods_dir), [&] { return list_names(mods_dir); });
+  const auto jars = jars_in(mods_dir);
+  auto listed = listed_jars().read(jars);
+  forget_missing_jars(mods_dir, jars);
   ModList mods;
-  for (const auto& name : names) {
-    if (!is_mod_file_name(name)) continue;
-    const auto jar = mods_dir / name;
-    const auto info = with_context("Could not read a mod entry", [&] { return inspect_entry(jar); });
-    if (!info || !info->is_file()) continue;
-    mods.push_back(mod_entry_from_file({jar, *info}, mod_profile_loader(profile), contents, icons));
-  }
-  std::ranges::stable_sort(mods, compare_names_ci, &ModEntry::name);
-  return mods;
+  mods.reserve(jars.size());
+  for (size_t index = 0; index < jars.size(); ++index)
+    mods.push_back(
+        mod_entry_from_file(jars[index], std::move(listed[index]), mod_profile_loader(profile), contents, icons));
+  return sorted_by_name(std::move(mods));
 }
 
 ModList list_mods(const AppHandle& app, std::string_view profile) {
