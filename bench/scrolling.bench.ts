@@ -20,11 +20,17 @@ const SIZES = [1, 10] as const;
 const FIRST_ROWS_MS = 500;
 const FIRST_ROWS_ROUNDS = 3;
 /**
- * Flat in the number of rows: after a scroll through ten times the rows, the web process holds at most a quarter more
- * than after one through today's. Its growth at today's size is within the readings' own swing (some 15 MB either
- * way), so a ratio of growths would divide by noise; the whole process, some 130 MB in every window before its page
- * opens, is a steady reference. A quarter of it leaves room for the list itself (some 200 bytes an entry), but not
- * for anything that every row keeps, such as its elements or its picture.
+ * Flat in the number of rows: after a scroll down ten times the rows, as far as through today's, the web process holds
+ * at most a quarter more than after that scroll through today's. Its growth at today's size is within the readings'
+ * own swing (some 15 MB either way), so a ratio of growths would divide by noise; the whole process, some 130 MB in
+ * every window before its page opens, is a steady reference. A quarter of it leaves room for the list itself (some
+ * 200 bytes an entry), but not for anything that every row keeps, such as its elements or its picture.
+ *
+ * Both scroll the same distance because the engine's memory grows with the rows mounted and unmounted on the way and
+ * levels off after a few passes, whatever the page: 5,000 tile-like elements of plain markup, mounted and taken away
+ * again a screenful a frame with no script framework and no picture, left the web process 57 MB larger, while a bare
+ * block as tall as 5,000 screenshots, scrolled through, left it no larger. A whole scroll through ten times the rows
+ * would measure that distance rather than the rows.
  */
 const MEMORY_GOAL = 1.25;
 const SCROLL_ROUNDS = 3;
@@ -86,8 +92,15 @@ async function firstRowsMs(window: LauncherWindow, page: LargePage): Promise<num
   return median(times);
 }
 
-/** Measures one page at one size in a window of its own, and answers the web process's memory after a scroll through. */
-async function measurePage(page: LargePage, count: number): Promise<number> {
+/**
+ * Measures one page at one size in a window of its own, and answers the web process's memory after a scroll down it,
+ * `distance` pixels or through the whole page, and the distance scrolled.
+ */
+async function measurePage(
+  page: LargePage,
+  count: number,
+  distance?: number,
+): Promise<{ memoryMb: number; scrolled: number }> {
   const window = await LauncherWindow.open({ motion: true, prepare: ({ home }) => page.put(home.gameDir, count) });
   try {
     await window.signInAsGuest();
@@ -100,7 +113,7 @@ async function measurePage(page: LargePage, count: number): Promise<number> {
       firstMs,
       FIRST_ROWS_MS,
     );
-    await scrollThrough(window);
+    const scrolled = await scrollThrough(window, distance);
     const memoryMb = await settledWebProcessAnonymousMb(window);
 
     await compare({
@@ -112,7 +125,7 @@ async function measurePage(page: LargePage, count: number): Promise<number> {
       rounds: SCROLL_ROUNDS,
     });
     console.log(`  (${load.stop()})`);
-    return memoryMb;
+    return { memoryMb, scrolled };
   } finally {
     await window.close();
   }
@@ -120,17 +133,16 @@ async function measurePage(page: LargePage, count: number): Promise<number> {
 
 await waitForQuietMachine();
 for (const page of PAGES) {
-  const memory: number[] = [];
-  for (const times of SIZES) memory.push(await measurePage(page, page.usual * times));
-  const [usual = NaN, large = NaN] = memory;
+  const usual = await measurePage(page, page.usual * SIZES[0]);
+  const large = await measurePage(page, page.usual * SIZES[1], usual.scrolled);
   report(
     {
-      name: `Web process memory after scrolling through ${counted(page.usual * SIZES[1], page.noun)}`,
-      referenceName: `the same after ${counted(page.usual, page.noun)}`,
+      name: `Web process memory after scrolling down ${counted(page.usual * SIZES[1], page.noun)} as far`,
+      referenceName: `the same through ${counted(page.usual, page.noun)}`,
       goal: MEMORY_GOAL,
       unit: "MB",
     },
-    large,
-    usual,
+    large.memoryMb,
+    usual.memoryMb,
   );
 }

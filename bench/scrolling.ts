@@ -30,19 +30,22 @@ function scrollFrames(step: number, frames: number, longestMs: number): Promise<
   });
 }
 
-/** Runs inside the page: scrolls the page area from its top to its bottom, a screenful a frame. */
-function scrollToBottom(): Promise<void> {
+/**
+ * Runs inside the page: scrolls the page area down from its top, a screenful a frame, by `distance` pixels or to its
+ * bottom if that comes first. Answers the distance scrolled.
+ */
+function scrollDown(distance: number): Promise<number> {
   const area = document.querySelector(".page-area");
   if (!area) throw new Error("There is no page area.");
   area.scrollTop = 0;
   return new Promise((answer) => {
     const next = () => {
-      const bottom = area.scrollHeight - area.clientHeight;
-      if (area.scrollTop >= bottom - 1) {
-        answer();
+      const end = Math.min(distance, area.scrollHeight - area.clientHeight);
+      if (area.scrollTop >= end - 1) {
+        answer(area.scrollTop);
         return;
       }
-      area.scrollTop = Math.min(bottom, area.scrollTop + area.clientHeight);
+      area.scrollTop = Math.min(end, area.scrollTop + area.clientHeight);
       requestAnimationFrame(next);
     };
     requestAnimationFrame(next);
@@ -55,11 +58,12 @@ function showPlainPage(shown: boolean) {
   const column = area?.querySelector<HTMLElement>(".page-column");
   if (!area || !column) throw new Error("There is no page area.");
   area.querySelector(".bench-plain-page")?.remove();
+  // Measured before the column is hidden: a hidden one is 0 pixels tall, and the plain page would be empty.
+  const height = column.scrollHeight;
   column.hidden = shown;
   if (!shown) return;
   const plain = document.createElement("div");
   plain.className = "page-column bench-plain-page";
-  const height = column.scrollHeight;
   area.append(plain);
   while (plain.scrollHeight < height) {
     const section = document.createElement("section");
@@ -74,9 +78,12 @@ export async function scrollFrameMs(window: LauncherWindow): Promise<number> {
   return times.reduce((sum, time) => sum + time, 0) / times.length;
 }
 
-/** Scrolls once through the whole of the shown page, as a player looking for something far down. */
-export async function scrollThrough(window: LauncherWindow): Promise<void> {
-  await window.execute(scrollToBottom);
+/**
+ * Scrolls once down the shown page, as a player looking for something far down: through the whole of it, or only
+ * `distance` pixels. Answers the distance scrolled.
+ */
+export function scrollThrough(window: LauncherWindow, distance = Number.MAX_SAFE_INTEGER): Promise<number> {
+  return window.execute(scrollDown, distance);
 }
 
 /** The same for a page of plain text in the shown page's place, in the same window. */

@@ -1,5 +1,6 @@
 import { SquareCheck } from "lucide-react";
 import type { Screenshot } from "@/bridge";
+import { formatCount } from "@/service";
 import { Button, Chip, SearchInput, Segmented, type Choice } from "@/ui";
 import { countByVersion, diskTotal, type View } from "./gallery";
 import type { Gallery } from "./useGallery";
@@ -20,7 +21,7 @@ export function Toolbar({ shots, gallery }: { shots: Screenshot[]; gallery: Gall
         {chips.map(([version, count]) => (
           <Chip key={version} active={view.version === version} onClick={() => changeView({ version })}>
             {version ?? "All"}
-            <small>{count}</small>
+            <small>{formatCount(count)}</small>
           </Chip>
         ))}
       </div>

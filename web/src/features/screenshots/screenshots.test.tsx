@@ -133,3 +133,16 @@ test("small copies are asked a few at a time, and never for tiles that went befo
   expect(asked.length).toBeLessThan(passed.length / 2);
   expect(asked.at(-1)).toBe("kept.png");
 });
+
+test("the version chips count with thousands separators", async () => {
+  const shot = (index: number) => ({ id: `${index}.png`, name: `${index}.png`, path: `/${index}.png`, date: -index });
+  const files = Array.from({ length: 1200 }, (_, index) => ({
+    ...shot(index),
+    size: 1,
+    version: index < 1001 ? "1.21" : "1.8.9",
+  }));
+  fakeHost({ screenshots_list: () => files });
+  const { container } = render(<ScreenshotsPage />);
+  const chipTexts = () => [...container.querySelectorAll(".shots-versions button")].map((chip) => chip.textContent);
+  await waitFor(() => expect(chipTexts()).toEqual(["All1,200", "1.211,001", "1.8.9199"]));
+});
