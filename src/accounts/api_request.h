@@ -7,10 +7,12 @@
 
 namespace orvel {
 
-struct ApiRequestResult {
+// A status and a body: the body parsed for native callers, or kept as the text it arrived in for a page.
+template <typename Body>
+struct ApiAnswer {
   uint16_t status = 0;
   // Null for an empty body.
-  Json body;
+  Body body;
 
   bool ok() const { return status >= 200 && status < 300; }
 
@@ -20,20 +22,14 @@ struct ApiRequestResult {
   }
 };
 
+using ApiRequestResult = ApiAnswer<Json>;
+
 // As the selected account, or without a token when there is none. Any status is an answer. A null body is no body.
 ApiRequestResult orvel_api_request(const AppHandle& app, std::string_view method, std::string_view path,
                                    const Json& body = nullptr);
 
 // The same answer for a page, which reads the body itself: checked, and passed on as the text it arrived in.
-struct ApiAnswerText {
-  uint16_t status = 0;
-  JsonText body;
-
-  void fields(auto& field) {
-    field("status", status);
-    field("body", body);
-  }
-};
+using ApiAnswerText = ApiAnswer<JsonText>;
 
 ApiAnswerText orvel_api_request_text(const AppHandle& app, std::string_view method, std::string_view path,
                                      const Json& body = nullptr);

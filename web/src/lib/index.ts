@@ -16,6 +16,7 @@ export * from "./pictures";
 export * from "./pageEvents";
 export * from "./poll";
 export * from "./reload";
+export * from "./sameFields";
 export * from "./storage";
 export * from "./streamer";
 export * from "./text";

@@ -1,4 +1,5 @@
 import { useLayoutEffect, useRef, useState, type RefObject } from "react";
+import { sameFields } from "@/lib";
 
 /** Rows mounted above and below the visible ones, so a quick scroll finds them painted. */
 const OVERSCAN_ROWS = 2;
@@ -57,16 +58,12 @@ function windowOf(grid: HTMLElement, { columns, stride, gap }: RowMetrics, count
   return { columns, firstRow, endRow, padTop: firstRow * stride, padBottom, stride, gap };
 }
 
+/** What decides the rows mounted and the padding around them. */
+const WINDOW_FIELDS = ["columns", "firstRow", "endRow", "padBottom", "stride", "gap"] as const;
+
 function sameWindow(a: GridWindow | null, b: GridWindow | null) {
   if (!a || !b) return a === b;
-  return (
-    a.columns === b.columns &&
-    a.firstRow === b.firstRow &&
-    a.endRow === b.endRow &&
-    a.padBottom === b.padBottom &&
-    a.stride === b.stride &&
-    a.gap === b.gap
-  );
+  return sameFields(a, b, WINDOW_FIELDS);
 }
 
 /** Follows the scrolling and the size of a grid's view; see `VirtualGrid`. */

@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { orvel } from "@/bridge";
-import { eachAtMost, SECOND, useInterval } from "@/lib";
+import { eachAtMost, sameFields, SECOND, useInterval } from "@/lib";
 import type { ListedServer } from "@/service";
 import { useLoad } from "@/state";
 import type { Status, Statuses } from "./listing";
@@ -12,17 +12,13 @@ const PINGS_AT_ONCE = 16;
 /** Answers are shown together at most this often, so that a long list is not arranged again for each one. */
 const SHOWN_EVERY_MS = 250;
 
+/** What a card shows of an online server's answer. */
+const SHOWN_FIELDS = ["motd", "favicon", "players", "max", "version", "ping"] as const;
+
 /** Whether an answer shows the same as what is known already, so that its card need not render again. */
 function sameStatus(known: Status | undefined, answer: Status): boolean {
   if (!known?.online || !answer.online) return known?.online === answer.online;
-  return (
-    known.motd === answer.motd &&
-    known.favicon === answer.favicon &&
-    known.players === answer.players &&
-    known.max === answer.max &&
-    known.version === answer.version &&
-    known.ping === answer.ping
-  );
+  return sameFields(known, answer, SHOWN_FIELDS);
 }
 
 /** The known statuses with the answers that changed something; the same map when none did. */
