@@ -36,9 +36,13 @@ test("a new player's files are found and copied, and the mods of the chosen pack
   const settings = () => app.call<{ tauriSetupDone?: boolean }>("settings_get");
   await waitFor("the setup to count as done", async () => (await settings()).tauriSetupDone);
 
+  // The tour is offered next, once Home is free, and a new player may turn it down.
+  await app.find("Welcome to Orvel Client");
+  await app.click({ role: "button", name: "No thanks" });
+  await app.waitUntilGone({ css: ".tour-layer" });
+
   // The pack that was chosen is the modpack that is on.
-  // The tour, which a new player is offered next, stands in front of the rail.
-  await app.execute(() => document.querySelector<HTMLElement>('[aria-label="Game"]')?.click());
+  await app.click({ role: "button", name: "Game" });
   await app.click({ role: "tab", text: "Mods" });
   await app.find({ role: "button", name: "Modpack Classic" });
   await app.click({ role: "tab", text: "Versions" });

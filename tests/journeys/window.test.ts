@@ -179,3 +179,15 @@ test("the page's own live connection hands it a burst of messages in order", asy
   );
   expect(received).toEqual(sent);
 });
+
+test("a reload that meets the page's own reload answers once the new page has run its script", async () => {
+  const app = await startWindow();
+  for (const delayMs of [0, 5, 20, 50, 100]) {
+    await app.execute((ms: number) => void setTimeout(() => location.reload(), ms), delayMs);
+    await app.reload();
+    expect({ delayMs, ran: await app.execute("return typeof window.__setLanguage") }).toEqual({
+      delayMs,
+      ran: "function",
+    });
+  }
+});

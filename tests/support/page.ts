@@ -16,6 +16,22 @@ function staysPut(target: Element): Promise<boolean> {
   return new Promise((answer) => setTimeout(() => answer(place() === before), 150));
 }
 
+declare global {
+  interface Window {
+    __orvelOldDocument?: boolean;
+  }
+}
+
+/** Runs inside the page: marks the document, which a reload replaces. */
+function markDocument() {
+  window.__orvelOldDocument = true;
+}
+
+/** Runs inside the page. */
+function isNewDocumentLoaded(): boolean {
+  return !window.__orvelOldDocument && document.readyState === "complete";
+}
+
 /** What a player can see and do in a web view. Every action waits until it is possible. */
 export abstract class Page {
   /** For what this class does not cover. */
@@ -94,8 +110,14 @@ export abstract class Page {
     return question;
   }
 
+  /**
+   * Loads the page again, and answers once a new document has loaded. The page may start a reload of its own at the
+   * same moment, as it does when the accounts change, and WebDriver may then answer while the old one still shows.
+   */
   async reload(): Promise<void> {
+    await this.execute(markDocument);
     await this.driver.post("/refresh");
+    await waitFor("a new page to load", () => this.execute(isNewDocumentLoaded));
   }
 
   /** Looks the element up afresh on each try, since a page may replace it at any moment. */
