@@ -196,7 +196,8 @@ test("with Reduce animations on, the stages stand still and ask for no frames on
   for (const tab of ["Locker", "Store"] as const) {
     await openCosmetics(app, tab);
     await waitFor(`the player on the ${tab}'s stage`, () => app.execute(stagesDraw));
-    await new Promise((settle) => setTimeout(settle, 2000));
+    // What the stage wears may arrive a while after it is first drawn, and is drawn once it has.
+    await waitFor(`the ${tab}'s stage to stand still`, async () => (await app.execute(framesAskedFor, 1000)) === 0);
     expect(await app.execute(framesAskedFor, 2000)).toBeLessThan(3);
     expect(await app.execute(stagesStillShowThePlayer)).toBe(true);
   }

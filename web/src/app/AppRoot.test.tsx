@@ -115,6 +115,17 @@ test("an update at start keeps every key from what it covers, and Home then says
   await screen.findByRole("dialog", { name: "Command palette" });
 });
 
+test("a page loaded on its first visit takes the place of the one before, with no spinner between", async () => {
+  hostWithAccounts("a");
+  render(<AppRoot />);
+  await screen.findByText("Launch game");
+  act(() => go("settings"));
+  expect(document.querySelector(".page-loading")).toBeNull();
+  expect(screen.getByText("Launch game")).toBeTruthy();
+  await waitFor(() => expect(document.querySelector(".page-area")?.getAttribute("aria-label")).toBe("Settings"));
+  expect(screen.queryByText("Launch game")).toBeNull();
+});
+
 test("another page starts at its top", async () => {
   hostWithAccounts("a");
   render(<AppRoot />);
@@ -122,6 +133,7 @@ test("another page starts at its top", async () => {
   const area = document.querySelector<HTMLElement>(".page-area")!;
   Object.defineProperty(area, "scrollTop", { value: 400, writable: true });
   act(() => go("versions"));
+  await screen.findByRole("heading", { name: "Versions" });
   expect(area.scrollTop).toBe(0);
 });
 

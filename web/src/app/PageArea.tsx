@@ -1,4 +1,4 @@
-import { Suspense, useLayoutEffect, useRef } from "react";
+import { Suspense, useDeferredValue, useLayoutEffect, useRef } from "react";
 import { MaintenanceBanner } from "@/features/home";
 import { go, railItemOf, routeLabel, useApp, type Route } from "@/state";
 import { PageErrorBoundary, Spinner, Tabs } from "@/ui";
@@ -18,7 +18,8 @@ const LOADING = (
 );
 
 export function PageArea() {
-  const route = useApp((state) => state.route);
+  const chosen = useApp((state) => state.route);
+  const route = useDeferredValue(chosen);
   const area = useRef<HTMLElement>(null);
   const Page = PAGES[route];
   const scrolledFor = useRef(route);
@@ -35,12 +36,13 @@ export function PageArea() {
     <main ref={area} className="page-area" aria-label={routeLabel(route)}>
       <div className="page-column">
         <MaintenanceBanner placement="global" />
-        <SectionTabs route={route} />
-        <PageErrorBoundary key={route}>
-          <Suspense fallback={LOADING}>
+        <SectionTabs route={chosen} />
+        {/* Outside the page's own boundary, so that a page loaded on first use is shown in place of the one before. */}
+        <Suspense fallback={LOADING}>
+          <PageErrorBoundary key={route}>
             <div className="page">{Page && <Page />}</div>
-          </Suspense>
-        </PageErrorBoundary>
+          </PageErrorBoundary>
+        </Suspense>
       </div>
     </main>
   );

@@ -12,8 +12,11 @@ import { useStatuses } from "./useStatuses";
 import "./servers.css";
 
 const REGIONS = [ALL_REGIONS, "LATAM", "NA", "EU"];
-/** Cards mounted at first, and more each time the player scrolls near the last: a screenful or two. */
-const SHOWN_AT_ONCE = 24;
+/**
+ * Cards mounted at first, and more each frame until the last is well ahead of the view: two rows, so that no frame lays
+ * out a screenful of new cards at once.
+ */
+const SHOWN_AT_ONCE = 6;
 const SORTS: Choice<Sort>[] = [
   { value: "players", label: "Most players" },
   { value: "ping", label: "Lowest ping" },
