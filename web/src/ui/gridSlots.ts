@@ -1,7 +1,7 @@
 import type { GridWindow } from "./useGridWindow";
 
 /** Rendered before the grid has been measured, so the first screen paints at once. */
-export const FIRST_ITEMS = 24;
+const FIRST_ITEMS = 24;
 
 /** What a virtual grid mounts in order: an item by its index, or a stand-in for rows that it leaves out. */
 export type GridSlot = { item: number } | { skippedRows: number };

@@ -1,5 +1,6 @@
 /** The toasts that tell what an action did to the mods. */
 import type { ModAddResult, ModInstallResult, PackImportResult } from "@/bridge";
+import { formatCount } from "@/service";
 import { toast } from "@/state";
 import { loaderName, type GameProfile } from "./gameProfile";
 
@@ -8,7 +9,7 @@ const REJECTED_NAMES_SHOWN = 3;
 export function reportAdded({ added, rejected, blocked, doubtful }: ModAddResult, profile: GameProfile) {
   if (added.length > 0) {
     if (added.length === 1) toast(`${added[0]} added`, `It loads the next time you start ${profile.label}.`);
-    else toast(`${added.length} mods added`, `They load the next time you start ${profile.label}.`);
+    else toast(`${formatCount(added.length)} mods added`, `They load the next time you start ${profile.label}.`);
   }
   const unfit = rejected.filter((name) => !blocked.includes(name) && !doubtful.includes(name));
   if (unfit.length > 0) {

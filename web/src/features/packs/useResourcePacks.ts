@@ -1,5 +1,6 @@
 import { orvel, type ModSearchItem, type PacksAddResult, type ResourcePackEntry } from "@/bridge";
 import { toastRemoved, useContentAction } from "@/features/content";
+import { formatCount } from "@/service";
 import { toast, useLoad } from "@/state";
 
 const HOW_TO_USE = "Turn it on in Minecraft under Options, Resource Packs.";
@@ -7,7 +8,8 @@ const HOW_TO_USE = "Turn it on in Minecraft under Options, Resource Packs.";
 function reportAdded({ added, rejected }: PacksAddResult) {
   const [first] = added;
   if (first !== undefined) {
-    const title = added.length > 1 ? `${added.length} resource packs added` : `${first.replace(/\.zip$/i, "")} added`;
+    const title =
+      added.length > 1 ? `${formatCount(added.length)} resource packs added` : `${first.replace(/\.zip$/i, "")} added`;
     toast(title, HOW_TO_USE);
   }
   if (rejected.length > 0) {

@@ -1,5 +1,6 @@
 import { Trash2, X } from "lucide-react";
 import { useShortcutKeys } from "@/lib";
+import { formatCount } from "@/service";
 import { Button, IconButton } from "@/ui";
 import type { Gallery } from "./useGallery";
 
@@ -20,7 +21,9 @@ export function SelectionBar({ selection, gallery }: { selection: ReadonlySet<st
 
   return (
     <div className="inline shots-selection">
-      <b className="grow">{selection.size === 0 ? "Click screenshots to select them" : `${selection.size} selected`}</b>
+      <b className="grow">
+        {selection.size === 0 ? "Click screenshots to select them" : `${formatCount(selection.size)} selected`}
+      </b>
       <Button size="sm" onClick={selectAll}>
         Select all
       </Button>

@@ -1,6 +1,7 @@
 /** What a player does with screenshots. Each says that it worked, and rejects when it did not. */
 import { orvel, type Screenshot } from "@/bridge";
 import { copyText } from "@/lib";
+import { formatCount } from "@/service";
 import { toast } from "@/state";
 import { moveSharedLink, setSharedLink, sharedLink } from "./sharedLinks";
 
@@ -42,5 +43,5 @@ export async function trashShots(ids: string[]) {
   }
   const count = ids.length - failures.length;
   if (count === 0) throw failures[0];
-  toast(count === 1 ? "Screenshot moved to the trash" : `${count} screenshots moved to the trash`);
+  toast(count === 1 ? "Screenshot moved to the trash" : `${formatCount(count)} screenshots moved to the trash`);
 }

@@ -1,6 +1,7 @@
 import { Archive, Earth, TriangleAlert } from "lucide-react";
 import { orvel, type WorldEntry } from "@/bridge";
 import { ContentIcon, ContentList, ContentRow, OpenFolderButton } from "@/features/content";
+import { formatCount } from "@/service";
 import { useApp } from "@/state";
 import { Button, Empty, Notice } from "@/ui";
 import { Backups } from "./Backups";
@@ -9,7 +10,7 @@ import { useWorlds, type Worlds } from "./useWorlds";
 
 function describeBackups(count: number): string {
   if (count === 0) return "no backups yet";
-  return count === 1 ? "1 backup" : `${count} backups`;
+  return count === 1 ? "1 backup" : `${formatCount(count)} backups`;
 }
 
 function WorldRow({ world, index, worlds }: { world: WorldEntry; index: number; worlds: Worlds }) {

@@ -1,4 +1,5 @@
 import { useClanInviteCount } from "@/features/clans";
+import { formatCount } from "@/service";
 import { CountBadge, Tabs, TextInput, type Choice } from "@/ui";
 import { saveSocialSettings } from "../store/friends";
 import { isOnline, useFriends } from "../store/friendsStore";
@@ -55,7 +56,9 @@ export function SideHeader({ tab, onTab }: { tab: FriendsTab; onTab(tab: Friends
         <div className="grow">
           <h1>Friends</h1>
           <p className="muted">
-            {loaded ? `${friends.filter(isOnline).length} online · ${friends.length} total` : "Loading…"}
+            {loaded
+              ? `${formatCount(friends.filter(isOnline).length)} online · ${formatCount(friends.length)} total`
+              : "Loading…"}
           </p>
         </div>
         <PresenceMenu />

@@ -2,6 +2,7 @@ import { ChevronRight, Layers, Plus, Puzzle, TriangleAlert } from "lucide-react"
 import { useCallback, useDeferredValue, useState } from "react";
 import { orvel, type ModEntry } from "@/bridge";
 import { OpenFolderButton } from "@/features/content";
+import { formatCount } from "@/service";
 import { Button, Card, Empty, Notice, SearchInput } from "@/ui";
 import { loaderName, type GameProfile } from "../gameProfile";
 import { useRequestedMod } from "../requestedMod";
@@ -23,7 +24,8 @@ function Summary({ mods, profile }: { mods: ModEntry[]; profile: GameProfile }) 
       : `this is a ${loaderName(profile)} version, so Orvel's HUD and cosmetics aren't loaded`;
   return (
     <p className="muted grow">
-      <span>{`${mods.filter((mod) => mod.enabled).length} of ${mods.length} on`}</span> · <span>{remark}</span>
+      <span>{`${formatCount(mods.filter((mod) => mod.enabled).length)} of ${formatCount(mods.length)} on`}</span> ·{" "}
+      <span>{remark}</span>
     </p>
   );
 }
