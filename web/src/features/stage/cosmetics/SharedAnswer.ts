@@ -30,7 +30,7 @@ export class SharedAnswer<T> {
       };
       const hear = (outcome: PromiseSettledResult<T>) => {
         signal.removeEventListener("abort", stop);
-        settledAs(outcome).then(resolve, reject);
+        resolve(settledAs(outcome));
       };
       this.hearers.add(hear);
       signal.addEventListener("abort", stop, { once: true });
