@@ -1,4 +1,4 @@
-import { Suspense, useDeferredValue, useLayoutEffect, useRef } from "react";
+import { memo, Suspense, useDeferredValue, useLayoutEffect, useRef } from "react";
 import { MaintenanceBanner } from "@/features/home";
 import { go, railItemOf, routeLabel, useApp, type Route } from "@/state";
 import { PageErrorBoundary, Spinner, Tabs } from "@/ui";
@@ -17,11 +17,20 @@ const LOADING = (
   </div>
 );
 
+/** Memoised: while the next page renders, the one it replaces stays as it is rather than rendering again. */
+const ShownPage = memo(function ShownPage({ route }: { route: Route }) {
+  const Page = PAGES[route];
+  return (
+    <PageErrorBoundary key={route}>
+      <div className="page">{Page && <Page />}</div>
+    </PageErrorBoundary>
+  );
+});
+
 export function PageArea() {
   const chosen = useApp((state) => state.route);
   const route = useDeferredValue(chosen);
   const area = useRef<HTMLElement>(null);
-  const Page = PAGES[route];
   const scrolledFor = useRef(route);
 
   // Each page starts at its top. A page area that has just mounted is there already, and setting it anyway would lay
@@ -39,9 +48,7 @@ export function PageArea() {
         <SectionTabs route={chosen} />
         {/* Outside the page's own boundary, so that a page loaded on first use is shown in place of the one before. */}
         <Suspense fallback={LOADING}>
-          <PageErrorBoundary key={route}>
-            <div className="page">{Page && <Page />}</div>
-          </PageErrorBoundary>
+          <ShownPage route={route} />
         </Suspense>
       </div>
     </main>
