@@ -215,13 +215,14 @@ describe("a cosmetic that never answers", () => {
     await vi.waitFor(() => expect(capeOn()).toBe(true));
   });
 
-  it("lets go of its request when the stage goes away", async () => {
+  it("lets go of its request, and of the skin's, when the stage goes away", async () => {
     hangTheTexture();
     standInViewer();
     const { unmount } = render(<SkinStage skin="skin.png" cosmetics={worn} />);
     await vi.waitFor(() => expect(loadImage).toHaveBeenCalledWith("dusk.png", expect.any(AbortSignal)));
-    const asked = vi.mocked(loadImage).mock.calls.find(([address]) => address === "dusk.png");
+    const signals = vi.mocked(loadImage).mock.calls.map(([, signal]) => signal);
+    expect(signals).toHaveLength(2);
     unmount();
-    expect(asked?.[1]?.aborted).toBe(true);
+    expect(signals.map((signal) => signal?.aborted)).toEqual([true, true]);
   });
 });
