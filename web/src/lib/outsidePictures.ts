@@ -36,10 +36,11 @@ async function boundedBytes(response: Response): Promise<Uint8Array<ArrayBuffer>
 
 /**
  * Fetches a picture from outside and checks its header, so that nothing decodes one that declares more pixels than
- * the page can hold. The bytes checked are the bytes shown: the address is never fetched a second time.
+ * the page can hold. The bytes checked are the bytes shown: the address is never fetched a second time. The request
+ * ends once `signal` aborts.
  */
-export async function fetchShowablePicture(address: string): Promise<Blob> {
-  const response = await fetch(address, { mode: "cors", credentials: "omit" });
+export async function fetchShowablePicture(address: string, signal?: AbortSignal): Promise<Blob> {
+  const response = await fetch(address, { mode: "cors", credentials: "omit", signal });
   if (!response.ok) throw new Error(`The picture could not be fetched (HTTP ${response.status}).`);
   const bytes = await boundedBytes(response);
   if (!isShowablePicture(bytes)) throw new Error("The picture is too large to show.");

@@ -1,6 +1,6 @@
 import { act, render, screen } from "@testing-library/react";
 import type { SkinViewer } from "skinview3d";
-import { afterEach, beforeEach, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { emitPageEvent } from "@/lib";
 import { emoteTable } from "./emotes/table";
 import { loadImage } from "./loadImage";
@@ -179,4 +179,50 @@ it.each([
   expect(viewer.loadSkin).not.toHaveBeenCalled();
   settle();
   await vi.waitFor(() => expect(shownWithCape).toEqual([arrives]));
+});
+
+describe("a cosmetic that never answers", () => {
+  const cube = { origin: [0, 0, 0], size: [10, 16, 1], uv: [0, 0] };
+  const cape = { texture: { width: 64, height: 32 }, parts: [{ name: "hem", pivot: [0, 0, 2], cubes: [cube] }] };
+  const worn = [{ id: "dusk-cape", model: "dusk.json", texture: "dusk.png" }];
+
+  /** The cape's texture is asked for and never answered, unless the test lets it arrive. */
+  function hangTheTexture() {
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => Response.json(cape)),
+    );
+    let arrive = () => {};
+    const texture = new Promise<HTMLImageElement>((resolve) => (arrive = () => resolve(new Image())));
+    vi.mocked(loadImage)
+      .mockClear()
+      .mockImplementation(async (address) => (address === "dusk.png" ? texture : new Image()));
+    return () => arrive();
+  }
+
+  it("leaves the player shown without it after a short wait, and puts it on once it arrives", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const arrive = hangTheTexture();
+    const viewer = standInViewer();
+    const capeOn = () => viewer.playerObject.getObjectsByProperty("name", "hem").length > 0;
+    render(<SkinStage skin="skin.png" cosmetics={worn} />);
+    await act(() => vi.advanceTimersByTimeAsync(500));
+    expect(viewer.loadSkin).not.toHaveBeenCalled();
+    await act(() => vi.advanceTimersByTimeAsync(5000));
+    expect([vi.mocked(viewer.loadSkin).mock.calls.length, capeOn()]).toEqual([1, false]);
+
+    arrive();
+    await vi.waitFor(() => expect(capeOn()).toBe(true));
+  });
+
+  it("lets go of its request, and of the skin's, when the stage goes away", async () => {
+    hangTheTexture();
+    standInViewer();
+    const { unmount } = render(<SkinStage skin="skin.png" cosmetics={worn} />);
+    await vi.waitFor(() => expect(loadImage).toHaveBeenCalledWith("dusk.png", expect.any(AbortSignal)));
+    const signals = vi.mocked(loadImage).mock.calls.map(([, signal]) => signal);
+    expect(signals).toHaveLength(2);
+    unmount();
+    expect(signals.map((signal) => signal?.aborted)).toEqual([true, true]);
+  });
 });

@@ -30,6 +30,8 @@ export class Stage {
   private emote?: string;
   private yaw = 0;
   private wantedSkin?: string;
+  /** Aborts when the stage goes, ending a skin's request that is still on its way. */
+  private readonly gone = new AbortController();
   private readonly onDragStart = () => {
     this.dragged = true;
     this.setSpin(this.spin);
@@ -59,7 +61,7 @@ export class Stage {
   async showSkin(address: string): Promise<void> {
     this.wantedSkin = address;
     try {
-      const image = await loadImage(address);
+      const image = await loadImage(address, this.gone.signal);
       await this.outfit.arrived();
       if (this.wantedSkin === address) this.viewer.loadSkin(image);
     } catch {
@@ -120,6 +122,7 @@ export class Stage {
     this.sizeWatcher.disconnect();
     this.stopFollowingActivity();
     this.wantedSkin = undefined;
+    this.gone.abort();
     this.outfit.dispose();
     this.viewer.controls.removeEventListener("start", this.onDragStart);
     this.viewer.controls.removeEventListener("change", this.onControlsChange);

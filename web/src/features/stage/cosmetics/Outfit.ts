@@ -1,4 +1,5 @@
 import type { SkinViewer } from "skinview3d";
+import { SECOND } from "@/lib";
 import type { CosmeticModel } from "./CosmeticModel";
 import { loadCosmeticModel } from "./loadCosmeticModel";
 
@@ -11,6 +12,12 @@ export interface WornCosmetic {
 
 /** How many cosmetics taken off a stage are kept whole: enough for the Store's featured items. */
 const SHELF_SIZE = 6;
+
+/**
+ * How long the player waits for what it wears before it is shown without what has not come yet, which it wears once it
+ * comes: a request that never answers must not keep the player off the stage.
+ */
+const ARRIVAL_WAIT_MS = 3 * SECOND;
 
 const shelfKey = ({ id, model, texture }: WornCosmetic) => `${id}\n${model}\n${texture}`;
 
@@ -28,6 +35,8 @@ export class Outfit {
   private readonly expected = new Set<string>();
   private readonly undrawn = new Map<string, CosmeticModel>();
   private wanted = new Set<string>();
+  /** Aborts when the outfit is let go, ending what is still on its way. */
+  private readonly gone = new AbortController();
 
   /** `onLoaded` hears of each model that has arrived: on the player, or made ready to be drawn once. */
   constructor(
@@ -47,10 +56,17 @@ export class Outfit {
     }
   }
 
-  /** Settles once every cosmetic asked to be worn is on the player, or has failed to load. */
+  /**
+   * Settles once every cosmetic asked to be worn is on the player or has failed to load, after `ARRIVAL_WAIT_MS` at
+   * most, and once the outfit is let go.
+   */
   async arrived(): Promise<void> {
     const coming = [...this.wanted].flatMap((id) => this.loading.get(id) ?? []);
-    await Promise.all(coming);
+    if (coming.length === 0) return;
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const waited = new Promise<void>((resolve) => (timer = setTimeout(resolve, ARRIVAL_WAIT_MS)));
+    await Promise.race([Promise.all(coming), waited]);
+    clearTimeout(timer);
   }
 
   /**
@@ -91,6 +107,7 @@ export class Outfit {
 
   dispose(): void {
     this.wear([]);
+    this.gone.abort();
     for (const model of [...this.shelf.values(), ...this.undrawn.values()]) model.dispose();
     this.shelf.clear();
     this.undrawn.clear();
@@ -127,7 +144,7 @@ export class Outfit {
   private async build(cosmetic: WornCosmetic, model: string, texture: string): Promise<void> {
     const { id } = cosmetic;
     // A cosmetic that cannot be loaded is left out, and tried again at the next change.
-    const built = await loadCosmeticModel(this.viewer, id, model, texture).catch(() => null);
+    const built = await loadCosmeticModel(this.viewer, id, model, texture, this.gone.signal).catch(() => null);
     this.loading.delete(id);
     const key = shelfKey(cosmetic);
     if (built && this.wanted.has(id)) {

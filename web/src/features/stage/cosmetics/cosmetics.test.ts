@@ -192,6 +192,27 @@ describe("an outfit", () => {
     expect(disposed).toHaveBeenCalledTimes(1);
   });
 
+  it("stops waiting for a model that never answers once let go, and wears it on the next outfit once it comes", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const answers: ((document: Response) => void)[] = [];
+    const fetchModel = vi.fn(() => new Promise<Response>((resolve) => answers.push(resolve)));
+    vi.stubGlobal("fetch", fetchModel);
+    vi.mocked(loadImage).mockResolvedValue(new Image());
+    const hat = [{ id: "slow-hat", model: "slow-hat", texture: "slow-hat" }];
+    const gone = new Outfit({ playerObject: new PlayerObject() });
+    gone.wear(hat);
+    const arrived = gone.arrived();
+    gone.dispose();
+    await arrived;
+
+    const playerObject = new PlayerObject();
+    new Outfit({ playerObject }).wear(hat);
+    answers.forEach((answer) => answer(Response.json(model({ parts: [part({ name: "slow-hat" })] }))));
+    await vi.waitFor(() => expect(named(playerObject, "slow-hat")).toHaveLength(1));
+    expect(fetchModel).toHaveBeenCalledOnce();
+    vi.useRealTimers();
+  });
+
   it("builds what it is told to expect off the player, draws it once shown beside what is worn, and wears it unbuilt", async () => {
     const emitter = { uv: [0, 0, 4, 4] as [0, 0, 4, 4] };
     const withParticles = (name: string) => (name === "halo" ? { particles: [emitter, emitter] } : {});
