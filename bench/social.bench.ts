@@ -34,10 +34,10 @@ const friends: User[] = [];
 const shows = (text: string) => document.querySelector(".page-area")?.textContent?.includes(text) ?? false;
 const showing = (what: string, text: string) => waitFor(what, () => window.execute(shows, text));
 
-/** Runs inside the page: how many friends the list's head counts, of those online or of all. */
+/** Runs inside the page: how many friends the list's head counts, of those online or of all, written as "1,000". */
 function countShown(which: "online" | "total"): number {
   const head = document.querySelector(".fr-side-head")?.textContent ?? "";
-  return Number(new RegExp(`(\\d+) ${which}`).exec(head)?.[1]);
+  return Number(new RegExp(`([\\d,]+) ${which}`).exec(head)?.[1]?.replaceAll(",", ""));
 }
 
 async function growCircle(self: User, size: number) {
