@@ -19,12 +19,14 @@ interface Visit {
   budget: number;
 }
 
-const stageDrawn = () => document.querySelector(".skin-stage canvas") !== null;
+/** Runs inside the page: whether the page of that tab is shown, with its stage. The page before stays a moment. */
+const stageDrawn = (tab: string) =>
+  document.querySelector(`.page-area[aria-label="${tab}"] .skin-stage canvas`) !== null;
 
 async function openCosmetics(window: LauncherWindow, tab: string) {
   await window.click({ role: "button", name: "Cosmetics" });
   await window.click({ role: "tab", text: tab });
-  await waitFor("the stage", () => window.execute(stageDrawn));
+  await waitFor("the stage", () => window.execute(stageDrawn, tab));
 }
 
 const VISITS: Visit[] = [

@@ -23,6 +23,8 @@ function noteOpenedLinks(home: LauncherWindow["home"]) {
 async function openCosmetics(app: LauncherWindow, tab: "Locker" | "Store") {
   await app.click(button("Cosmetics"));
   await app.click({ role: "tab", text: tab });
+  // The page before stays on screen until this one can be shown, with a stage of its own.
+  await app.find({ css: `.page-area[aria-label="${tab}"]` });
 }
 
 /** Runs inside the page: scrolls a little less than a screen further down, as a turn of the wheel would, and lets it draw. */
