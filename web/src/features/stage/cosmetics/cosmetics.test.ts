@@ -145,6 +145,7 @@ describe("an outfit", () => {
   afterEach(() => {
     vi.unstubAllGlobals();
     vi.restoreAllMocks();
+    vi.useRealTimers();
   });
 
   it("drops removed and late cosmetics, retries a failed texture and fetches a model once", async () => {
@@ -210,7 +211,6 @@ describe("an outfit", () => {
     answers.forEach((answer) => answer(Response.json(model({ parts: [part({ name: "slow-hat" })] }))));
     await vi.waitFor(() => expect(named(playerObject, "slow-hat")).toHaveLength(1));
     expect(fetchModel).toHaveBeenCalledOnce();
-    vi.useRealTimers();
   });
 
   it("builds what it is told to expect off the player, draws it once shown beside what is worn, and wears it unbuilt", async () => {
