@@ -7,6 +7,7 @@
 #include "content/screenshot_id.h"
 #include "io/files.h"
 #include "io/image_scale.h"
+#include "io/image_shade.h"
 #include "io/png.h"
 #include "settings/folders.h"
 
@@ -14,6 +15,11 @@ namespace orvel {
 namespace {
 
 constexpr uint32_t THUMBNAIL_WIDTH = 480;
+// The gallery writes each tile's caption over the bottom of its picture. The shade that keeps the caption readable is
+// part of the picture: drawn by the page over every tile, it cost each frame of a scroll as much as the pictures did.
+constexpr BottomShade CAPTION_SHADE{.from = 0.62, .strength = 0.8};
+// Part of each copy's name, so that copies made before the shade are not shown without it.
+constexpr std::string_view THUMBNAIL_KIND = "shaded";
 constexpr uint64_t MAX_SCREENSHOT_BYTES = 64ULL << 20;
 // Enough for a picture of some 8,000 by 4,000 pixels.
 constexpr uint64_t MAX_PIXEL_BYTES = 128ULL << 20;
@@ -36,7 +42,7 @@ Path thumbnails_dir(const AppHandle& app) {
 std::optional<Path> thumbnail_path(const AppHandle& app, const Path& screenshot) {
   const auto info = inspect_entry(screenshot);
   if (!info) return std::nullopt;
-  const auto key = fmt::format("{}\n{}\n{}", screenshot.string(), info->size, info->modified_ns);
+  const auto key = fmt::format("{}\n{}\n{}\n{}", screenshot.string(), info->size, info->modified_ns, THUMBNAIL_KIND);
   return thumbnails_dir(app) / (digest_hex(Algorithm::sha256, key) + ".png");
 }
 
@@ -48,7 +54,9 @@ bool is_whole_picture(const Path& thumbnail) {
 void make_thumbnail(const Path& screenshot, const Path& thumbnail) {
   const MakerTurn turn;
   const auto picture = decode_png(read_file(screenshot, MAX_SCREENSHOT_BYTES), MAX_PIXEL_BYTES);
-  const auto bytes = encode_png(shrink_to_width(picture, THUMBNAIL_WIDTH));
+  auto small = shrink_to_width(picture, THUMBNAIL_WIDTH);
+  shade_bottom(small, CAPTION_SHADE);
+  const auto bytes = encode_png(small);
   create_folders(thumbnail.parent_path());
   replace_file(thumbnail, bytes);
 }

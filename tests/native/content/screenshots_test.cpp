@@ -74,6 +74,10 @@ TEST_F(Screenshots, AThumbnailIsMadeOnceAndFollowsTheFile) {
   const auto header = read_png_header(read_file(thumbnail));
   EXPECT_EQ(std::pair(header.width, header.height), std::pair(480U, 270U));
   EXPECT_TRUE(app.assets.is_allowed(thumbnail));
+  // Darker below, where the gallery writes the caption.
+  const auto pixels = decode_png(read_file(thumbnail), 1 << 20).rgba;
+  EXPECT_EQ(pixels.substr(0, 4), std::string(4, '\x80'));
+  EXPECT_LT(static_cast<uint8_t>(pixels[pixels.size() - 4]), 0x40);
 
   const auto made = read_file(thumbnail);
   for (const auto& damaged : {std::string(), made.substr(0, made.size() / 2), std::string("kept")}) {

@@ -18,10 +18,11 @@ export const Tile = memo(function Tile({ shot, delayMs, selected, onPick }: Tile
   const thumbnail = useThumbnail(shot);
   // The tile's own background shows only until its picture covers it: painting both cost a scrolled frame a tenth.
   const [loaded, setLoaded] = useState<string>();
+  const shown = thumbnail !== undefined && loaded === thumbnail;
   return (
     <button
       type="button"
-      className={classes("shots-tile", thumbnail !== undefined && loaded === thumbnail && "is-shown")}
+      className={classes("shots-tile", shown && "is-shown", shown && thumbnail === shot.url && "is-full-size")}
       style={{ animationDelay: `${delayMs}ms` }}
       aria-label={shot.name}
       aria-pressed={selected}
