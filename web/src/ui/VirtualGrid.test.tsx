@@ -53,3 +53,23 @@ test("a row holding the focus stays mounted in its place when scrolled away, unt
   act(() => screen.getByText("Elsewhere").focus());
   expect(screen.queryByText("item 3")).toBeNull();
 });
+
+test("a scroll that keeps the same rows in view renders nothing again", async () => {
+  const drawn = vi.fn((item: string) => <span>{item}</span>);
+  const { container } = render(
+    <div style={{ overflowY: "auto" }}>
+      <VirtualGrid className="list" items={items} keyOf={(item) => item}>
+        {drawn}
+      </VirtualGrid>
+    </div>,
+  );
+  const scroller = container.firstElementChild as HTMLElement;
+  layOut(scroller);
+  await scrollTo(scroller, 10 * ROW_PX + 5);
+  drawn.mockClear();
+
+  for (const top of [10 * ROW_PX + 20, 10 * ROW_PX + 35, 10 * ROW_PX + 10]) await scrollTo(scroller, top);
+  expect(drawn).not.toHaveBeenCalled();
+  await scrollTo(scroller, 12 * ROW_PX);
+  expect(screen.getByText("item 18")).toBeDefined();
+});

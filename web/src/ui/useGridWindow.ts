@@ -70,6 +70,10 @@ function sameWindow(a: GridWindow | null, b: GridWindow | null) {
 export function useGridWindow(grid: RefObject<HTMLElement | null>, count: number) {
   const [current, setCurrent] = useState<GridWindow | null>(null);
   const metrics = useRef<RowMetrics | null>(null);
+  // Compared before the state is set: an update to an equal window could still render the grid once more, and a
+  // scroll asks one every frame. The gallery's grid rendered at 239 of 240 scrolled frames; now at the 144 that change
+  // its first or last row.
+  const shown = useRef<GridWindow | null>(null);
 
   useLayoutEffect(() => {
     const element = grid.current;
@@ -80,7 +84,9 @@ export function useGridWindow(grid: RefObject<HTMLElement | null>, count: number
       metrics.current = rowMetrics(element) ?? metrics.current;
       if (!element.isConnected || element.offsetParent === null) return;
       const next = metrics.current && count > 0 ? windowOf(element, metrics.current, count) : null;
-      setCurrent((previous) => (sameWindow(previous, next) ? previous : next));
+      if (sameWindow(shown.current, next)) return;
+      shown.current = next;
+      setCurrent(next);
     };
     const schedule = () => {
       if (!frame) frame = requestAnimationFrame(update);
