@@ -1,6 +1,7 @@
 // The launcher's peak memory while it refuses an outsized answer, a server list of nothing but empty entries, an
 // update package larger than any release and a realtime message in endless fragments, and while it takes a large drop
-// of files; the page's memory while it lists a mod whose icon declares far more pixels than its file holds.
+// of files; the page's memory while it lists a mod whose icon declares far more pixels than its file holds, and while
+// it browses mods whose icons do, however the search answer spells their addresses.
 import { randomBytes } from "node:crypto";
 import { join } from "node:path";
 import { putFile } from "../sandbox/desktop/home";
@@ -13,7 +14,13 @@ import { launchAndStop } from "./games";
 import { report } from "./measure";
 import { peakMemoryMb, resetPeakMemory } from "./memory";
 import { FRAGMENTS_MIB, outsizedFragmentsGrowthMb } from "./outsized/fragments";
-import { outsizedBrowseIconsGrowthMb, outsizedIconGrowthMb, PICTURE_SIDE } from "./outsized/picture";
+import {
+  ICON_SPELLINGS,
+  type IconSpelling,
+  outsizedBrowseIconsGrowthMb,
+  outsizedIconGrowthMb,
+  PICTURE_SIDE,
+} from "./outsized/picture";
 import { emptyEntries } from "./outsized/server-lists";
 import { outsizedPackagePeakMb, PACKAGE_MB } from "./outsized/update-package";
 
@@ -146,8 +153,10 @@ reportGrowth(
   await outsizedIconGrowthMb(),
   GROWTH_BUDGET_MB,
 );
-reportGrowth(
-  `Web process growth while browsing mods whose icons declare ${PICTURE_SIDE} × ${PICTURE_SIDE} pixels`,
-  await outsizedBrowseIconsGrowthMb(),
-  GROWTH_BUDGET_MB,
-);
+for (const spelling of Object.keys(ICON_SPELLINGS) as IconSpelling[]) {
+  reportGrowth(
+    `Web process growth while browsing mods whose icons, given as ${spelling}, declare ${PICTURE_SIDE} × ${PICTURE_SIDE} pixels`,
+    await outsizedBrowseIconsGrowthMb(spelling),
+    GROWTH_BUDGET_MB,
+  );
+}

@@ -76,7 +76,9 @@ std::optional<SkinUploadResult> upload_skin(const AppHandle& app, std::string_vi
     return send_credentialed(app, orvel_api_client(app.clock, UPLOAD_TIMEOUT), std::move(request));
   });
   if (!answer.ok()) throw Error("The skin upload was rejected (HTTP {}).", answer.status());
-  return SkinUploadResult{png_data_url(png)};
+  auto shown = app.pictures.address_of(png);
+  if (!shown) throw Error("The skin was sent, but it cannot be shown.");
+  return SkinUploadResult{*std::move(shown)};
 }
 
 }  // namespace orvel

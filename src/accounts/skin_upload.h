@@ -6,9 +6,10 @@
 namespace orvel {
 
 struct SkinUploadResult {
-  std::string data_url;
+  // Where the pages load the skin that was sent.
+  std::string address;
 
-  void fields(auto& field) { field("dataUrl", data_url); }
+  void fields(auto& field) { field("address", address); }
 };
 
 // `variant` is "classic" or "slim". Answers nothing when the player dismisses the dialog.

@@ -2,6 +2,7 @@
 #include "app/embedded_files.h"
 #include "app/launcher.h"
 #include "base/text.h"
+#include "bridge/outside_pictures.h"
 #include "config/identity.h"
 #include "config/window.h"
 #include "mods/mod_icons.h"
@@ -50,6 +51,8 @@ DialogKind page_chooser_kind(const std::string& kind) {
 
 WebResource local_file(const AppHandle& app, const std::string& path) {
   if (auto icon = mod_icon_resource(app.mod_icons, path)) return std::move(*icon);
+  if (auto picture = app.pictures.resource(path)) return std::move(*picture);
+  if (auto picture = outside_picture_resource(path, app.quitting())) return std::move(*picture);
   return local_asset(app.assets, path);
 }
 

@@ -13,7 +13,7 @@ struct ResourcePackEntry {
   // Without ".zip".
   std::string name;
   std::string description;
-  // A data URL.
+  // The address of the pack's icon, once the launcher has checked it.
   std::optional<std::string> icon;
   uint64_t size = 0;
   bool folder = false;

@@ -167,18 +167,35 @@ PictureSize webp_size(std::string_view bytes) {
   throw Error("the picture is of an unknown kind of WebP");
 }
 
+struct PictureKind {
+  std::string_view mime_type;
+  PictureSize (*size)(std::string_view bytes);
+};
+
+bool is_gif(std::string_view bytes) {
+  return std::ranges::any_of(GIF_SIGNATURES, [&](auto signature) { return bytes.starts_with(signature); });
+}
+
+std::optional<PictureKind> kind_of(std::string_view bytes) {
+  if (bytes.starts_with(PNG_SIGNATURE)) return PictureKind{"image/png", png_size};
+  if (is_gif(bytes)) return PictureKind{"image/gif", gif_size};
+  if (bytes.starts_with(JPEG_START)) return PictureKind{"image/jpeg", jpeg_size};
+  if (bytes.starts_with(RIFF) && bytes.size() >= 12 && bytes.substr(8, 4) == WEBP)
+    return PictureKind{"image/webp", webp_size};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PictureSize> picture_size(std::string_view bytes) {
-  const auto measure = [&]() -> std::optional<PictureSize> {
-    if (bytes.starts_with(PNG_SIGNATURE)) return png_size(bytes);
-    if (std::ranges::any_of(GIF_SIGNATURES, [&](auto signature) { return bytes.starts_with(signature); }))
-      return gif_size(bytes);
-    if (bytes.starts_with(JPEG_START)) return jpeg_size(bytes);
-    if (bytes.starts_with(RIFF) && bytes.size() >= 12 && bytes.substr(8, 4) == WEBP) return webp_size(bytes);
-    return std::nullopt;
-  };
-  return attempt(measure).value_or(std::nullopt);
+  const auto kind = kind_of(bytes);
+  if (!kind) return std::nullopt;
+  return attempt([&] { return kind->size(bytes); });
+}
+
+std::optional<std::string_view> picture_mime_type(std::string_view bytes) {
+  const auto kind = kind_of(bytes);
+  return kind ? std::optional(kind->mime_type) : std::nullopt;
 }
 
 bool is_showable_picture(std::string_view bytes) {

@@ -21,6 +21,9 @@ struct PictureSize {
 // Of a PNG, GIF, JPEG or WebP; nothing for other bytes, or a header cut short. Of an animation, the largest frame.
 std::optional<PictureSize> picture_size(std::string_view bytes);
 
+// "image/png" and the like, by the bytes' own signature; nothing for bytes of any other kind.
+std::optional<std::string_view> picture_mime_type(std::string_view bytes);
+
 // Whether the pages may be given these bytes as a picture: of a kind above, and of at most `MAX_PICTURE_PIXELS`.
 bool is_showable_picture(std::string_view bytes);
 

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "base/encoding.h"
 #include "base/error.h"
 
 namespace orvel {
@@ -119,10 +118,6 @@ std::string encode_png(const PngImage& image) {
   png_image_free(&description);
   if (!written) throw Error(description.message);
   return bytes;
-}
-
-std::string png_data_url(std::string_view bytes) {
-  return "data:image/png;base64," + base64_encode(bytes);
 }
 
 }  // namespace orvel

@@ -27,7 +27,4 @@ PngImage decode_png(std::string_view bytes, uint64_t memory_limit);
 // Without a colour profile or texts.
 std::string encode_png(const PngImage& image);
 
-// For the pages. The bytes are not checked.
-std::string png_data_url(std::string_view bytes);
-
 }  // namespace orvel

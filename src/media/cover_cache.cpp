@@ -15,11 +15,10 @@ constexpr Duration COVER_TIMEOUT = 4s;
 
 struct PictureType {
   std::string_view signature;
-  std::string_view mime_type;
   std::string_view extension;
 };
 
-constexpr PictureType PICTURE_TYPES[] = {{"\x89PNG", "image/png", "png"}, {"\xFF\xD8\xFF", "image/jpeg", "jpg"}};
+constexpr PictureType PICTURE_TYPES[] = {{"\x89PNG", "png"}, {"\xFF\xD8\xFF", "jpg"}};
 
 std::string track_key(const SessionTrack& track) {
   return track.title + '\x1F' + track.artist;
@@ -47,10 +46,7 @@ CoverCache::Entry read_cover(const SessionTrack& track, std::stop_token stop) {
   for (const auto& type : PICTURE_TYPES) {
     if (!bytes.starts_with(type.signature)) continue;
     return std::make_shared<CachedArt>(
-        CachedArt{.track_key = track_key(track),
-                  .extension = std::string(type.extension),
-                  .bytes = bytes,
-                  .data_url = fmt::format("data:{};base64,{}", type.mime_type, base64_encode(bytes))});
+        CachedArt{.track_key = track_key(track), .extension = std::string(type.extension), .bytes = bytes});
   }
   return nullptr;
 }

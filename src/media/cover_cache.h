@@ -15,7 +15,6 @@ struct CachedArt {
   // "png" or "jpg".
   std::string extension;
   std::string bytes;
-  std::string data_url;
 };
 
 class CoverCache {

@@ -28,7 +28,7 @@ std::optional<NowPlaying> system_now_playing(const AppHandle& app, CoverCache& c
   const auto track = spotify_session_track(Deadline(app.clock, SESSION_PATIENCE, app.quitting()));
   if (!track) return std::nullopt;
   auto now_playing = now_playing_of(*track);
-  if (const auto cover = covers.fetch(*track, app.quitting())) now_playing.art = cover->data_url;
+  if (const auto cover = covers.fetch(*track, app.quitting())) now_playing.art = app.pictures.address_of(cover->bytes);
   return now_playing;
 }
 

@@ -46,7 +46,7 @@ ServerStatus ping_minecraft_server(const AppHandle& app, const ServerAddress& ad
   // The typed name, not the target's: a proxy in front of several servers tells them apart by it.
   socket.write(frame(handshake_packet(address)) + frame(status_request_packet()), deadline);
   const auto response = read_packet(socket, deadline);
-  auto status = read_server_status(parse_json(status_response_text(response)));
+  auto status = read_server_status(parse_json(status_response_text(response)), app.pictures);
   status.ping = measure_latency(socket, app.clock, within(PONG_LIMIT));
   return status;
 }

@@ -3,7 +3,6 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "base/unicode.h"
-#include "io/picture_size.h"
 
 namespace orvel {
 namespace {
@@ -39,19 +38,20 @@ std::string plain_description(const Json& description) {
   return std::string(trim(without_formatting(text)));
 }
 
-// A server's own icon, as a data address of a picture that the pages can show.
-std::optional<std::string> server_icon(const Json& document) {
-  auto favicon = text_at(document, "favicon");
+// A server's own icon, as the address of a picture that the pages can show. The server sends it as a data address of a
+// PNG, which the pages are never given: they load the bytes checked here.
+std::optional<std::string> server_icon(const Json& document, CheckedPictures& pictures) {
+  const auto favicon = text_at(document, "favicon");
   const auto encoded = favicon ? strip_prefix(*favicon, FAVICON_PREFIX) : std::nullopt;
-  const auto picture = encoded ? base64_decode(*encoded) : std::nullopt;
-  if (!picture || !is_showable_picture(*picture)) return std::nullopt;
-  return favicon;
+  auto picture = encoded ? base64_decode(*encoded) : std::nullopt;
+  if (!picture) return std::nullopt;
+  return pictures.address_of(std::move(*picture));
 }
 
 }  // namespace
 
-ServerStatus read_server_status(const Json& document) {
-  auto favicon = server_icon(document);
+ServerStatus read_server_status(const Json& document, CheckedPictures& pictures) {
+  auto favicon = server_icon(document, pictures);
   const auto& players = member(document, "players");
   return {.motd = plain_description(member(document, "description")),
           .favicon = std::move(favicon),

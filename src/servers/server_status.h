@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/json_record.h"
+#include "bridge/checked_pictures.h"
 
 namespace orvel {
 
@@ -12,7 +13,7 @@ struct ServerStatus {
   bool online = true;
   // The description as plain text.
   std::string motd;
-  // A PNG as a data: URL.
+  // The address of the server's icon, a PNG that the launcher checked.
   std::optional<std::string> favicon;
   std::optional<uint64_t> players;
   std::optional<uint64_t> max;
@@ -31,7 +32,7 @@ struct ServerStatus {
   }
 };
 
-// Takes any document: what is missing or of the wrong type stays empty.
-ServerStatus read_server_status(const Json& document);
+// Takes any document: what is missing or of the wrong type stays empty. Keeps the server's icon in `pictures`.
+ServerStatus read_server_status(const Json& document, CheckedPictures& pictures);
 
 }  // namespace orvel

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ReadExactly read = [&](size_t count) { return std::string(reply.take(count)); };
   fuzz::refusing([&] {
     const auto packet = read_status_frame(read);
-    read_server_status(parse_json(status_response_text(packet)));
+    CheckedPictures pictures;
+    read_server_status(parse_json(status_response_text(packet)), pictures);
   });
   return 0;
 }

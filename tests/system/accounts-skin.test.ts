@@ -1,3 +1,4 @@
+import { createHash } from "node:crypto";
 import { expect, test } from "vitest";
 import { Picture } from "../../sandbox/make/picture";
 import { drawSkin } from "../../sandbox/make/skin";
@@ -16,7 +17,8 @@ test("a guest's skin goes to the maker's service as it is", async () => {
   const launcher = await startLauncher();
   await launcher.signInAsGuest();
   expect(await launcher.call("upload_skin", { variant: "classic" })).toBeNull();
-  expect(await upload(launcher, skin)).toEqual({ dataUrl: `data:image/png;base64,${skin.toString("base64")}` });
+  const shown = `asset://localhost/checked/${createHash("sha256").update(skin).digest("hex")}`;
+  expect(await upload(launcher, skin)).toEqual({ address: shown });
   const sent = await launcher.sandbox.waitForRequest(GUEST_SKIN);
   expect([sent.query.get("slim"), sent.headers["content-type"], sent.body]).toEqual(["1", "image/png", skin]);
 

@@ -16,7 +16,12 @@ test("packs are added, listed and removed, and the folders open", async () => {
   expect(await call("packs_add_files", { files })).toMatchObject({ added: ["autumn.zip"], rejected: [] });
   await call("packs_remove", { file: "Clear Glass.zip" });
   expect(await call("packs_list")).toMatchObject([
-    { name: "autumn", size: pack.length, folder: false, icon: expect.stringMatching(/^data:image\/png;base64,iVBOR/) },
+    {
+      name: "autumn",
+      size: pack.length,
+      folder: false,
+      icon: expect.stringMatching(/^asset:\/\/localhost\/checked\/[0-9a-f]{64}$/),
+    },
     { file: "Duel 16x.zip", description: "Short swords, low fire" },
     { file: "Soft Meadows.zip", description: "Gentle greens and rounder leaves" },
   ]);

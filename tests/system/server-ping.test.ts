@@ -29,7 +29,7 @@ test("a real server is read", async () => {
   expect(await ping(launcher, ` ${pinewood?.address.toUpperCase()} `)).toMatchObject({
     online: true,
     motd: `${pinewood?.name}\n${pinewood?.description}`,
-    favicon: expect.stringMatching(/^data:image\/png;base64,iVBOR/),
+    favicon: expect.stringMatching(/^asset:\/\/localhost\/checked\/[0-9a-f]{64}$/),
     players: expect.any(Number),
     max: 2000,
     version: "1.8-1.21",

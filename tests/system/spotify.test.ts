@@ -1,3 +1,4 @@
+import { createHash } from "node:crypto";
 import { once } from "node:events";
 import { readFileSync, statSync } from "node:fs";
 import { connect } from "node:net";
@@ -145,7 +146,7 @@ test("the Spotify app is read and controlled through its media session", async (
 
   const [first, second] = [songAt(0), songAt(1)];
   const app = await startSpotifyApp(launcher.rig, [first, second]);
-  const art = `data:image/png;base64,${coverArt(first.title).toString("base64")}`;
+  const art = `asset://localhost/checked/${createHash("sha256").update(coverArt(first.title)).digest("hex")}`;
   await expectTrack({
     ...first,
     art,

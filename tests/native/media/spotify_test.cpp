@@ -32,7 +32,8 @@ TEST(CoverCache, KeepsTheLastUsableCoverAndReadsItOnce) {
   const auto jpeg = base64_encode(std::string("\xff\xd8\xff\xc0\x00\x0b\x08\x00\x01\x00\x01\x01\x01\x11\x00", 15));
   const auto embedded = covers.fetch({.title = "embedded", .cover_url = "data:image/png;base64," + jpeg}, {});
   ASSERT_TRUE(embedded);
-  EXPECT_EQ(embedded->data_url, "data:image/jpeg;base64," + jpeg);
+  EXPECT_EQ(embedded->extension, "jpg");
+  EXPECT_EQ(embedded->bytes, base64_decode(jpeg));
   const auto outsized = base64_encode(png_declaring_size(20'000, 20'000));
   EXPECT_FALSE(covers.fetch({.title = "outsized", .cover_url = "data:image/png;base64," + outsized}, {}));
 }

@@ -109,7 +109,7 @@ interface AccountCommands {
   transfer_guest(args: Id): T.TransferSummary;
   renew_session(): boolean;
   remove_local_account(args: Id): T.Account[];
-  upload_skin(args: ForAccount & { variant: T.SkinVariant }): { dataUrl: string } | null;
+  upload_skin(args: ForAccount & { variant: T.SkinVariant }): { address: string } | null;
 }
 
 interface GameCommands {

@@ -12,7 +12,6 @@ export * from "./memory";
 export * from "./messages";
 export * from "./numbers";
 export * from "./outsidePictures";
-export * from "./pictures";
 export * from "./pageEvents";
 export * from "./poll";
 export * from "./reload";

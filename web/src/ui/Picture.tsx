@@ -1,19 +1,25 @@
-import type { ImgHTMLAttributes, ReactNode } from "react";
+import { type ImgHTMLAttributes, type ReactNode, useState } from "react";
 import { usePicture } from "@/lib";
 
 interface PictureProps extends Omit<ImgHTMLAttributes<HTMLImageElement>, "src"> {
   src: string | null | undefined;
-  /** Shown while a picture from outside is checked, and in place of one that is refused. */
+  /** Shown in place of a picture that is refused or cannot be loaded. */
   fallback?: ReactNode;
 }
 
-/** An image element of a picture that may come from outside, shown once its header has been checked. */
-export function Picture({ src, fallback = null, alt = "", ...shown }: PictureProps) {
-  const checked = usePicture(src);
-  return checked ? <img src={checked} alt={alt} {...shown} /> : fallback;
+/** An image element of a picture that may come from outside, which the launcher serves once it has checked it. */
+export function Picture({ src, fallback = null, alt = "", onError, ...shown }: PictureProps) {
+  const address = usePicture(src);
+  const [failed, setFailed] = useState<string>();
+  if (!address || address === failed) return fallback;
+  const fail: PictureProps["onError"] = (event) => {
+    setFailed(address);
+    onError?.(event);
+  };
+  return <img src={address} alt={alt} onError={fail} {...shown} />;
 }
 
-/** The CSS background of a picture that may come from outside, once its header has been checked. */
+/** The CSS background of a picture that may come from outside, which the launcher serves once it has checked it. */
 export function usePictureBackground(address: string | null | undefined): { backgroundImage: string } | undefined {
   const checked = usePicture(address);
   return checked ? { backgroundImage: `url(${JSON.stringify(checked)})` } : undefined;

@@ -3,6 +3,9 @@
 #include <gio/gunixinputstream.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "base/tasks.h"
 #include "base/text.h"
 #include "platform/file.h"
@@ -65,11 +68,13 @@ void refuse(RequestPtr request, const std::string& reason) {
 
 class SchemeServer {
  public:
-  explicit SchemeServer(ResourceSource source) : source_(std::move(source)) {}
+  SchemeServer(ResourceSource source, size_t lanes) : source_(std::move(source)), lanes_(lanes) {}
 
+  // Called on the UI thread only.
   void take(WebKitURISchemeRequest* request) {
     g_object_ref(request);
-    lane_.post([this, request, path = std::string(webkit_uri_scheme_request_get_path(request))] {
+    auto& lane = lanes_[next_lane_++ % lanes_.size()];
+    lane.post([this, request, path = std::string(webkit_uri_scheme_request_get_path(request))] {
       try {
         auto body = std::make_shared<Body>(body_of(source_(path)));
         post_to_ui([request, body] { answer(RequestPtr(request), *body); });
@@ -81,17 +86,19 @@ class SchemeServer {
 
  private:
   ResourceSource source_;
-  SerialLane lane_;
+  std::vector<SerialLane> lanes_;
+  size_t next_lane_ = 0;
 };
 
 }  // namespace
 
-void serve_scheme(WebKitWebContext* context, const char* scheme, ResourceSource source) {
+void serve_scheme(WebKitWebContext* context, const char* scheme, ResourceSource source, size_t lanes) {
   const auto take = [](WebKitURISchemeRequest* request, gpointer server) {
     static_cast<SchemeServer*>(server)->take(request);
   };
   const auto release = [](gpointer server) { delete static_cast<SchemeServer*>(server); };
-  webkit_web_context_register_uri_scheme(context, scheme, take, new SchemeServer(std::move(source)), release);
+  webkit_web_context_register_uri_scheme(context, scheme, take,
+                                         new SchemeServer(std::move(source), std::max<size_t>(lanes, 1)), release);
   auto* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);

@@ -22,6 +22,8 @@ namespace {
 
 // GTK leaves out an icon of 256 pixels, as too large for X.
 constexpr int ICON_SIZE = 128;
+// As many pictures as a page of Modrinth's search shows in view are fetched side by side.
+constexpr size_t PICTURE_LANES = 6;
 
 void set_default_icon(std::string_view png) {
   const ObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_data(png.data(), png.size(), nullptr));
@@ -62,7 +64,8 @@ class GtkToolkit : public Toolkit {
       auto dropped = drops_.take(path);
       return dropped ? *std::move(dropped) : page_file(path);
     });
-    serve_scheme(context, "asset", handlers.local_file);
+    // The launcher's own files answer at once, but a picture from outside is fetched first.
+    serve_scheme(context, "asset", handlers.local_file, PICTURE_LANES);
     wire_.listen(handlers.take_call);
     choosers_.use(handlers.chooser_folder, handlers.chosen_in_chooser);
     // First, so that the web process starts while the window is being made. Reading GTK's settings and decoding the

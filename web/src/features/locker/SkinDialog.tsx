@@ -32,7 +32,7 @@ export function SkinDialog({ onClose }: { onClose(): void }) {
   async function upload() {
     const uploaded = await orvel.skin.upload(variant);
     if (!uploaded) return;
-    appStore.setState({ skinOverride: uploaded.dataUrl });
+    appStore.setState({ skinOverride: uploaded.address });
     // The profile's `skin` is what offers the removal.
     appStore.getState().refreshUser().catch(ignore);
     toast("Skin updated", texts.uploaded);

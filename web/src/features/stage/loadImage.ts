@@ -1,18 +1,15 @@
 import { ImageLoader } from "three";
-import { fetchShowablePicture, isOutsideAddress } from "@/lib";
-
-const load = (address: string) => new ImageLoader().setCrossOrigin("anonymous").loadAsync(address);
+import { pictureAddress } from "@/lib";
 
 /**
- * Loads a picture in the cross-origin mode that lets WebGL read it. One from outside (skins, cosmetics' textures) is
- * checked from its header first, as every outside picture is, and its request ends once `signal` aborts.
+ * Loads a picture in the cross-origin mode that lets WebGL read it. One from outside (skins, cosmetics' textures)
+ * comes through the launcher, which checks its header first, as every outside picture is. A load that is still on
+ * its way once `signal` aborts is left to end, and its picture is dropped.
  */
 export async function loadImage(address: string, signal?: AbortSignal): Promise<HTMLImageElement> {
-  if (!isOutsideAddress(address)) return load(address);
-  const local = URL.createObjectURL(await fetchShowablePicture(address, signal));
-  try {
-    return await load(local);
-  } finally {
-    URL.revokeObjectURL(local);
-  }
+  const shown = pictureAddress(address);
+  if (!shown) throw new Error("The picture cannot be shown.");
+  const image = await new ImageLoader().setCrossOrigin("anonymous").loadAsync(shown);
+  signal?.throwIfAborted();
+  return image;
 }
