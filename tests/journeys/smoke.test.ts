@@ -10,10 +10,13 @@ test("the window opens, reaches the core and the sandbox, and remembers across a
 
   const pictureWidth = async (src: string) => {
     const image = Object.assign(new Image(), { src });
-    await image.decode();
+    await image.decode().catch(String);
     return image.naturalWidth;
   };
-  expect(await app.execute(pictureWidth, "https://api.orvel.example/api/v1/players/1/head.png?size=48")).toBe(48);
+  // A picture from outside loads only through the launcher, which fetches it and checks it first.
+  const head = "https://api.orvel.example/api/v1/players/1/head.png?size=48";
+  expect(await app.execute(pictureWidth, `asset://localhost/outside/${encodeURIComponent(head)}`)).toBe(48);
+  expect(await app.execute(pictureWidth, head)).toBe(0);
 
   await app.resize(1024, 640);
   const screenshot = Picture.decode(readFileSync(await app.screenshot(app.home.path("window.png"))));
