@@ -8,11 +8,13 @@ const SOURCES = import.meta.glob<string>(["../**/*.{ts,tsx}", "!../**/*.test.*"]
 });
 
 /** What makes the engine decode a picture from an address. */
-const DECODES = /<img\b|<video\b[^>]*\bposter=\{(?!poster\b|eclipsePoster\b)|backgroundImage:|new Image\(/;
+const DECODES =
+  /<img\b|<video\b[^>]*\bposter=\{(?!poster\b|eclipsePoster\b)|backgroundImage:|new Image\(|new (Image|Texture)Loader\(/;
 
-/** The loader's own element, and where the page shows pictures that it carries, or the player's file before it is sent. */
+/** The gate's own element and texture loader, and where the page shows pictures that it carries, or the player's file before it is sent. */
 const OWN_PICTURES = [
   "./Picture.tsx",
+  "../features/stage/loadImage.ts",
   "./Emblem.tsx",
   "../features/art/LandscapeBackdrop.tsx",
   "../features/art/VersionArt.tsx",
