@@ -17,8 +17,11 @@ namespace {
 constexpr size_t RANDOM_NAME_BYTES = 6;
 constexpr std::string_view STAGED_SUFFIX = ".tmp";
 constexpr std::string_view DIGITS = "0123456789";
-// How far a process's start, as the system tells it, may seem to lie after the first change its maker made.
-constexpr int64_t START_SLACK_NS = 5'000'000'000;
+// How far a process's start, as the system tells it, may seem to lie after the first change its maker made: the start
+// is cut to a clock tick, and a file's time comes from a clock that may lag the true time by one tick of its own. Any
+// more would let a process that took the id of a killed one, as happens at once in a namespace of few processes, keep
+// what the killed one left for as long as it runs.
+constexpr int64_t START_SLACK_NS = 20'000'000;
 
 std::atomic<StagingWatch*> WATCH = nullptr;
 

@@ -38,7 +38,8 @@ std::stop_source ClientLink::start_now_playing() const {
 
 void ClientLink::read_game_output(uint32_t pid, Duration elapsed) {
   if (!reader_) return;
-  for (const auto& line : reader_->read_lines()) {
+  for (const auto& kept : reader_->read_lines()) {
+    const auto line = kept.view();
     take_switch_request(line);
     if (const auto report = extract_log_tag(line, PRESENCE_TAG))
       presence_apply_payload(context_.presence, pid, *report);
@@ -48,7 +49,7 @@ void ClientLink::read_game_output(uint32_t pid, Duration elapsed) {
   }
 }
 
-void ClientLink::take_switch_request(std::string_view line) {
+void ClientLink::take_switch_request(const ConsoleLine& line) {
   const auto request = parse_switch_request(*channel_, line);
   if (!request || answered_requests_.size() >= MAX_SWITCH_REQUESTS) return;
   if (!answered_requests_.insert(request->nonce).second) return;
@@ -66,7 +67,7 @@ void ClientLink::take_media_key(std::string_view word) {
   app.tasks.spawn("Could not press a media key", [&app, key](std::stop_token) { control_spotify_session(app, *key); });
 }
 
-void ClientLink::take_server_time(std::string_view line, Duration elapsed) {
+void ClientLink::take_server_time(const ConsoleLine& line, Duration elapsed) {
   if (const auto report = parse_presence_line(line)) {
     track_server_time(server_time_, report->server_key(), elapsed.count());
   }

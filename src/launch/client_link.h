@@ -26,9 +26,9 @@ class ClientLink {
   const ServerTimeTracker& server_time() const { return server_time_; }
 
  private:
-  void take_switch_request(std::string_view line);
+  void take_switch_request(const ConsoleLine& line);
   void take_media_key(std::string_view word);
-  void take_server_time(std::string_view line, Duration elapsed);
+  void take_server_time(const ConsoleLine& line, Duration elapsed);
 
   const LaunchContext context_;
   std::shared_ptr<const SwitchChannel> channel_;

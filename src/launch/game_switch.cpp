@@ -36,7 +36,7 @@ std::shared_ptr<const SwitchChannel> create_switch_channel(const AppHandle& app)
   return std::make_shared<SwitchChannel>(Secret(random_hex(KEY_BYTES)), StagingDir(parent, FOLDER_PREFIX));
 }
 
-std::optional<SwitchRequest> parse_switch_request(const SwitchChannel& channel, std::string_view line) {
+std::optional<SwitchRequest> parse_switch_request(const SwitchChannel& channel, const ConsoleLine& line) {
   const auto parts = split_once(extract_log_tag(line, SWITCH_TAG).value_or(""), " ");
   if (!parts || Secret(parts->first) != channel.key) return std::nullopt;
   auto request = attempt([&] { return parse_record<SwitchRequest>(parts->second); });

@@ -5,6 +5,7 @@
 #include "base/json_record.h"
 #include "bridge/app_handle.h"
 #include "io/staging.h"
+#include "logs/console_reader.h"
 
 namespace orvel {
 
@@ -29,7 +30,7 @@ struct SwitchRequest {
 std::shared_ptr<const SwitchChannel> create_switch_channel(const AppHandle& app);
 
 // Nothing unless the line is a well-formed request with this channel's key.
-std::optional<SwitchRequest> parse_switch_request(const SwitchChannel& channel, std::string_view line);
+std::optional<SwitchRequest> parse_switch_request(const SwitchChannel& channel, const ConsoleLine& line);
 
 // Also makes the account the launcher's selected one. May wait on the network.
 void answer_switch_request(const AppHandle& app, const SwitchChannel& channel, const SwitchRequest& request);

@@ -17,12 +17,12 @@ bool may_be_tag_line(const ConsoleLine& line) {
 
 }  // namespace
 
-std::vector<std::string> GameOutputReader::read_lines() {
+std::vector<GameLine> GameOutputReader::read_lines() {
   std::array<char, BYTES_PER_PASS> buffer;
   const std::string_view unread(buffer.data(), file_.read(buffer));
-  std::vector<std::string> lines;
+  std::vector<GameLine> lines;
   console_.read(unread, [&](const ConsoleLine& line) {
-    if (may_be_tag_line(line)) lines.emplace_back(line.text);
+    if (may_be_tag_line(line)) lines.push_back({.text = std::string(line.text), .logger = std::string(line.logger)});
   });
   return lines;
 }

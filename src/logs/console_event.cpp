@@ -106,8 +106,10 @@ struct EventAttributes {
   std::optional<std::string> timestamp;
   std::optional<std::string> level;
   std::optional<std::string> thread;
+  std::string logger;
 
   void keep(Attribute attribute) {
+    if (attribute.name == "logger") logger = std::move(attribute.value);
     if (attribute.name == "timestamp") timestamp = std::move(attribute.value);
     if (attribute.name == "level") level = std::move(attribute.value);
     if (attribute.name == "thread") thread = std::move(attribute.value);
@@ -126,6 +128,7 @@ bool take_opening(std::string_view& xml, ConsoleEvent& event) {
   if (!attributes.timestamp || !attributes.level || !attributes.thread) return false;
   event.level = std::move(*attributes.level);
   event.thread = std::move(*attributes.thread);
+  event.logger = std::move(attributes.logger);
   return take_timestamp(event, *attributes.timestamp);
 }
 

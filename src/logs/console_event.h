@@ -19,6 +19,8 @@ inline constexpr std::string_view COMMENT_CLOSING = "-->";
 struct ConsoleEvent {
   // Milliseconds since 1970.
   int64_t timestamp = 0;
+  // Empty when the event names none.
+  std::string logger;
   std::string level;
   std::string thread;
   std::string message;

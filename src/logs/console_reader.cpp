@@ -14,10 +14,11 @@ bool opens_event(std::string_view line) {
 }
 
 // Only the first line of `text` may begin a message, and only when `first_begins` says so.
-void pass_lines(std::string_view text, bool first_begins, const ConsoleLineSink& take_line) {
+void pass_lines(std::string_view text, bool first_begins, const ConsoleLineSink& take_line,
+                std::string_view logger = {}) {
   bool begins = first_begins;
   for (const auto line : split(text, '\n')) {
-    take_line({.text = line, .begins_message = begins});
+    take_line({.text = line, .begins_message = begins, .logger = logger});
     begins = false;
   }
 }
@@ -128,7 +129,7 @@ void ConsoleReader::take_event(size_t end, const ConsoleLineSink& take_line) {
   if (!event) return pass_event_as_text(take_line);
   const std::string rest(without_last_line_feed(std::string_view(event_).substr(end)));
   event_.clear();
-  pass_lines(event_log_text(*event), true, take_line);
+  pass_lines(event_log_text(*event), true, take_line, event->logger);
   if (!trim_start_of(rest, LINE_SPACE).empty()) take_raw_line(rest, false, take_line);
 }
 

@@ -20,6 +20,8 @@ struct ConsoleLine {
   // as text, and the later pieces of an overlong line. Outside text such as chat may hold line breaks, and none of
   // these lines is one that the game began.
   bool begins_message = true;
+  // The logger that named the line's event; empty for lines of the plain layout.
+  std::string_view logger;
 };
 
 using ConsoleLineSink = std::function<void(const ConsoleLine& line)>;

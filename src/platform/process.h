@@ -78,7 +78,7 @@ std::optional<Path> find_on_path(std::string_view name);
 
 uint32_t own_process_id();
 
-// When the running process of that id began, in nanoseconds since 1970, to within a second, or the least value when
+// When the running process of that id began, in nanoseconds since 1970, to within a clock tick, or the least value when
 // the system does not say; nothing when no process has that id. Ids are used again, so a process that began after a
 // thing was made cannot have made it.
 std::optional<int64_t> process_started_ns(uint32_t id);

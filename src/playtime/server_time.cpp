@@ -24,7 +24,7 @@ std::optional<std::string> PresenceReport::server_key() const {
   return normalize_server_key(*server);
 }
 
-std::optional<PresenceReport> parse_presence_line(std::string_view line) {
+std::optional<PresenceReport> parse_presence_line(const ConsoleLine& line) {
   const auto payload = extract_log_tag(line, PRESENCE_TAG);
   if (!payload) return std::nullopt;
   return attempt([&] { return parse_record<PresenceReport>(*payload); });

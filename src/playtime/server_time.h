@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "logs/console_reader.h"
+
 namespace orvel {
 
 // The name under which a server is counted: its address as reported, trimmed and in lower case.
@@ -27,7 +29,7 @@ struct PresenceReport {
 };
 
 // Nothing when the line is no presence line, or its payload does not read.
-std::optional<PresenceReport> parse_presence_line(std::string_view line);
+std::optional<PresenceReport> parse_presence_line(const ConsoleLine& line);
 
 struct ServerTime {
   uint64_t ms = 0;

@@ -36,7 +36,7 @@ std::vector<std::string> server_keys(const std::vector<std::string>& addresses) 
   return keys;
 }
 
-std::optional<SessionSummary> parse_summary_line(std::string_view line, uint64_t run_ms) {
+std::optional<SessionSummary> parse_summary_line(const ConsoleLine& line, uint64_t run_ms) {
   const auto payload = extract_log_tag(line, SESSION_TAG);
   if (!payload) return std::nullopt;
   auto summary = attempt([&] { return parse_record<SessionSummary>(*payload); });
@@ -51,9 +51,9 @@ SessionLog read_session_log(const Path& output_log, uint64_t run_ms) {
   SessionLog log;
   const auto take_line = [&](const ConsoleLine& line) {
     if (!line.begins_message) return;
-    if (const auto report = parse_presence_line(line.text)) {
+    if (const auto report = parse_presence_line(line)) {
       if (const auto key = report->server_key()) note_visit(log.servers, *key);
-    } else if (auto summary = parse_summary_line(line.text, run_ms)) {
+    } else if (auto summary = parse_summary_line(line, run_ms)) {
       log.summary = std::move(summary);
     }
   };

@@ -40,17 +40,21 @@ std::optional<std::string> read_kept_text(const AppHandle& app, const Path& file
   return std::nullopt;
 }
 
-std::optional<Path> set_damaged_file_aside(const AppHandle& app, const Path& file) {
-  const auto stamp = local_time(app.clock.unix_ms()).format("%Y-%m-%d-%H%M%S");
+std::optional<Path> move_damaged_aside(const Path& file, int64_t unix_ms) {
+  const auto stamp = local_time(unix_ms).format("%Y-%m-%d-%H%M%S");
   for (int turn = 1; turn <= MAX_TRIES; ++turn) {
     const auto aside = aside_name(file, stamp, turn);
     const auto moved = unless_missing([&] { return move_without_replacing(file, aside); });
     if (!moved) return std::nullopt;
-    if (!*moved) continue;
-    tell_player(app, file, aside);
-    return aside;
+    if (*moved) return aside;
   }
   throw Error(std::make_error_code(std::errc::file_exists));
+}
+
+std::optional<Path> set_damaged_file_aside(const AppHandle& app, const Path& file) {
+  const auto aside = move_damaged_aside(file, app.clock.unix_ms());
+  if (aside) tell_player(app, file, *aside);
+  return aside;
 }
 
 void remove_damaged_copies(const Path& file) {

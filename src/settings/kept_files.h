@@ -17,6 +17,9 @@ std::optional<std::string> read_kept_text(const AppHandle& app, const Path& file
 // file that cannot be moved fails.
 std::optional<Path> set_damaged_file_aside(const AppHandle& app, const Path& file);
 
+// The same, for an entry of any kind, before there is a launcher to tell the player.
+std::optional<Path> move_damaged_aside(const Path& file, int64_t unix_ms);
+
 // Removes the copies of `file` that `set_damaged_file_aside` made, for a file whose copies hold what must not outlive
 // its owner. What cannot be removed stays, and is logged.
 void remove_damaged_copies(const Path& file);

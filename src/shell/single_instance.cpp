@@ -9,7 +9,9 @@
 #include "base/unicode.h"
 #include "config/identity.h"
 #include "io/files.h"
+#include "platform/file_system.h"
 #include "platform/process.h"
+#include "settings/kept_files.h"
 #include "shell/main_window.h"
 
 namespace orvel {
@@ -90,42 +92,92 @@ InstanceClaim read_claim(const Path& path) {
   throw Error(std::errc::resource_unavailable_try_again, "the running launcher has not said where it listens yet");
 }
 
-// The claims that this process holds, or the site of one that another process holds.
-using Claims = std::variant<std::vector<File>, ClaimSite>;
+// A folder that the start cannot write in is named, with what the player can do about it.
+Error unwritable_folder(const Path& folder, const Error& failure) {
+  if (failure.is(std::errc::read_only_file_system) || failure.is(std::errc::permission_denied) ||
+      failure.is(std::errc::operation_not_permitted)) {
+    return Error(failure.code(), fmt::format("Orvel cannot write in {}: it is read-only. Make it writable for your "
+                                             "user, then start Orvel again.",
+                                             folder));
+  }
+  if (failure.is(std::errc::no_space_on_device)) {
+    return Error(failure.code(), fmt::format("The disk that holds {} is full. Free some space on it, then start Orvel "
+                                             "again.",
+                                             folder));
+  }
+  return failure;
+}
 
-Claims hold_claims(const KnownFolders& folders) {
-  std::vector<File> held;
-  std::vector<Path> held_files;
+template <typename Act>
+auto writing_in(const Path& folder, Act&& act) {
+  try {
+    return act();
+  } catch (const Error& failure) {
+    throw unwritable_folder(folder, failure);
+  }
+}
+
+// Every launcher makes its claim a plain file, so a folder or a link under that name is no launcher's claim: it is set
+// aside, as a damaged store is, and the start goes on.
+void set_aside_unless_plain_file(const Path& file, const Clock& clock) {
+  const auto entry = inspect_entry(file);
+  if (!entry || entry->is_file()) return;
+  if (const auto aside = move_damaged_aside(file, clock.unix_ms()))
+    log_line(fmt::format("{} was no plain file, so Orvel set it aside as {}", file, *aside));
+}
+
+std::optional<File> hold_claim(const ClaimSite& site, const Clock& clock) {
+  const auto folder = site.file.parent_path();
+  return writing_in(folder, [&] {
+    create_folders(folder);
+    set_aside_unless_plain_file(site.file, clock);
+    return File::hold(site.file);
+  });
+}
+
+struct HeldClaim {
+  File file;
+  Path path;
+};
+
+// The claims that this process holds, or the site of one that another process holds.
+using Claims = std::variant<std::vector<HeldClaim>, ClaimSite>;
+
+Claims hold_claims(const KnownFolders& folders, const Clock& clock) {
+  std::vector<HeldClaim> held;
   for (auto& site : claim_sites(folders)) {
-    create_folders(site.file.parent_path());
-    if (std::ranges::any_of(held_files, [&](const Path& file) { return is_same_file(file, site.file); })) continue;
-    auto claim = File::hold(site.file);
+    if (std::ranges::any_of(held, [&](const HeldClaim& claim) { return is_same_file(claim.path, site.file); }))
+      continue;
+    auto claim = hold_claim(site, clock);
     // Letting go of the claims held so far, as the one who holds this one is the primary.
     if (!claim) return std::move(site);
-    held.push_back(*std::move(claim));
-    held_files.push_back(site.file);
+    held.push_back({.file = *std::move(claim), .path = site.file});
   }
   return held;
 }
 
-void write_claims(std::vector<File>& claims, const Path& socket) {
+std::vector<File> write_claims(std::vector<HeldClaim>& claims, const Path& socket) {
   const auto text = json_text(InstanceClaim{.process = own_process_id(), .socket = socket});
+  std::vector<File> files;
   for (auto& claim : claims) {
-    claim.truncate(0);
-    claim.write(text);
+    writing_in(claim.path.parent_path(), [&] {
+      claim.file.truncate(0);
+      claim.file.write(text);
+    });
+    files.push_back(std::move(claim.file));
   }
+  return files;
 }
 
-std::variant<PrimaryInstance, ClaimSite> claim_folders(const KnownFolders& folders) {
-  auto claims = hold_claims(folders);
+std::variant<PrimaryInstance, ClaimSite> claim_folders(const KnownFolders& folders, const Clock& clock) {
+  auto claims = hold_claims(folders, clock);
   if (auto* other = std::get_if<ClaimSite>(&claims)) return std::move(*other);
-  auto& held = std::get<std::vector<File>>(claims);
+  auto& held = std::get<std::vector<HeldClaim>>(claims);
   const auto socket = instance_socket_path(folders);
-  create_folders(socket.parent_path());
-  auto listener = Listener::claim_local(socket);
+  writing_in(socket.parent_path(), [&] { create_folders(socket.parent_path()); });
+  auto listener = writing_in(socket.parent_path(), [&] { return Listener::claim_local(socket); });
   if (!listener) throw Error(std::errc::device_or_resource_busy, fmt::format("{} is held by another program", socket));
-  write_claims(held, socket);
-  return PrimaryInstance(std::move(held), *std::move(listener));
+  return PrimaryInstance(write_claims(held, socket), *std::move(listener));
 }
 
 void hand_over(const Path& claim, const Clock& clock, std::string_view link_text) {
@@ -145,7 +197,7 @@ Error unreachable_primary(const ClaimSite& site, const Error& failure) {
 std::optional<PrimaryInstance> hand_over_to_primary(const KnownFolders& folders, Clock& clock,
                                                     std::string_view link_text) {
   for (int attempts = 1;; ++attempts) {
-    auto claimed = claim_folders(folders);
+    auto claimed = claim_folders(folders, clock);
     if (auto* primary = std::get_if<PrimaryInstance>(&claimed)) return std::move(*primary);
     const auto& other = std::get<ClaimSite>(claimed);
     try {

@@ -1,4 +1,5 @@
 // When a process began, from what the kernel shows of it.
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,13 +27,10 @@ std::optional<std::string> read_proc_file(const std::string& path) {
   return text.str();
 }
 
-// Seconds since 1970 at which the system started.
-std::optional<int64_t> boot_time_s() {
-  for (const auto line : split_lines(read_proc_file("/proc/stat").value_or(""))) {
-    const auto field = split_once(line, " ");
-    if (field && field->first == "btime") return parse_number<int64_t>(trim(field->second));
-  }
-  return std::nullopt;
+int64_t clock_ns(clockid_t clock) {
+  timespec now{};
+  ::clock_gettime(clock, &now);
+  return int64_t{now.tv_sec} * NS_PER_SECOND + now.tv_nsec;
 }
 
 // Clock ticks from the system's start to the process's.
@@ -53,10 +51,13 @@ std::optional<int64_t> process_started_ns(uint32_t id) {
   // Another user's process exists too, though it may not be signalled.
   if (::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH) return std::nullopt;
   const auto ticks = start_ticks(id);
-  const auto boot = boot_time_s();
   const auto ticks_per_second = sysconf(_SC_CLK_TCK);
-  if (!ticks || !boot || ticks_per_second <= 0) return std::numeric_limits<int64_t>::min();
-  return *boot * NS_PER_SECOND + *ticks * (NS_PER_SECOND / ticks_per_second);
+  if (!ticks || ticks_per_second <= 0) return std::numeric_limits<int64_t>::min();
+  // The start counts from the system's start. The boot time in /proc/stat is cut to whole seconds, which would let a
+  // process seem up to a second older than it is; how long ago it started, against the clock that counts from the
+  // system's start, is exact to a tick.
+  const auto age_ns = clock_ns(CLOCK_BOOTTIME) - *ticks * (NS_PER_SECOND / ticks_per_second);
+  return clock_ns(CLOCK_REALTIME) - age_ns;
 }
 
 }  // namespace orvel

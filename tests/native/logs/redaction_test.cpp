@@ -84,6 +84,10 @@ TEST(Redaction, HidesANamedSecretInEverySpelling) {
       {"accessToken", "m1n3cr4ft"},
       {"ORVEL_TOKEN", "orvelsecret"},
       {"session-token", "s3ss10n"},
+      {"access_token", "EwBAA+pvBAAUKods63Ys1fGlwiccIFJ"},
+      {"xstsToken", "eyJhbGciOiJSUzI1NiJ9x"},
+      {"id_token", "idt0k3n"},
+      {"authToken", "4uth"},
       {"password", "hunter2"},
       {"guestPassword", "hunter2"},
       {"key", "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"},
@@ -104,6 +108,10 @@ TEST(Redaction, HidesANamedSecretInEverySpelling) {
       R"(['{}','{}'])",
       "%3F{}%3D{}%26state%3Dx",
       "%22{}%22%3A%20%22{}%22",
+      // Encoded twice, and as Gson escapes a text by default.
+      "%253F{}%253D{}%2526state%253Dx",
+      "%2522{}%2522%253A%2520%2522{}%2522",
+      R"({}\u003d{}\u0026token_type\u003dbearer\u0026expires_in\u003d3600)",
       "https://example.com/back?{}={}&state=x",
   };
   const std::string_view argument_spellings[] = {"{} {}", "{}, {}", "[{},{}]"};
@@ -132,6 +140,12 @@ TEST(Redaction, HidesWhatItsShapeGivesAwayInEverySpelling) {
       {"?dir=%2Fhome%2Fzo%c3%ab+%28x%2B1%29%2Fmods", "?dir=~%2Fmods"},
       {"to=zo%C3%AB%40mail.example&b", "to=<email>&b"},
       {"Authorization%3A%20Bearer%20ab.c-d", "Authorization%3A%20Bearer <hidden>"},
+      {"Authorization: XBL3.0 x=1234567890123;eyJhbGciOi.x ok", "Authorization: <hidden> ok"},
+      {R"({"Authorization":"Basic dXNlcjpwYXNz","n":1})", R"({"Authorization":<hidden>,"n":1})"},
+      {"authorization=Basic%20dXNlcjpwYXNz&n=1", "authorization=<hidden>&n=1"},
+      {"sent XBL3.0 x=1234567890123;eyJhbGciOi.x", "sent XBL3.0 <hidden>"},
+      {"jwt eyJ0eXAiOiJKV1QifQ.eyJzdWIiOiIxMjM0In0.c2lnbmF0dXJlcw ok", "jwt <token> ok"},
+      {"Authorization header is missing", "Authorization header is missing"},
   };
   for (const auto& [text, redacted] : cases)
     EXPECT_EQ(redact_log(text, HOME), redacted);

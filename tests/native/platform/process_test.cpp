@@ -88,16 +88,18 @@ TEST(Process, FindsProgramsOnThePath) {
   EXPECT_FALSE(find_on_path("/bin/sh"));
 }
 
+// To within a tick and the lag of the clock that stamps files, so that a process that took a killed one's id a moment
+// later is not taken for the one that wrote what it left.
 TEST(Process, TellsWhenARunningProcessBegan) {
   const auto now_ns = [] { return std::chrono::system_clock::now().time_since_epoch() / std::chrono::nanoseconds(1); };
-  constexpr int64_t SECOND = 1'000'000'000;
+  constexpr int64_t TICKS = 20'000'000;
   const auto before = now_ns();
   const auto child = Process::spawn({"sleep", {"30"}});
   const auto after = now_ns();
   const auto started = process_started_ns(child.id());
   ASSERT_TRUE(started);
-  EXPECT_GE(*started, before - SECOND);
-  EXPECT_LE(*started, after + SECOND);
+  EXPECT_GE(*started, before - TICKS);
+  EXPECT_LE(*started, after + TICKS);
   EXPECT_LT(*process_started_ns(own_process_id()), before);
 
   child.kill();

@@ -1,6 +1,10 @@
 #include "shell/single_instance.h"
 
+#include <filesystem>
+
 #include "config/identity.h"
+#include "platform/file_system.h"
+#include "platform/process.h"
 #include "support/test_app.h"
 
 namespace orvel {
@@ -120,6 +124,62 @@ TEST_F(UnreachablePrimary, ADataFolderInTheRoamingFolderIsClaimedOnce) {
   shared.roaming = home / "shared";
   shared.app_data = shared.roaming / config::IDENTIFIER;
   EXPECT_TRUE(start_with(shared));
+}
+
+// With no launcher running, a folder or a link under the claim's name holds nobody's claim: it goes aside, and what a
+// link led to is left alone.
+TEST_F(UnreachablePrimary, AClaimThatIsNoPlainFileIsSetAsideAndTheStartGoesOn) {
+  primary.reset();
+  const auto claim = app.folders.app_data / "instance.lock";
+  const auto elsewhere = home / "elsewhere.txt";
+  put_file(elsewhere, "keep");
+  const std::function<void()> replacements[] = {
+      [&] { put_file(claim / "inside", "x"); },
+      [&] { std::filesystem::create_symlink(elsewhere, claim); },
+  };
+  for (const auto& replace : replacements) {
+    remove_tree(claim);
+    replace();
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(inspect_entry(claim).value().is_file());
+  }
+  EXPECT_THAT(damaged_copies(claim), testing::SizeIs(2));
+  EXPECT_EQ(read_file(elsewhere), "keep");
+}
+
+// A small file system of the test's own, as root can mount one.
+class SmallDisk {
+ public:
+  SmallDisk(const Path& folder, std::string_view options) : folder_(folder) {
+    create_folders(folder);
+    const ProcessCommand mount{.program = "mount",
+                               .arguments = {"-t", "tmpfs", "-o", std::string(options), "tmpfs", folder.string()}};
+    mounted_ = run_process(mount).exit_code == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) run_process({.program = "umount", .arguments = {"-l", folder_.string()}});
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  Path folder_;
+  bool mounted_ = false;
+};
+
+// The start names the folder and says what to do, rather than that another launcher cannot be reached.
+TEST_F(UnreachablePrimary, AReadOnlyOrFullDataFolderIsNamedAsSuch) {
+  primary.reset();
+  const std::pair<std::string_view, std::string_view> disks[] = {
+      {"ro,size=1m", "it is read-only. Make it writable"},
+      {"size=1m,nr_inodes=1", "is full. Free some space"},
+  };
+  for (const auto& [options, said] : disks) {
+    const SmallDisk disk(home / "disk", options);
+    if (!disk.mounted()) GTEST_SKIP() << "This user cannot mount a file system.";
+    auto folders = app.folders;
+    folders.app_data = home / "disk" / config::IDENTIFIER;
+    EXPECT_FAILS(start_with(folders), AllOf(HasSubstr(folders.app_data.string()), HasSubstr(said)));
+  }
 }
 
 }  // namespace

@@ -16,13 +16,23 @@ interface ProfilePickerProps {
   onChange(id: string): void;
 }
 
+/** The group's word beside a profile the catalogue has not named yet, so that the option says what it is. */
+function unlistedCaption({ label, flavor }: GameProfile): string {
+  const group = GROUPS.find((candidate) => candidate.flavor === flavor)?.label ?? "Orvel";
+  return `${label} · ${translate(group)}`;
+}
+
 /** An option holds only text, so its caption is translated here and the version beside it left alone. */
 export function ProfilePicker({ entries = [], profile, onChange }: ProfilePickerProps) {
   const groups = GROUPS.map(({ flavor, label }) => ({ label, members: entries.filter((e) => e.flavor === flavor) }));
   return (
     <Field label="Minecraft">
       <select className="input mods-picker" value={profile.id} onChange={(event) => onChange(event.target.value)}>
-        {!entries.some(({ id }) => id === profile.id) && <option value={profile.id}>{profile.label}</option>}
+        {!entries.some(({ id }) => id === profile.id) && (
+          <option value={profile.id} data-no-i18n>
+            {unlistedCaption(profile)}
+          </option>
+        )}
         {groups
           .filter(({ members }) => members.length > 0)
           .map(({ label, members }) => (

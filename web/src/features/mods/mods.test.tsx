@@ -8,6 +8,7 @@ import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
 import { gameProfileOf } from "./gameProfile";
 import { ModsPage } from "./ModsPage";
+import { ProfilePicker } from "./ProfilePicker";
 import { reportAdded } from "./reports";
 
 const press = async (name: string | RegExp, role = "button") => user.click(await screen.findByRole(role, { name }));
@@ -189,4 +190,9 @@ test.each([
 ])("adding %j says what loads", (added, shown) => {
   reportAdded({ added, rejected: [], blocked: [], doubtful: [], mods: [] }, gameProfileOf("1.8.9"));
   expect(shownToasts()).toEqual([shown]);
+});
+
+test("before the catalogue answers, the picker's one option still says what the profile is", () => {
+  render(<ProfilePicker profile={gameProfileOf("1.8.9")} onChange={() => {}} />);
+  expect(screen.getByRole("option").textContent).toBe("1.8.9 · Orvel");
 });
