@@ -33,10 +33,6 @@ HttpResponse fetch_picture(const Url& url, std::stop_token stop) {
 
 }  // namespace
 
-std::string outside_picture_address(std::string_view address) {
-  return fmt::format("asset://localhost{}{}", OUTSIDE_ROUTE, percent_encode(address));
-}
-
 std::optional<WebResource> outside_picture_resource(std::string_view address_path, std::stop_token stop) {
   const auto encoded = strip_prefix(address_path, OUTSIDE_ROUTE);
   if (!encoded) return std::nullopt;

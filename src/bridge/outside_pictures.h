@@ -14,12 +14,9 @@ namespace orvel {
 // Larger than any icon, cover or preview that a service sends; a picture is held whole until it is checked.
 inline constexpr uint64_t MAX_OUTSIDE_PICTURE_BYTES = 4 << 20;
 
-// The route's address of a picture's address; the pages make the same one.
-std::string outside_picture_address(std::string_view address);
-
-// The picture behind an address of `outside_picture_address`; nothing for an address of another kind. Only a plain
-// `https` address is fetched, or plain HTTP on this machine; a `data:` value, another scheme or credentials are
-// refused.
+// The picture behind a path "/outside/ADDRESS", the address percent-encoded as the pages encode it; nothing for a path
+// of another kind. Only a plain `https` address is fetched, or plain HTTP on this machine; a `data:` value, another
+// scheme or credentials are refused.
 std::optional<WebResource> outside_picture_resource(std::string_view address_path, std::stop_token stop);
 
 }  // namespace orvel

@@ -15,8 +15,13 @@ std::string path_of(std::string_view address) {
   return std::string(strip_prefix(address, "asset://localhost").value());
 }
 
+// The route's path of a picture's address, as the pages make it.
+std::string outside_path(std::string_view address) {
+  return "/outside/" + percent_encode(address);
+}
+
 std::string fetched(std::string_view address) {
-  return outside_picture_resource(path_of(outside_picture_address(address)), {}).value().content;
+  return outside_picture_resource(outside_path(address), {}).value().content;
 }
 
 TEST(OutsidePictures, ServeOnlyTheCheckedBytesOfAPlainAddress) {
@@ -28,7 +33,7 @@ TEST(OutsidePictures, ServeOnlyTheCheckedBytesOfAPlainAddress) {
   server.answer("/large.png", http_answer(200, small_png(MAX_OUTSIDE_PICTURE_BYTES)));
   const auto icon = server.url("/icon.png");
 
-  const auto shown = outside_picture_resource(path_of(outside_picture_address(icon)), {}).value();
+  const auto shown = outside_picture_resource(outside_path(icon), {}).value();
   EXPECT_EQ(shown.content, small_png());
   EXPECT_EQ(shown.mime_type, "image/png");
   // Read as a browser reads it: without the blanks around it, and without tabs and line breaks inside it.
