@@ -13,6 +13,7 @@ import {
   type LucideIcon,
 } from "lucide-react";
 import { SkinStage, useSkinUrl } from "@/features/stage";
+import { translate } from "@/i18n";
 import { CATEGORIES, CATEGORY_LABELS, emoteOf, tryOn } from "@/features/store";
 import { equippedCosmetics, type Cosmetic, type CosmeticCategory } from "@/service";
 import { Card, classes, Picture } from "@/ui";
@@ -38,15 +39,20 @@ interface SlotProps {
   onClick(): void;
 }
 
+/**
+ * Translated here: a filled slot's title holds the item's name, which is the service's and stays as it is, so the
+ * document's translator must leave the whole button alone.
+ */
 function Slot({ category, item, selected, onClick }: SlotProps) {
   const Icon = SLOT_ICONS[category] ?? Shirt;
-  const label = CATEGORY_LABELS[category];
+  const label = translate(CATEGORY_LABELS[category]);
   return (
     <button
       type="button"
       className={classes("locker-slot", item && "filled", selected && "sel")}
-      title={item?.name ?? label}
-      aria-label={`Worn ${label}`}
+      data-no-i18n
+      title={item ? `${label}: ${item.name}` : label}
+      aria-label={translate(`Worn ${CATEGORY_LABELS[category]}`)}
       aria-pressed={selected}
       onClick={onClick}
     >
