@@ -119,6 +119,13 @@ describe("a crash report's system details", () => {
     expect(crashReason(SERVER_THREAD_CRASH, { ...nothing, mods: enabled, gpu: summary })?.title).toBe(title);
   });
 
+  test("never read a sign from the game's own flags", () => {
+    const flags = "\tJVM Flags: 3 total; -Xmx4096M -Xms256M -XX:+HeapDumpOnOutOfMemoryError";
+    const report = SERVER_THREAD_CRASH.replace(/\tJVM Flags: [^\r\n]*/, flags);
+    expect(report).toContain(flags);
+    expect(crashReason(report, nothing)).toBeNull();
+  });
+
   test("leave the signs of a window that could not be made", () => {
     const reason = crashReason(NO_WINDOW_CRASH, { ...nothing, mods, gpu: gpu({ basicOnly: true }) });
     expect(reason?.title).toBe("Your PC has no graphics driver installed");
