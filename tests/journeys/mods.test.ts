@@ -45,9 +45,14 @@ test("a mod is found, installed with its dependency, switched off and removed; o
   await app.find("Copied Again");
 
   const dropped = putFile(app.home.path("dropped.jar"), modJar({ id: "dropped" }));
-  await dropFiles(app, [dropped], () => app.has("Drop to add to"));
-  await app.find("2 of 3 on");
-  expect(jars()).toContain("dropped.jar");
+  // Published so, to be loaded first.
+  const first = putFile(app.home.path("!first-loaded-1.0.jar"), modJar({ id: "first", name: "First Loaded" }));
+  await dropFiles(app, [dropped, first], () => app.has("Drop to add to"));
+  await app.find("3 of 4 on");
+  expect(jars()).toEqual(expect.arrayContaining(["dropped.jar", "!first-loaded-1.0.jar"]));
+  await app.click({ role: "switch", name: "First Loaded" });
+  await app.find("2 of 4 on");
+  expect(jars()).toContain("!first-loaded-1.0.jar.disabled");
 });
 
 test("a world is backed up and restored, and a HUD layout shared, applied and undone", async () => {
