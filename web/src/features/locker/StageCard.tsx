@@ -13,8 +13,8 @@ import {
   type LucideIcon,
 } from "lucide-react";
 import { SkinStage, useSkinUrl } from "@/features/stage";
-import { translate } from "@/i18n";
 import { CATEGORIES, CATEGORY_LABELS, emoteOf, tryOn } from "@/features/store";
+import { translate } from "@/i18n";
 import { equippedCosmetics, type Cosmetic, type CosmeticCategory } from "@/service";
 import { Card, classes, Picture } from "@/ui";
 import type { ShelfChoice } from "./shelves";

@@ -41,9 +41,9 @@ export function reportInstalled(title: string, { installed }: ModInstallResult, 
 function leftOutTitle(leftOut: string[]): string {
   const shown = leftOut.slice(0, REJECTED_NAMES_SHOWN).join(", ");
   const names = leftOut.length > REJECTED_NAMES_SHOWN ? `${shown}, …` : shown;
-  const mods = leftOut.every((file) => file.toLowerCase().endsWith(".jar"));
-  if (leftOut.length === 1) return mods ? `1 mod left out: ${names}` : `1 file left out: ${names}`;
-  return mods ? `${leftOut.length} mods left out: ${names}` : `${leftOut.length} files left out: ${names}`;
+  const allJars = leftOut.every((file) => file.toLowerCase().endsWith(".jar"));
+  if (leftOut.length === 1) return allJars ? `1 mod left out: ${names}` : `1 file left out: ${names}`;
+  return allJars ? `${leftOut.length} mods left out: ${names}` : `${leftOut.length} files left out: ${names}`;
 }
 
 export function reportImported({ name, files, overrides, skipped, removed, leftOut }: PackImportResult) {
