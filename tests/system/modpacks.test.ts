@@ -188,6 +188,7 @@ test("an exported pack imports into an empty profile with the same mods", async 
   installLoader();
   put("mods/catnap.jar", build("catnap").bytes());
   put("mods/own.jar", modJar({ id: "own" }));
+  put("mods/!first.jar", modJar({ id: "first" }));
   const enabled = await call<ModEntry[]>("mods_list");
   put("mods/off.jar.disabled", modJar({ id: "off" }));
   choose(Buffer.from("an earlier export"));
@@ -195,7 +196,7 @@ test("an exported pack imports into an empty profile with the same mods", async 
 
   execFileSync("unzip", ["-tq", packFile]);
   const entries = unzip(readFileSync(packFile));
-  expect(Object.keys(entries)).toEqual(["overrides/mods/own.jar", "modrinth.index.json"]);
+  expect(Object.keys(entries)).toEqual(["overrides/mods/!first.jar", "overrides/mods/own.jar", "modrinth.index.json"]);
   expect(JSON.parse(String(entries["modrinth.index.json"]))).toEqual({
     ...INDEX,
     versionId: "1.0.0",
