@@ -3,7 +3,7 @@ import { join } from "node:path";
 import { expect, test } from "vitest";
 import { drawSkin } from "../../sandbox/make/skin";
 import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
-import { focusWindow } from "./support/screen";
+import { chooseFile } from "./support/screen";
 
 const ITEM = "Little Ghost";
 const button = (name: string, within?: string) => ({ role: "button", name, within });
@@ -55,25 +55,6 @@ function stagesDraw(): boolean {
 async function payInBrowser(link: string) {
   const response = await fetch(link, { method: "POST", body: new URLSearchParams({ choice: "pay" }) });
   expect(await response.text()).toContain("Paid.");
-}
-
-/** Types the path into the file chooser, again while the chooser has not read its folder and ignores keys. */
-async function chooseFile(app: LauncherWindow, title: string, path: string) {
-  const isOpen = () =>
-    app.xdotool("search", "--onlyvisible", "--name", title).then(
-      () => true,
-      () => false,
-    );
-  await focusWindow(app, title);
-  await waitFor("the file to be chosen", async () => {
-    // Keys sent after the chooser closed would reach the page, where Return opens the dialog again.
-    if (!(await isOpen())) return true;
-    await app.xdotool("key", "ctrl+l", "ctrl+a");
-    await app.xdotool("type", "--delay", 10, path);
-    await app.xdotool("key", "Return");
-    const closed = await waitFor("the chooser to close", async () => !(await isOpen()), 5_000).catch(() => false);
-    return closed;
-  });
 }
 
 function pngSize(file: Buffer) {
