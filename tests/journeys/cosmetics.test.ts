@@ -89,7 +89,7 @@ test("an item is tried on, bought, worn and kept in an outfit, and coins are top
 
   await openCosmetics(app, "Locker");
   await app.click({ css: ".cos-card", text: ITEM });
-  await app.find({ css: `.locker-slot.filled[title="${ITEM}"]` });
+  await app.find({ css: `.locker-slot.filled[title="Pets: ${ITEM}"]` });
   await app.click(button("Outfits"));
   await app.type({ role: "textbox", name: "Name this outfit" }, "Ghostly");
   await app.click(button("Save current"));
@@ -137,7 +137,7 @@ test("without WebGL the stages say why there is no preview, and the pages still 
   await openCosmetics(app, "Locker");
   await app.find("It needs WebGL, which isn't available on this computer.");
   await app.click({ css: ".cos-card", text: "Rainbow" });
-  await app.find({ css: `.locker-slot.filled[title="Rainbow"]` });
+  await app.find({ css: `.locker-slot.filled[title="Capes: Rainbow"]` });
 
   await openCosmetics(app, "Store");
   await scrollToCard(app, ITEM);
