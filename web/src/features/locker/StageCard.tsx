@@ -40,6 +40,12 @@ interface SlotProps {
 }
 
 /**
+ * The row's own template, filled with the label once it is translated: whole, "Worn Back items" would be claimed by
+ * the more specific row "{} items".
+ */
+const wornLabel = (label: string) => translate("Worn {}").replace("{}", label);
+
+/**
  * Translated here: a filled slot's title holds the item's name, which is the service's and stays as it is, so the
  * document's translator must leave the whole button alone.
  */
@@ -52,7 +58,7 @@ function Slot({ category, item, selected, onClick }: SlotProps) {
       className={classes("locker-slot", item && "filled", selected && "sel")}
       data-no-i18n
       title={item ? `${label}: ${item.name}` : label}
-      aria-label={translate(`Worn ${CATEGORY_LABELS[category]}`)}
+      aria-label={wornLabel(label)}
       aria-pressed={selected}
       onClick={onClick}
     >

@@ -49,14 +49,14 @@ test("without WebGL the stage says why, and a refused equip puts the worn cape b
 });
 
 test.each([
-  ["en", "Capes: Fire", "Wings"],
-  ["de", "Umhänge: Fire", "Flügel"],
-  ["es", "Capas: Fire", "Alas"],
-  ["fr", "Capes: Fire", "Ailes"],
-  ["pt", "Capas: Fire", "Asas"],
-] as [LanguageChoice, string, string][])(
-  "in %s a filled slot is titled with its label and the item's own name",
-  async (language, filled, empty) => {
+  ["en", "Capes: Fire", "Wings", "Worn Back items"],
+  ["de", "Umhänge: Fire", "Flügel", "Getragen: Rücken"],
+  ["es", "Capas: Fire", "Alas", "Puesto: Espalda"],
+  ["fr", "Capes: Fire", "Ailes", "Porté : Dos"],
+  ["pt", "Capas: Fire", "Asas", "Em uso: Costas"],
+] as [LanguageChoice, string, string, string][])(
+  "in %s a filled slot is titled with its label and the item's own name, and each slot is named for a screen reader",
+  async (language, filled, empty, back) => {
     vi.spyOn(HTMLCanvasElement.prototype, "getContext").mockReturnValue(null);
     appStore.setState({ locker: { owned: [cape("fire", "Fire")], equipped: { cape: "fire" } } });
     fakeHost().serve("GET /api/v1/locker/outfits", { outfits: [] });
@@ -65,6 +65,7 @@ test.each([
       render(<LockerPage />);
       const [cape, wings] = [...document.querySelectorAll(".locker-slot")].map((slot) => slot.getAttribute("title"));
       expect([cape, wings]).toEqual([filled, empty]);
+      expect(screen.getByRole("button", { name: back }).classList).toContain("locker-slot");
     } finally {
       await act(() => setLanguage("en"));
     }
