@@ -3,7 +3,7 @@ import { join } from "node:path";
 import { expect, test } from "vitest";
 import { drawSkin } from "../../sandbox/make/skin";
 import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
-import { focusWindow } from "./support/screen";
+import { chooseFile } from "./support/screen";
 
 const ITEM = "Little Ghost";
 const button = (name: string, within?: string) => ({ role: "button", name, within });
@@ -57,25 +57,6 @@ async function payInBrowser(link: string) {
   expect(await response.text()).toContain("Paid.");
 }
 
-/** Types the path into the file chooser, again while the chooser has not read its folder and ignores keys. */
-async function chooseFile(app: LauncherWindow, title: string, path: string) {
-  const isOpen = () =>
-    app.xdotool("search", "--onlyvisible", "--name", title).then(
-      () => true,
-      () => false,
-    );
-  await focusWindow(app, title);
-  await waitFor("the file to be chosen", async () => {
-    // Keys sent after the chooser closed would reach the page, where Return opens the dialog again.
-    if (!(await isOpen())) return true;
-    await app.xdotool("key", "ctrl+l", "ctrl+a");
-    await app.xdotool("type", "--delay", 10, path);
-    await app.xdotool("key", "Return");
-    const closed = await waitFor("the chooser to close", async () => !(await isOpen()), 5_000).catch(() => false);
-    return closed;
-  });
-}
-
 function pngSize(file: Buffer) {
   expect(file.subarray(1, 4).toString()).toBe("PNG");
   return { width: file.readUInt32BE(16), height: file.readUInt32BE(20) };
@@ -108,7 +89,7 @@ test("an item is tried on, bought, worn and kept in an outfit, and coins are top
 
   await openCosmetics(app, "Locker");
   await app.click({ css: ".cos-card", text: ITEM });
-  await app.find({ css: `.locker-slot.filled[title="${ITEM}"]` });
+  await app.find({ css: `.locker-slot.filled[title="Pets: ${ITEM}"]` });
   await app.click(button("Outfits"));
   await app.type({ role: "textbox", name: "Name this outfit" }, "Ghostly");
   await app.click(button("Save current"));
@@ -156,7 +137,7 @@ test("without WebGL the stages say why there is no preview, and the pages still 
   await openCosmetics(app, "Locker");
   await app.find("It needs WebGL, which isn't available on this computer.");
   await app.click({ css: ".cos-card", text: "Rainbow" });
-  await app.find({ css: `.locker-slot.filled[title="Rainbow"]` });
+  await app.find({ css: `.locker-slot.filled[title="Capes: Rainbow"]` });
 
   await openCosmetics(app, "Store");
   await scrollToCard(app, ITEM);

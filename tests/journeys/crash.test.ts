@@ -3,6 +3,7 @@ import { join } from "node:path";
 import { expect, test } from "vitest";
 import { modJar } from "../../sandbox/make/mod-jar";
 import { publishWithXmlConsole } from "../../sandbox/public/mojang/logging";
+import { SERVER_THREAD_CRASH } from "../../web/src/features/crash/testingReports";
 import { putFile, startWindow, waitFor } from "../support";
 import { gameReport, orderGame } from "../support/game";
 
@@ -63,4 +64,18 @@ test("the search for a broken mod starts from a crash and outlives a restart", a
   await app.waitUntilGone("Finding the broken mod");
   const mods = await app.call<{ enabled: boolean }[]>("mods_list", { version: "1.8.9" });
   expect(mods.every((mod) => mod.enabled)).toBe(true);
+});
+
+test("a server-thread crash report of the 1.12.2 Forge era blames its mod, not the graphics driver", async () => {
+  const app = await startWindow({ settings: { afterLaunch: "keep" } });
+  await app.signInAsGuest();
+  const profile = join(app.home.gameDir, "instances/1.8.9");
+  for (const id of ["appleskin", "armorplus"]) putFile(join(profile, `mods/${id}.jar`), modJar({ id, name: id }));
+
+  await app.click("Launch game");
+  await gameReport(profile);
+  const report = SERVER_THREAD_CRASH.split("\r\n").map((line) => `print ${line}` as const);
+  orderGame(profile, ...report, "exit 255");
+  await app.find({ text: "armorplus looks like the cause", within: DIALOG });
+  expect(await app.has({ text: "graphics driver", within: DIALOG })).toBe(false);
 });

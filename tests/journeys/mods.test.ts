@@ -2,8 +2,9 @@ import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import { modJar } from "../../sandbox/make/mod-jar";
+import { zip } from "../../sandbox/make/zip";
 import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
-import { dropFiles } from "./support/screen";
+import { chooseFile, dropFiles } from "./support/screen";
 
 const button = (name: string, card?: string) => ({ role: "button", name, within: card && `[aria-label="${card}"]` });
 const openTab = (app: LauncherWindow, text: string) => app.click({ role: "tab", text });
@@ -45,9 +46,39 @@ test("a mod is found, installed with its dependency, switched off and removed; o
   await app.find("Copied Again");
 
   const dropped = putFile(app.home.path("dropped.jar"), modJar({ id: "dropped" }));
-  await dropFiles(app, [dropped], () => app.has("Drop to add to"));
-  await app.find("2 of 3 on");
-  expect(jars()).toContain("dropped.jar");
+  // Published so, to be loaded first.
+  const first = putFile(app.home.path("!first-loaded-1.0.jar"), modJar({ id: "first", name: "First Loaded" }));
+  await dropFiles(app, [dropped, first], () => app.has("Drop to add to"));
+  await app.find("3 of 4 on");
+  expect(jars()).toEqual(expect.arrayContaining(["dropped.jar", "!first-loaded-1.0.jar"]));
+  await app.click({ role: "switch", name: "First Loaded" });
+  await app.find("2 of 4 on");
+  expect(jars()).toContain("!first-loaded-1.0.jar.disabled");
+});
+
+test("a pack import that leaves a mod of its index out names it instead of saying imported", async () => {
+  const { app, inProfile } = await openModsPage();
+  // Listed for download from a host outside the allowed ones.
+  const library = {
+    path: "mods/!mixinbooter-10.6.jar",
+    hashes: { sha1: "a".repeat(40) },
+    downloads: ["https://edge.forgecdn.net/files/4835/191/!mixinbooter-10.6.jar"],
+    fileSize: 187_410,
+  };
+  const index = { formatVersion: 1, game: "minecraft", versionId: "1", name: "Golden Age Modpack" };
+  const dependencies = { minecraft: "1.8.9" };
+  const pack = zip({
+    "modrinth.index.json": { ...index, files: [library], dependencies },
+    "overrides/config/forge.cfg": "# Configuration file\n",
+  });
+  const file = putFile(app.home.path("Golden Age Modpack.mrpack"), pack);
+
+  await app.click(button("More"));
+  await app.click("Import a Modrinth modpack");
+  await chooseFile(app, "^Open a Modrinth modpack$", file);
+  await app.find("1 mod left out: !mixinbooter-10.6.jar");
+  expect(await app.has("Golden Age Modpack imported")).toBe(false);
+  expect(existsSync(inProfile("config/forge.cfg"))).toBe(true);
 });
 
 test("a world is backed up and restored, and a HUD layout shared, applied and undone", async () => {

@@ -6,6 +6,8 @@ import { redirect } from "../../sandbox/core";
 import { modJar } from "../../sandbox/make/mod-jar";
 import { unzip, zip, type ZipEntries } from "../../sandbox/make/zip";
 import { MODRINTH_API } from "../../sandbox/public/modrinth";
+import { CDN } from "../../sandbox/public/modrinth/builds";
+import { sha1, sha512 } from "../../sandbox/make/digest";
 import type { Build } from "../../sandbox/public/modrinth/builds";
 import type { ModEntry, PackImportResult } from "../../web/src/bridge/types/mods";
 import { putFile } from "../support";
@@ -28,8 +30,8 @@ function listed(build: Build, change: object = {}) {
   return { path, hashes: build.hashes(), downloads: [build.url], fileSize: build.bytes().length, ...change };
 }
 
-async function start() {
-  const profile = await startWithProfile();
+async function start(version?: string) {
+  const profile = await startWithProfile(version);
   const { launcher } = profile;
   const packFile = launcher.home.path("packs/pack.mrpack");
   mkdirSync(dirname(packFile));
@@ -82,11 +84,49 @@ test("an import installs what fits, replaces nothing and counts the rest", async
   };
   choose(pack([...downloads, ...skippedDownloads, ...uncounted], { ...overrides, ...skippedOverrides }));
 
-  const counts = { files: 2, overrides: 2, skipped: 8 };
-  expect(await call("import_mrpack")).toMatchObject({ name: "Cosy", ...counts, removed: ["Ore Vision"] });
+  const counts = { files: 2, overrides: 2, skipped: 5 };
+  const leftOut = ["escape.jar", "foreign.jar", "brass-works.jar"];
+  expect(await call("import_mrpack")).toMatchObject({ name: "Cosy", ...counts, removed: ["Ore Vision"], leftOut });
   const mods = ["mods/INKWELL.jar.disabled", "mods/catnap.jar", "mods/own.jar"];
   expect(files()).toEqual(["config/a.toml", "config/mine.txt", ...mods, "resourcepacks/meadow.zip"]);
   expect([read("config/a.toml"), read("config/mine.txt")].map(String)).toEqual(["client", "mine"]);
+});
+
+test("a pack of the 1.12.2 Forge era brings its library named with '!', and names each index file it leaves out", async () => {
+  const { call, choose, files, sandbox } = await start("1.12.2-forge");
+  const library = modJar({ id: "mixinbooter", name: "MixinBooter", version: "10.6", loader: "old-forge" });
+  const url = `${CDN}/data/G1ckZuWK/versions/Gx9uEgyn/!mixinbooter-10.6.jar`;
+  sandbox.script(`GET ${url}`, { body: library });
+  const digests = { sha1: sha1(library), sha512: sha512(library) };
+  const listedFile = (path: string, downloads: string[]) => ({
+    path,
+    hashes: digests,
+    downloads,
+    fileSize: library.length,
+    env: { client: "required", server: "required" },
+  });
+  const index = {
+    formatVersion: 1,
+    game: "minecraft",
+    versionId: "1.4.2",
+    name: "Golden Age Modpack",
+    summary: "A pack of the 1.12.2 era.",
+    files: [
+      listedFile("mods/!mixinbooter-10.6.jar", [url]),
+      listedFile("mods/jei_1.12.2-4.16.1.301.jar", [
+        "https://edge.forgecdn.net/files/3043/174/jei_1.12.2-4.16.1.301.jar",
+      ]),
+      listedFile("mods/.hidden.jar", [url]),
+    ],
+    dependencies: { minecraft: "1.12.2", forge: "14.23.5.2859" },
+  };
+  choose(zip({ "modrinth.index.json": index, "overrides/config/forge.cfg": "# Configuration file\n" }));
+
+  const result = await call<PackImportResult>("import_mrpack");
+  expect(result).toMatchObject({ files: 1, overrides: 1, skipped: 0, removed: [] });
+  expect(result.leftOut).toEqual(["jei_1.12.2-4.16.1.301.jar", ".hidden.jar"]);
+  expect(result.mods.map((mod) => mod.file)).toEqual(["!mixinbooter-10.6.jar"]);
+  expect(files()).toEqual(["config/forge.cfg", "mods/!mixinbooter-10.6.jar"]);
 });
 
 test("a link in a pack is skipped", async () => {
@@ -148,6 +188,7 @@ test("an exported pack imports into an empty profile with the same mods", async 
   installLoader();
   put("mods/catnap.jar", build("catnap").bytes());
   put("mods/own.jar", modJar({ id: "own" }));
+  put("mods/!first.jar", modJar({ id: "first" }));
   const enabled = await call<ModEntry[]>("mods_list");
   put("mods/off.jar.disabled", modJar({ id: "off" }));
   choose(Buffer.from("an earlier export"));
@@ -155,7 +196,7 @@ test("an exported pack imports into an empty profile with the same mods", async 
 
   execFileSync("unzip", ["-tq", packFile]);
   const entries = unzip(readFileSync(packFile));
-  expect(Object.keys(entries)).toEqual(["overrides/mods/own.jar", "modrinth.index.json"]);
+  expect(Object.keys(entries)).toEqual(["overrides/mods/!first.jar", "overrides/mods/own.jar", "modrinth.index.json"]);
   expect(JSON.parse(String(entries["modrinth.index.json"]))).toEqual({
     ...INDEX,
     versionId: "1.0.0",

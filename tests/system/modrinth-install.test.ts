@@ -84,6 +84,15 @@ test("a refused download leaves the player's jar of the same name alone", async 
   expect(read("mods/mine.jar").toString()).toBe("mine");
 });
 
+test("a mod published under a name with '!' is installed under that name", async () => {
+  const { call, files, build, list } = await startWithProfile();
+  const published = build("catnap").version();
+  list("first-loaded", { ...published, files: [{ ...published.files[0], filename: "!catnap-1.0.jar" }] });
+  const result = await call<ModInstallResult>("mods_install", { project: "first-loaded" });
+  expect(result.files).toEqual(["!catnap-1.0.jar"]);
+  expect(files()).toEqual(["mods/!catnap-1.0.jar"]);
+});
+
 test("a mod keeps its source when its dependency fails", async () => {
   const { failure, build, sources, sandbox } = await startWithProfile();
   sandbox.script(`${MODRINTH_API}/project/${build("sodium").project.id}/version`, { status: 429 });

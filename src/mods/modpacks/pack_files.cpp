@@ -23,6 +23,15 @@ bool move_into_profile(const Path& profile_dir, const StagedPackFile& file) {
 
 }  // namespace
 
+void PackImportResult::leave_out(std::string_view path, bool is_override) {
+  if (is_override) {
+    ++skipped;
+    return;
+  }
+  const auto name = path.substr(path.find_last_of('/') + 1);
+  left_out.emplace_back(name.empty() ? path : name);
+}
+
 bool read_pack_mcmeta(const Path& file) {
   auto archive = open_jar(file);
   const auto text = archive ? read_zip_entry_capped(*archive, "pack.mcmeta", MAX_MCMETA_BYTES) : std::nullopt;
@@ -47,7 +56,7 @@ bool keep_pack_file(const StagedPackFile& file, std::string_view profile, const 
   } else if (folder == "resourcepacks") {
     fits = read_pack_mcmeta(file.staged);
   }
-  if (!fits) ++result.skipped;
+  if (!fits) result.leave_out(file.relative.string(), file.is_override);
   return fits;
 }
 

@@ -12,11 +12,16 @@ struct PackImportResult {
   // Installed from downloads, and from the archive itself.
   uint64_t files = 0;
   uint64_t overrides = 0;
-  // There already, unfit for the profile, or refused.
+  // Files there already, and overrides unfit for the profile or refused.
   uint64_t skipped = 0;
   // The display names of the mods that the policy kept out.
   std::vector<std::string> removed;
+  // The file names of the index's files that were refused for any other reason: the pack is not whole without them.
+  std::vector<std::string> left_out;
   ModList mods;
+
+  // An override is counted, an index file named.
+  void leave_out(std::string_view path, bool is_override);
 
   void fields(auto& field) {
     field("name", name);
@@ -24,6 +29,7 @@ struct PackImportResult {
     field("overrides", overrides);
     field("skipped", skipped);
     field("removed", removed);
+    field("leftOut", left_out);
     field("mods", mods);
   }
 };

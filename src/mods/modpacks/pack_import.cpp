@@ -60,17 +60,17 @@ class PackStaging {
 
   void add_override(ZipReader& archive, const ZipEntry& entry, std::string_view path) {
     const auto relative = pack_relative_path(path);
-    if (!relative || entry.is_link() || entry.size > PACK_MAX_FILE_BYTES) return skip();
+    if (!relative || entry.is_link() || entry.size > PACK_MAX_FILE_BYTES) return result_.leave_out(path, true);
     stage({.relative = *relative, .is_override = true}, entry.size,
           [&](File& target) { extract_override(archive, entry, target); });
   }
 
   void add_download(const PackFile& file, std::stop_token stop) {
     const auto relative = pack_relative_path(file.path);
-    if (!relative) return skip();
+    if (!relative) return result_.leave_out(file.path, false);
     if (files_.contains(pack_path_key(file.path))) return;
     const auto url = std::ranges::find_if(file.downloads, is_allowed_pack_url);
-    if (url == file.downloads.end()) return skip();
+    if (url == file.downloads.end()) return result_.leave_out(file.path, false);
     stage({.relative = *relative}, file.file_size, [&](File& target) {
       download_pack_file({*url, file.file_size, file.hashes}, target, stop);
     });
@@ -82,10 +82,9 @@ class PackStaging {
   }
 
  private:
-  void skip() { ++result_.skipped; }
-
   void stage(StagedPackFile file, uint64_t size, const std::function<void(File&)>& fill) {
-    if (size > budget_ || count_ == PACK_MAX_STAGED_FILES) return skip();
+    if (size > budget_ || count_ == PACK_MAX_STAGED_FILES)
+      return result_.leave_out(file.relative.string(), file.is_override);
     budget_ -= size;
     file.staged = folder_.path() / std::to_string(++count_);
     auto target = with_context("Could not stage a pack file", [&] { return File::create_new(file.staged); });

@@ -34,3 +34,22 @@ export async function dropFiles(app: LauncherWindow, paths: string[], arrived: (
 export async function focusWindow(app: LauncherWindow, title: string): Promise<void> {
   await app.xdotool("windowactivate", "--sync", await app.windowId(title));
 }
+
+/** Types the path into the file chooser, again while the chooser has not read its folder and ignores keys. */
+export async function chooseFile(app: LauncherWindow, title: string, path: string) {
+  const isOpen = () =>
+    app.xdotool("search", "--onlyvisible", "--name", title).then(
+      () => true,
+      () => false,
+    );
+  await focusWindow(app, title);
+  await waitFor("the file to be chosen", async () => {
+    // Keys sent after the chooser closed would reach the page, where Return opens the dialog again.
+    if (!(await isOpen())) return true;
+    await app.xdotool("key", "ctrl+l", "ctrl+a");
+    await app.xdotool("type", "--delay", 10, path);
+    await app.xdotool("key", "Return");
+    const closed = await waitFor("the chooser to close", async () => !(await isOpen()), 5_000).catch(() => false);
+    return closed;
+  });
+}

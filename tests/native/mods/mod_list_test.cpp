@@ -30,10 +30,10 @@ IncomingFile dropped(std::string name, const std::string& bytes) {
 }
 
 TEST(ModNames, FromOutsideAreChecked) {
-  for (const auto* name : {"Lamps (1.0)+[fix]_x.jar", "MOD.JAR.DISABLED", ".jar"}) {
+  for (const auto* name : {"Lamps (1.0)+[fix]_x.jar", "MOD.JAR.DISABLED"}) {
     EXPECT_TRUE(is_valid_mod_file_name(name)) << name;
   }
-  for (const auto& name : Texts{"", "a.zip", "a.jar.disabled.disabled", "../a.jar", "a\\b.jar", "a#1.jar",
+  for (const auto& name : Texts{"", ".jar", "a.zip", "a.jar.disabled.disabled", "../a.jar", "a\\b.jar", "a#1.jar",
                                 "Orvel-Client.jar", "ulmar-client.jarx.jar", std::string(252, 'a') + ".jar"}) {
     EXPECT_FALSE(is_valid_mod_file_name(name)) << name;
   }

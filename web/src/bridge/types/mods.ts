@@ -90,6 +90,8 @@ export interface PackImportResult {
   skipped: number;
   /** Names of the mods that the policy kept out. */
   removed: string[];
+  /** File names of the index's files that were refused for any other reason. */
+  leftOut: string[];
   mods: ModEntry[];
 }
 

@@ -10,6 +10,7 @@ import { missingDependencies } from "./dependencies";
 import { crashReason, type CrashContext } from "./diagnosis";
 import { redactLog } from "./redaction";
 import { crashSignature, logExcerpt, ticketBody } from "./report";
+import { NO_WINDOW_CRASH, SERVER_THREAD_CRASH } from "./testingReports";
 
 const FABRIC_MISSING =
   "[main/ERROR]: Incompatible mods found!\n - Mod 'Recipe Almanac' (recipe-almanac) 1.0.0 requires any version of trellis, which is missing!";
@@ -97,6 +98,37 @@ describe("the reason of a crash", () => {
         "Update your NVIDIA graphics driver (you have 550.1) and restart the PC. On laptops, also make sure Java runs on the dedicated GPU.",
       );
     }
+  });
+});
+
+describe("a crash report's system details", () => {
+  const mods = [
+    { id: "appleskin", name: "AppleSkin" },
+    { id: "armorplus", name: "ArmorPlus" },
+    { id: "baubles", name: "Baubles" },
+    { id: "jei", name: "Just Enough Items" },
+    { id: "mixinbooter", name: "MixinBooter" },
+  ];
+
+  test.each([
+    [gpu({ basicOnly: true }), [], undefined],
+    [gpu({ vendor: "nvidia", name: "NVIDIA GeForce GTX 1060", driver: "391.35" }), [], undefined],
+    [undefined, [], undefined],
+    [gpu({ basicOnly: true }), mods, "ArmorPlus looks like the cause"],
+  ])("count for nothing in the report of a server's thread (%o, %o)", (summary, enabled, title) => {
+    expect(crashReason(SERVER_THREAD_CRASH, { ...nothing, mods: enabled, gpu: summary })?.title).toBe(title);
+  });
+
+  test("never read a sign from the game's own flags", () => {
+    const flags = "\tJVM Flags: 3 total; -Xmx4096M -Xms256M -XX:+HeapDumpOnOutOfMemoryError";
+    const report = SERVER_THREAD_CRASH.replace(/\tJVM Flags: [^\r\n]*/, flags);
+    expect(report).toContain(flags);
+    expect(crashReason(report, nothing)).toBeNull();
+  });
+
+  test("leave the signs of a window that could not be made", () => {
+    const reason = crashReason(NO_WINDOW_CRASH, { ...nothing, mods, gpu: gpu({ basicOnly: true }) });
+    expect(reason?.title).toBe("Your PC has no graphics driver installed");
   });
 });
 

@@ -37,8 +37,15 @@ const VENDOR_NAMES: Record<string, string> = { nvidia: "NVIDIA", amd: "AMD", int
 const MB_PER_GB = 1024;
 const NAMED_MOD_WINDOW = 20_000;
 const SHORTEST_BLAMED_ID = 3;
-// The list of mods that the loader prints at start names every mod; it blames none of them.
+// The list of mods that the loader prints at start names every mod; it blames none of them. Nor does the line in
+// which Forge names every mod when a player joins a world.
 const LOADED_MODS_LIST = /Loading \d+ mods:(?:\r?\n[ \t]*[-|\\][^\n]*)*/g;
+const MODS_AT_CONNECTION = /^[^\n]*Attempting connection with missing mods \[[^\n]*/gm;
+// A crash report's system details describe the machine and list every mod, whatever went wrong. The report of a
+// server's thread even asks that thread, which has no window, about graphics, and writes down the answer it got:
+// "GL info: ~~ERROR~~ RuntimeException: No OpenGL context found in the current thread." So no sign counts there. The
+// details last to the end of the report, where the game's own lines start again, with "[", "#@!@#" or "---- ".
+const SYSTEM_DETAILS = /^[^\n]*-- System Details --[^\n]*(?:\n(?!\[|#@!@#|---- )[^\n]*)*/gm;
 
 const INTERRUPTED_SETUP =
   /error remapping game jars|remappedJars[^\n]*\.tmp|GameRemap[^\n]*failed on the previous launch/;
@@ -104,7 +111,7 @@ function missingDependencyReason(log: string): CrashReason | null {
 }
 
 function blamedModReason(log: string, mods: CrashContext["mods"]): CrashReason | null {
-  const end = log.slice(-NAMED_MOD_WINDOW).replace(LOADED_MODS_LIST, "");
+  const end = log.slice(-NAMED_MOD_WINDOW).replace(LOADED_MODS_LIST, "").replace(MODS_AT_CONNECTION, "");
   if (!ANY_ERROR.test(end)) return null;
   const standsThere = (id: string) => new RegExp(`(?<![\\w-])${escapeForPattern(id)}(?![\\w-])`, "i").test(end);
   const blamed = mods.find(({ id }) => id.length >= SHORTEST_BLAMED_ID && standsThere(id));
@@ -133,7 +140,8 @@ function mixinReason(hasMods: boolean): CrashReason {
 }
 
 /** The first cause that the log shows, in the order of how sure the signs are. */
-export function crashReason(log: string, { memoryMb, mods, gpu }: CrashContext): CrashReason | null {
+export function crashReason(output: string, { memoryMb, mods, gpu }: CrashContext): CrashReason | null {
+  const log = output.replace(SYSTEM_DETAILS, "");
   if (INTERRUPTED_SETUP.test(log)) {
     return {
       title: "The first-launch setup got interrupted",

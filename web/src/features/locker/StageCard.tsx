@@ -14,6 +14,7 @@ import {
 } from "lucide-react";
 import { SkinStage, useSkinUrl } from "@/features/stage";
 import { CATEGORIES, CATEGORY_LABELS, emoteOf, tryOn } from "@/features/store";
+import { translate } from "@/i18n";
 import { equippedCosmetics, type Cosmetic, type CosmeticCategory } from "@/service";
 import { Card, classes, Picture } from "@/ui";
 import type { ShelfChoice } from "./shelves";
@@ -38,15 +39,26 @@ interface SlotProps {
   onClick(): void;
 }
 
+/**
+ * The row's own template, filled with the label once it is translated: whole, "Worn Back items" would be claimed by
+ * the more specific row "{} items".
+ */
+const wornLabel = (label: string) => translate("Worn {}").replace("{}", label);
+
+/**
+ * Translated here: a filled slot's title holds the item's name, which is the service's and stays as it is, so the
+ * document's translator must leave the whole button alone.
+ */
 function Slot({ category, item, selected, onClick }: SlotProps) {
   const Icon = SLOT_ICONS[category] ?? Shirt;
-  const label = CATEGORY_LABELS[category];
+  const label = translate(CATEGORY_LABELS[category]);
   return (
     <button
       type="button"
       className={classes("locker-slot", item && "filled", selected && "sel")}
-      title={item?.name ?? label}
-      aria-label={`Worn ${label}`}
+      data-no-i18n
+      title={item ? `${label}: ${item.name}` : label}
+      aria-label={wornLabel(label)}
       aria-pressed={selected}
       onClick={onClick}
     >

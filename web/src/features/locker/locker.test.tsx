@@ -1,6 +1,7 @@
-import { fireEvent, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
 import { beforeEach, expect, test, vi } from "vitest";
 import { fakeHost } from "@/bridge/testing";
+import { setLanguage, type LanguageChoice } from "@/i18n";
 import { localStore } from "@/lib";
 import type { Cosmetic, Locker } from "@/service";
 import { appStore } from "@/state";
@@ -46,6 +47,30 @@ test("without WebGL the stage says why, and a refused equip puts the worn cape b
   await vi.waitFor(() => expect(shownToasts()).toContainEqual(["Couldn't save", "That slot is locked."]));
   expect(appStore.getState().locker?.equipped).toEqual({ cape: "dusk" });
 });
+
+test.each([
+  ["en", "Capes: Fire", "Wings", "Worn Back items"],
+  ["de", "Umhänge: Fire", "Flügel", "Getragen: Rücken"],
+  ["es", "Capas: Fire", "Alas", "Puesto: Espalda"],
+  ["fr", "Capes: Fire", "Ailes", "Porté : Dos"],
+  ["pt", "Capas: Fire", "Asas", "Em uso: Costas"],
+] as [LanguageChoice, string, string, string][])(
+  "in %s a filled slot is titled with its label and the item's own name, and each slot is named for a screen reader",
+  async (language, filled, empty, back) => {
+    vi.spyOn(HTMLCanvasElement.prototype, "getContext").mockReturnValue(null);
+    appStore.setState({ locker: { owned: [cape("fire", "Fire")], equipped: { cape: "fire" } } });
+    fakeHost().serve("GET /api/v1/locker/outfits", { outfits: [] });
+    await act(() => setLanguage(language));
+    try {
+      render(<LockerPage />);
+      const [cape, wings] = [...document.querySelectorAll(".locker-slot")].map((slot) => slot.getAttribute("title"));
+      expect([cape, wings]).toEqual([filled, empty]);
+      expect(screen.getByRole("button", { name: back }).classList).toContain("locker-slot");
+    } finally {
+      await act(() => setLanguage("en"));
+    }
+  },
+);
 
 test("stored outfits move to the service, and only those the service could not take in stay for another try", async () => {
   const stored = ["saved", "broken", "away", "refused"].map((name) => ({ name, slots: { cape: "dusk" } }));

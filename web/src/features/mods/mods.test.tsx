@@ -163,6 +163,37 @@ test.each([
   await expectToasts([title, sentence]);
 });
 
+test.each([
+  [[], ["Golden Age Modpack imported", "14 files downloaded, 2 extra files."]],
+  [
+    ["!mixinbooter-10.6.jar"],
+    [
+      "1 mod left out: !mixinbooter-10.6.jar",
+      "Golden Age Modpack may not start without it. 14 files downloaded, 2 extra files.",
+    ],
+  ],
+  [
+    ["a.jar", "b.jar", "c.jar", "d.jar"],
+    [
+      "4 mods left out: a.jar, b.jar, c.jar, …",
+      "Golden Age Modpack may not start without them. 14 files downloaded, 2 extra files.",
+    ],
+  ],
+  [
+    ["meadow.zip", "a.jar"],
+    [
+      "2 files left out: meadow.zip, a.jar",
+      "Golden Age Modpack may not start without them. 14 files downloaded, 2 extra files.",
+    ],
+  ],
+])("a pack import that left out %o says so", async (leftOut, toast) => {
+  const result = { name: "Golden Age Modpack", files: 14, overrides: 2, skipped: 0, removed: [], leftOut, mods: [] };
+  openPage({ mods_list: [mod("zoom")], import_mrpack: result });
+  await press("More");
+  await press("Import a Modrinth modpack");
+  await expectToasts(toast);
+});
+
 test("a mod asked for from elsewhere opens its profile's installed list, scrolled to it, past a filter", async () => {
   Element.prototype.scrollIntoView = vi.fn();
   const many = Array.from({ length: 300 }, (_, index) => mod(`mod-${index}`));

@@ -37,9 +37,23 @@ export function reportInstalled(title: string, { installed }: ModInstallResult, 
   toast(`${title} installed`, body);
 }
 
-export function reportImported({ name, files, overrides, skipped, removed }: PackImportResult) {
+/** The files of a pack's index that it came without, by name: the pack may not start without them. */
+function leftOutTitle(leftOut: string[]): string {
+  const shown = leftOut.slice(0, REJECTED_NAMES_SHOWN).join(", ");
+  const names = leftOut.length > REJECTED_NAMES_SHOWN ? `${shown}, …` : shown;
+  const allJars = leftOut.every((file) => file.toLowerCase().endsWith(".jar"));
+  if (leftOut.length === 1) return allJars ? `1 mod left out: ${names}` : `1 file left out: ${names}`;
+  return allJars ? `${leftOut.length} mods left out: ${names}` : `${leftOut.length} files left out: ${names}`;
+}
+
+export function reportImported({ name, files, overrides, skipped, removed, leftOut }: PackImportResult) {
   const sentences = [overrides ? `${files} files downloaded, ${overrides} extra files.` : `${files} files downloaded.`];
   if (skipped > 0) sentences.push(`${skipped} skipped.`);
   if (removed.length > 0) sentences.push(`Excluded ${removed.join(", ")} (not allowed on Orvel).`);
-  toast(`${name} imported`, sentences.join(" "));
+  if (leftOut.length === 0) {
+    toast(`${name} imported`, sentences.join(" "));
+    return;
+  }
+  const missing = leftOut.length === 1 ? `${name} may not start without it.` : `${name} may not start without them.`;
+  toast(leftOutTitle(leftOut), [missing, ...sentences].join(" "), "error");
 }
