@@ -116,6 +116,14 @@ bool is_alphanumeric(char32_t character) {
   return u_isUAlphabetic(character) || (U_GET_GC_MASK(character) & U_GC_N_MASK) != 0;
 }
 
+bool is_name_text(std::string_view text, std::u32string_view punctuation) {
+  const auto is_mark = [](char32_t character) { return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0; };
+  const auto allowed = [&](char32_t character) {
+    return is_alphanumeric(character) || is_mark(character) || punctuation.find(character) != punctuation.npos;
+  };
+  return is_valid_utf8(text) && std::ranges::all_of(decode_utf8(text), allowed);
+}
+
 std::string without_control_chars(std::string_view text) {
   auto characters = decode_utf8(text);
   std::erase_if(characters, is_control);

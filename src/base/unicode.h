@@ -24,6 +24,9 @@ std::string_view take_last_bytes(std::string_view text, size_t count);
 bool is_white_space(char32_t character);
 bool is_control(char32_t character);
 bool is_alphanumeric(char32_t character);
+// Valid UTF-8 of letters and digits of any script, the marks that accents are written with in decomposed form, and the
+// given punctuation.
+bool is_name_text(std::string_view text, std::u32string_view punctuation);
 
 std::string without_control_chars(std::string_view text);
 

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "base/unicode.h"
 #include "platform/file_system.h"
 #include "profiles/client_files.h"
 
@@ -11,11 +12,6 @@ namespace orvel {
 namespace {
 
 constexpr size_t MAX_NAME_BYTES = 255;
-// Besides letters and digits, what published jar names use: "!" makes a loader take a library first
-// ("!mixinbooter-10.6.jar"), "'" stands in names such as "Pam's HarvestCraft 1.12.2zg.jar", "+" in build metadata
-// ("fabric-api-0.92.2+1.20.1.jar"), brackets and spaces in "[1.12.2]bspkrscore-universal-7.6.0.1.jar" and
-// "Botania r1.10-363.jar". None of them separates, quotes or escapes anything where these names go.
-constexpr std::string_view NAME_PUNCTUATION = " !'()+-.[]_";
 constexpr std::array CLIENT_JARS{CLIENT_JAR, FORMER_CLIENT_JAR};
 
 bool is_client_jar(std::string_view name) {
@@ -31,7 +27,7 @@ bool is_mod_file_name(std::string_view name) {
 bool is_valid_mod_file_name(std::string_view name) {
   // A leading dot hides the file, and ".." is never part of a published name.
   if (name.starts_with('.') || contains(name, "..")) return false;
-  return is_mod_file_name(name) && is_word(name, 1, MAX_NAME_BYTES, NAME_PUNCTUATION);
+  return is_mod_file_name(name) && name.size() <= MAX_NAME_BYTES && is_name_text(name, PUBLISHED_NAME_PUNCTUATION);
 }
 
 void validate_mod_file_name(std::string_view name) {

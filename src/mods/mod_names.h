@@ -13,6 +13,13 @@ namespace orvel {
 inline constexpr std::string_view JAR_SUFFIX = ".jar";
 inline constexpr std::string_view DISABLED_SUFFIX = ".disabled";
 
+// Besides letters and digits of any script, what published file names use: "!" makes a loader take a library first
+// ("!mixinbooter-10.6.jar"), "'" stands in names such as "Pam's HarvestCraft 1.12.2zg.jar", "+" in build metadata
+// ("fabric-api-0.92.2+1.20.1.jar"), brackets and spaces in "[1.12.2]bspkrscore-universal-7.6.0.1.jar" and
+// "Botania r1.10-363.jar", "&" and "," in titles such as "Chisels & Bits". None of them separates, quotes or escapes
+// anything where these names go, nor is one that Windows refuses in a file name.
+inline constexpr std::u32string_view PUBLISHED_NAME_PUNCTUATION = U" !&'()+,-.[]_";
+
 // A jar, on or off, other than the in-game client. This is all that a name found on the disk has to be.
 bool is_mod_file_name(std::string_view name);
 

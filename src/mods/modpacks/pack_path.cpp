@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/text.h"
+#include "base/unicode.h"
 #include "mods/mod_names.h"
 
 namespace orvel {
@@ -10,6 +11,8 @@ namespace {
 
 constexpr size_t MAX_PATH_BYTES = 500;
 constexpr size_t MAX_PATH_PARTS = 16;
+// What mods are published under, and what the names of configuration files use besides.
+constexpr std::u32string_view PATH_PUNCTUATION = U" !#&'()+,-.@[]_";
 constexpr std::array DEVICES{"CON", "PRN", "AUX", "NUL"};
 constexpr std::array NUMBERED_DEVICES{"COM", "LPT"};
 constexpr std::array CONFIG_EXTENSIONS{"cfg",  "txt",  "yml",  "ini",  "xml",   "conf",
@@ -24,7 +27,7 @@ bool is_device_name(std::string_view part) {
 }
 
 bool is_allowed_part(std::string_view part) {
-  if (!is_word(part, 1, MAX_PATH_BYTES, " @!#'()+,-.[]_")) return false;
+  if (part.empty() || !is_name_text(part, PATH_PUNCTUATION)) return false;
   return !part.starts_with('.') && !part.ends_with('.') && !part.ends_with(' ') && !is_device_name(part);
 }
 

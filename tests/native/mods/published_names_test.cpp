@@ -28,14 +28,19 @@ TEST(PublishedNames, SafeOnesAreTakenAndUnsafeOnesRefused) {
   // Each as mods are published, with a character or a shape that a narrower rule would refuse.
   for (const std::string name :
        {"!mixinbooter-10.6.jar", "Pam's HarvestCraft 1.12.2zg.jar", "fabric-api-0.92.2+1.20.1.jar",
-        "[1.12.2]bspkrscore-universal-7.6.0.1.jar", "Botania r1.10-363.jar", "sodium-fabric-0.5.11+mc1.20.1.JAR"}) {
+        "[1.12.2]bspkrscore-universal-7.6.0.1.jar", "Botania r1.10-363.jar", "sodium-fabric-0.5.11+mc1.20.1.JAR",
+        "Chisels & Bits, 1.12.2-14.33.jar", "更多物品-1.12.2.jar", "E\u0301pique-1.0.jar", "Épique-1.0.jar"}) {
     EXPECT_TRUE(is_valid_mod_file_name(name)) << name;
     EXPECT_TRUE(is_valid_mod_file_name(name + ".disabled")) << name;
     EXPECT_TRUE(pack_relative_path("mods/" + name)) << name;
   }
-  for (const auto& name : Texts{".jar", ".!mixinbooter.jar", "mod..jar", "../mod.jar", "a/mod.jar", "a\\mod.jar",
-                                "mod\t.jar", "mod\n.jar", std::string("mod\0.jar", 8), "mod\x7f.jar", "mod\".jar",
-                                "mod*.jar", "mod?.jar", "mod:.jar", "mod<1>.jar", "mod|.jar"}) {
+  for (const auto& name : Texts{".jar",        ".!mixinbooter.jar", "mod..jar",
+                                "../mod.jar",  "a/mod.jar",         "a\\mod.jar",
+                                "mod\t.jar",   "mod\n.jar",         std::string("mod\0.jar", 8),
+                                "mod\x7f.jar", "mod\".jar",         "mod*.jar",
+                                "mod?.jar",    "mod:.jar",          "mod<1>.jar",
+                                "mod|.jar",    "mod\u202Eraj.jar",  "mod\u200B.jar",
+                                "mod\xC3.jar", "mod%2e.jar",        "mod=1.jar"}) {
     EXPECT_FALSE(is_valid_mod_file_name(name)) << name;
     EXPECT_FALSE(pack_relative_path("mods/" + name)) << name;
   }
