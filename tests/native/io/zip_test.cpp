@@ -54,6 +54,21 @@ TEST(ZipEnd, IsFoundWhereJavaFindsIt) {
     EXPECT_EQ(find_zip_end(bytes), end) << bytes.size();
 }
 
+// Java takes the sizes from the 64-bit end record that the classic one leads to, and so cannot read such an archive
+// behind other bytes.
+TEST(ZipEnd, IsFoundBeyondTheClassicRecord) {
+  const TempDir folder;
+  put_file(folder / "a.txt", "text");
+  ASSERT_EQ(run_process({"zip", {"-jqfz", folder / "wide.zip", folder / "a.txt"}}).exit_code, 0);
+  const auto wide = read_file(folder / "wide.zip");
+  ASSERT_THAT(wide, testing::HasSubstr(std::string("PK\6\6", 4)));
+  EXPECT_EQ(find_zip_end(wide), ZipEnd::sole);
+  EXPECT_EQ(find_zip_end("#!/bin/sh\n" + wide), ZipEnd::none);
+  EXPECT_EQ(find_zip_end(wide + wide), ZipEnd::joined);
+  auto file = File::open(folder / "wide.zip");
+  EXPECT_EQ(find_zip_end(file), ZipEnd::sole);
+}
+
 TEST(ZipReader, TrustsNeitherDeclaredSizesNorContent) {
   auto zip =
       ZipReader::from_bytes(zip_bytes({{"honest", "12345"},
