@@ -30,6 +30,13 @@ const EMPTY = "public class Main { public static void main(String[] arguments) {
 // A directory on loopback that answers every lookup with a class at an address that it serves from "served/".
 const REFERENCE_DIRECTORY = readFileSync(new URL("java/ReferenceDirectory.java", import.meta.url), "utf8");
 const RAN_REMOTE_CODE = "ran code from the address";
+const REGISTRY_REFERENCE = readFileSync(new URL("java/RegistryReference.java", import.meta.url), "utf8");
+const REGISTRY_MODULE = [
+  "--add-modules=jdk.naming.rmi",
+  "--add-exports=jdk.naming.rmi/com.sun.jndi.rmi.registry=ALL-UNNAMED",
+];
+// A server on loopback whose certificate, which the program trusts, names another host.
+const OTHER_HOSTS_CERTIFICATE = readFileSync(new URL("java/OtherHostsCertificate.java", import.meta.url), "utf8");
 const REMOTE_CLASS = `public class Payload { static { System.out.println("${RAN_REMOTE_CODE}"); } }`;
 
 const LOAD_LIBRARY = `public class Main {
@@ -140,6 +147,7 @@ const THROUGH_PROXY = `public class Main {
 const FULL_COLLECTION = "public class Main { public static void main(String[] arguments) { System.gc(); } }";
 
 const TOKEN = "token-that-must-stay-in-memory";
+const KEYS = "keys.p12";
 
 /** Removes the files in `folder` that hold the token, and answers whether there were any. */
 function tokenWritten(folder: string) {
@@ -152,7 +160,7 @@ function tokenWritten(folder: string) {
 
 /** Each property that the JVM or the game's logging reads to load code from elsewhere, trust other keys, send traffic
  * elsewhere or write the JDK's internals out, and each switch that writes the command line into the game folder. */
-function meaningForms(folder: string, proxyPort: number): Form[] {
+function meaningForms(folder: string, proxyPort: number, registryPort: number): Form[] {
   const refused = (option: string, program: string, acted: Form["acted"], more: Partial<Form> = {}) => ({
     option,
     program,
@@ -177,8 +185,17 @@ function meaningForms(folder: string, proxyPort: number): Form[] {
   const writesToken = (option: string, program = EMPTY, before: string[] = []) =>
     refused(option, program, () => tokenWritten(folder), { before, programArguments: ["--accessToken", TOKEN] });
   const diagnostic = ["-XX:+UnlockDiagnosticVMOptions"];
+  const ldapTrust = "-Dcom.sun.jndi.ldap.object.trustURLCodebase=true";
   return [
-    refused("-Dcom.sun.jndi.ldap.object.trustURLCodebase=true", REFERENCE_DIRECTORY, printed(RAN_REMOTE_CODE)),
+    refused(ldapTrust, REFERENCE_DIRECTORY, printed(RAN_REMOTE_CODE)),
+    // This JVM loads a class from an address found through RMI only when the LDAP switch is on as well.
+    refused("-Dcom.sun.jndi.rmi.object.trustURLCodebase=true", REGISTRY_REFERENCE, printed(RAN_REMOTE_CODE), {
+      before: [...REGISTRY_MODULE, ldapTrust],
+      programArguments: [String(registryPort)],
+    }),
+    refused("-Djdk.internal.httpclient.disableHostnameVerification", OTHER_HOSTS_CERTIFICATE, printed("answered"), {
+      programArguments: [KEYS],
+    }),
     refused("-Dlog4j2.configurationFile.=log4j.xml", PRINT_FROM_LOGGING, printed("from-the-option"), {
       before: logging,
     }),
@@ -255,10 +272,25 @@ test("each property or switch whose reader acts beyond tuning is refused, in the
   const remote = putFile(join(folder, "Payload.java"), REMOTE_CLASS);
   spawnSync("javac", ["-d", join(folder, "served"), remote]);
   rmSync(remote);
-  // The directory's answer alone runs nothing.
+  const keys = ["-keystore", KEYS, "-storepass", "changeit", "-keyalg", "EC", "-validity", "2"];
+  spawnSync("keytool", ["-genkeypair", "-dname", "CN=other.invalid", "-ext", "SAN=dns:other.invalid", ...keys], {
+    cwd: folder,
+  });
+  // Without the options, neither the directory's nor the registry's answer runs anything, and the other host's
+  // certificate is refused.
   expect(runJava(folder, [], REFERENCE_DIRECTORY).stdout).not.toContain(RAN_REMOTE_CODE);
+  const registryPort = await freePort();
+  const registry = runJava(
+    folder,
+    [...REGISTRY_MODULE, "-Dcom.sun.jndi.ldap.object.trustURLCodebase=true"],
+    REGISTRY_REFERENCE,
+    [String(registryPort)],
+  );
+  expect(registry.stdout).toContain("The object factory is untrusted");
+  expect(runJava(folder, [], OTHER_HOSTS_CERTIFICATE, [KEYS]).stdout).toContain("No subject alternative names");
 
-  await expectEachRefusedOnceSeenActing(launcher, folder, join(folder, "ran"), meaningForms(folder, await freePort()));
+  const forms = meaningForms(folder, await freePort(), registryPort);
+  await expectEachRefusedOnceSeenActing(launcher, folder, join(folder, "ran"), forms);
 });
 
 // As the guide publishes them, with the heap that it tells each player to choose.
