@@ -27,10 +27,10 @@ const CRASH = `public class Main {
 
 const EMPTY = "public class Main { public static void main(String[] arguments) {} }";
 
-// A directory on loopback that answers every lookup with a class at an address that it serves from "served/".
+// A directory or registry on loopback that answers every lookup with a class at an address that it serves.
 const REFERENCE_DIRECTORY = readFileSync(new URL("java/ReferenceDirectory.java", import.meta.url), "utf8");
 const RAN_REMOTE_CODE = "ran code from the address";
-const REGISTRY_REFERENCE = readFileSync(new URL("java/RegistryReference.java", import.meta.url), "utf8");
+// The registry's reference type is the JDK's own, outside what a program sees unless told.
 const REGISTRY_MODULE = [
   "--add-modules=jdk.naming.rmi",
   "--add-exports=jdk.naming.rmi/com.sun.jndi.rmi.registry=ALL-UNNAMED",
@@ -187,11 +187,14 @@ function meaningForms(folder: string, proxyPort: number, registryPort: number): 
   const diagnostic = ["-XX:+UnlockDiagnosticVMOptions"];
   const ldapTrust = "-Dcom.sun.jndi.ldap.object.trustURLCodebase=true";
   return [
-    refused(ldapTrust, REFERENCE_DIRECTORY, printed(RAN_REMOTE_CODE)),
+    refused(ldapTrust, REFERENCE_DIRECTORY, printed(RAN_REMOTE_CODE), {
+      before: REGISTRY_MODULE,
+      programArguments: ["ldap"],
+    }),
     // This JVM loads a class from an address found through RMI only when the LDAP switch is on as well.
-    refused("-Dcom.sun.jndi.rmi.object.trustURLCodebase=true", REGISTRY_REFERENCE, printed(RAN_REMOTE_CODE), {
+    refused("-Dcom.sun.jndi.rmi.object.trustURLCodebase=true", REFERENCE_DIRECTORY, printed(RAN_REMOTE_CODE), {
       before: [...REGISTRY_MODULE, ldapTrust],
-      programArguments: [String(registryPort)],
+      programArguments: ["rmi", String(registryPort)],
     }),
     refused("-Djdk.internal.httpclient.disableHostnameVerification", OTHER_HOSTS_CERTIFICATE, printed("answered"), {
       programArguments: [KEYS],
@@ -278,14 +281,11 @@ test("each property or switch whose reader acts beyond tuning is refused, in the
   });
   // Without the options, neither the directory's nor the registry's answer runs anything, and the other host's
   // certificate is refused.
-  expect(runJava(folder, [], REFERENCE_DIRECTORY).stdout).not.toContain(RAN_REMOTE_CODE);
+  const directory = runJava(folder, REGISTRY_MODULE, REFERENCE_DIRECTORY, ["ldap"]);
+  expect(directory.stdout + directory.stderr).not.toContain(RAN_REMOTE_CODE);
   const registryPort = await freePort();
-  const registry = runJava(
-    folder,
-    [...REGISTRY_MODULE, "-Dcom.sun.jndi.ldap.object.trustURLCodebase=true"],
-    REGISTRY_REFERENCE,
-    [String(registryPort)],
-  );
+  const trustingLdap = [...REGISTRY_MODULE, "-Dcom.sun.jndi.ldap.object.trustURLCodebase=true"];
+  const registry = runJava(folder, trustingLdap, REFERENCE_DIRECTORY, ["rmi", String(registryPort)]);
   expect(registry.stdout).toContain("The object factory is untrusted");
   expect(runJava(folder, [], OTHER_HOSTS_CERTIFICATE, [KEYS]).stdout).toContain("No subject alternative names");
 

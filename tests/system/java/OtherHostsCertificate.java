@@ -26,7 +26,8 @@ public class Main {
     var client = HttpClient.newBuilder().sslContext(tls).build();
     var address = URI.create("https://127.0.0.1:" + server.getAddress().getPort() + "/");
     try {
-      System.out.println("answered " + client.send(HttpRequest.newBuilder(address).build(), HttpResponse.BodyHandlers.discarding()).statusCode());
+      var answer = client.send(HttpRequest.newBuilder(address).build(), HttpResponse.BodyHandlers.discarding());
+      System.out.println("answered " + answer.statusCode());
     } catch (java.io.IOException refused) {
       System.out.println("refused: " + refused.getMessage());
     }

@@ -2,7 +2,8 @@ import java.io.*;
 import java.net.*;
 import java.nio.file.*;
 
-/** An LDAP server on loopback that answers every search with a reference to a class at an address it serves. */
+/** An LDAP directory, or an RMI registry, on loopback that answers every lookup with a reference to a class at an
+ * address that it serves from "served/"; then looks the reference up. */
 public class Main {
   static byte[] tlv(int tag, byte[]... parts) throws IOException {
     var content = new ByteArrayOutputStream();
@@ -47,9 +48,37 @@ public class Main {
     }
   }
 
+  /** Keeps the registry and what it exports on loopback. */
+  static class Loopback extends java.rmi.server.RMISocketFactory {
+    public Socket createSocket(String host, int port) throws IOException { return new Socket(host, port); }
+
+    public ServerSocket createServerSocket(int port) throws IOException {
+      return new ServerSocket(port, 0, InetAddress.getLoopbackAddress());
+    }
+  }
+
+  /** Answers the address to look up, at a directory that serves the reference. */
+  static String ldapDirectory(String codebase) throws IOException {
+    var directory = new ServerSocket(0, 1, InetAddress.getLoopbackAddress());
+    var server = new Thread(() -> {
+      try (var client = directory.accept()) { answer(client, codebase); } catch (IOException ignored) {}
+    });
+    server.setDaemon(true);
+    server.start();
+    return "ldap://127.0.0.1:" + directory.getLocalPort() + "/cn=game";
+  }
+
+  static String rmiRegistry(String codebase, int port) throws Exception {
+    java.rmi.server.RMISocketFactory.setSocketFactory(new Loopback());
+    var registry = java.rmi.registry.LocateRegistry.createRegistry(port);
+    var reference = new javax.naming.Reference("Payload", "Payload", codebase);
+    registry.bind("game", new com.sun.jndi.rmi.registry.ReferenceWrapper(reference));
+    return "rmi://127.0.0.1:" + port + "/game";
+  }
+
+  /** "ldap", or "rmi" and a free port for the registry. */
   public static void main(String[] arguments) throws Exception {
-    var loopback = InetAddress.getLoopbackAddress();
-    var web = com.sun.net.httpserver.HttpServer.create(new InetSocketAddress(loopback, 0), 0);
+    var web = com.sun.net.httpserver.HttpServer.create(new InetSocketAddress(InetAddress.getLoopbackAddress(), 0), 0);
     web.createContext("/", exchange -> {
       byte[] body = Files.readAllBytes(Path.of("served", exchange.getRequestURI().getPath()));
       exchange.sendResponseHeaders(200, body.length);
@@ -57,18 +86,15 @@ public class Main {
       exchange.close();
     });
     web.start();
-    var directory = new ServerSocket(0, 1, loopback);
     String codebase = "http://127.0.0.1:" + web.getAddress().getPort() + "/";
-    var server = new Thread(() -> {
-      try (var client = directory.accept()) { answer(client, codebase); } catch (IOException ignored) {}
-    });
-    server.setDaemon(true);
-    server.start();
+    String address =
+        arguments[0].equals("ldap") ? ldapDirectory(codebase) : rmiRegistry(codebase, Integer.parseInt(arguments[1]));
     try {
-      new javax.naming.InitialContext().lookup("ldap://127.0.0.1:" + directory.getLocalPort() + "/cn=game");
+      new javax.naming.InitialContext().lookup(address);
     } catch (Exception refused) {
       System.out.println(refused);
     }
     web.stop(0);
+    System.exit(0);
   }
 }
