@@ -55,17 +55,17 @@ class Walk {
     read_forge(jar, NEOFORGE_DESCRIPTOR);
     read_old_forge(jar);
     read_forge_nested_list(jar, nested);
-    note_doubled(jar, nested);
-    note_respelt(jar, nested);
+    const auto entries = jar.entries();
+    note_doubled(entries, nested);
+    note_respelt(entries, nested);
     for (const auto& name : nested)
       read_nested(jar, name, depth + 1);
   }
 
  private:
   // Only the names read here count, and any jar: some published jars repeat a licence or a class file.
-  void note_doubled(const ZipReader& jar, const Texts& nested) {
+  void note_doubled(const std::vector<ZipEntry>& entries, const Texts& nested) {
     std::set<std::string_view> seen;
-    const auto entries = jar.entries();
     for (const auto& entry : entries) {
       const bool read_here = is_one_of(entry.name, DESCRIPTORS) || is_one_of(entry.name, nested) ||
                              ends_with_ignore_case(entry.name, ".jar");
@@ -75,11 +75,10 @@ class Walk {
 
   // Java's zip file reader finds "x.jar/" for "x.jar", and its zip file system takes "a//x.jar" or "/a/x.jar" for
   // "a/x.jar"; its updates differ on "./", ".." and "\". None of them is read here under its own spelling.
-  void note_respelt(const ZipReader& jar, const Texts& nested) {
+  void note_respelt(const std::vector<ZipEntry>& entries, const Texts& nested) {
     for (const auto& name : nested) {
       if (const auto resolved = resolved_name(name); resolved != name) note_respelt(name, resolved);
     }
-    const auto entries = jar.entries();
     for (const auto& entry : entries) {
       const auto resolved = resolved_name(entry.name);
       const bool read_here = is_one_of(resolved, DESCRIPTORS) || is_one_of(resolved, nested);
