@@ -81,9 +81,18 @@ bool is_web_address(std::string_view value) {
   return false;
 }
 
+// "GMT+08:00": Java's own form of a zone by its offset.
+bool is_offset_zone(std::string_view value) {
+  const auto offset = strip_prefix(value, "GMT");
+  if (!offset || offset->empty() || (offset->front() != '+' && offset->front() != '-')) return false;
+  const auto parts = split(offset->substr(1), ':');
+  return parts.size() == 2 && is_digits(parts[0]) && parts[0].size() <= 2 && is_digits(parts[1]) &&
+         parts[1].size() == 2;
+}
+
 bool is_accepted_value(std::string_view lower_name, std::string_view value) {
   if (is_plain_value(value) || is_web_address(value)) return true;
-  return lower_name == "user.timezone" && is_region_and_city(value);
+  return lower_name == "user.timezone" && (is_region_and_city(value) || is_offset_zone(value));
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST(JvmOptions, JudgePropertiesAndSwitchesByWhatTheyDo) {
        "-XX:+HeapDumpOnOutOfMemoryError -XX:+HeapDumpBeforeFullGC"},
       {"no time zone",
        "-Duser.timezone=../../etc/x -Duser.timezone=/etc/localtime -Duser.timezone=Europe/ "
-       "-Duser.language=en/x"},
+       "-Duser.language=en/x -Duser.timezone=GMT+08:00/x -Dx.y=GMT+08:00"},
   };
   for (const auto& [kind, options] : refused_by_kind) {
     for (const auto option : split_white_space(options)) {
@@ -141,7 +141,7 @@ TEST(JvmOptions, JudgePropertiesAndSwitchesByWhatTheyDo) {
   }
   for (const std::string_view text : std::initializer_list<std::string_view>{
            AIKARS_FLAGS, "-Duser.timezone=Europe/Berlin -Duser.timezone=America/Argentina/Buenos_Aires",
-           "-Duser.timezone=Etc/GMT+3 -Duser.timezone=UTC -Dlog4j2.formatMsgNoLookups=true",
+           "-Duser.timezone=Etc/GMT+3 -Duser.timezone=UTC -Duser.timezone=GMT+08:00 -Dlog4j2.formatMsgNoLookups=true",
            "-Dsun.rmi.dgc.client.gcInterval=2147483646 -Djava.net.preferIPv4Stack=true -Dsun.stdout.encoding=UTF-8",
            "-XX:+UnlockDiagnosticVMOptions -XX:-LogVMOutput -XX:+UseStringDeduplication -Djava.awt.headless=true"}) {
     const auto words = split_white_space(text);
