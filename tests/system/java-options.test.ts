@@ -130,7 +130,8 @@ const PRINT_SECURITY = `public class Main {
   }
 }`;
 
-// Asks for an address through whatever proxy the JVM is told of, and answers what reached the port given.
+// Asks for an address through whatever proxy the JVM is told of, and answers what reached the port given. The address
+// is a documentation one, so that no name has to be looked up first.
 const THROUGH_PROXY = `public class Main {
   public static void main(String[] arguments) throws Exception {
     var proxy = new java.net.ServerSocket(Integer.parseInt(arguments[0]), 1, java.net.InetAddress.getLoopbackAddress());
@@ -208,9 +209,9 @@ function meaningForms(folder: string, proxyPort: number, registryPort: number): 
     refused("-Djava.security.properties=extra.security", PRINT_SECURITY, printed("from-the-option")),
     refused("-Djava.security.auth.login.config=login.conf", PRINT_SECURITY, printed("login configured")),
     refused("-Djdk.internal.lambda.dumpProxyClasses=dump", LAMBDA, () => readdirSync(join(folder, "dump")).length > 0),
-    proxied("-Dhttp.proxyHost=127.0.0.1", "http://session.invalid/", "-Dhttp.proxyPort"),
-    proxied("-Dhttps.proxyHost=127.0.0.1", "https://session.invalid/", "-Dhttps.proxyPort"),
-    proxied("-DsocksProxyHost=127.0.0.1", "http://session.invalid/", "-DsocksProxyPort"),
+    proxied("-Dhttp.proxyHost=127.0.0.1", "http://192.0.2.1/", "-Dhttp.proxyPort"),
+    proxied("-Dhttps.proxyHost=127.0.0.1", "https://192.0.2.1/", "-Dhttps.proxyPort"),
+    proxied("-DsocksProxyHost=127.0.0.1", "http://192.0.2.1/", "-DsocksProxyPort"),
     writesToken("-XX:+LogVMOutput", EMPTY, diagnostic),
     writesToken("-XX:+LogCompilation", EMPTY, diagnostic),
     writesToken("-XX:+PerfDataSaveToFile"),
