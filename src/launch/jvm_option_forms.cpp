@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "launch/java_properties.h"
 
 namespace orvel {
 namespace {
@@ -19,13 +20,11 @@ constexpr std::array CHECKS_OFF{"-XX:-BytecodeVerificationRemote", "-XX:-UseShar
 constexpr std::array PLACE_WORDS{"File",          "Path",    "Dir",   "At",     "Exit",  "List", "Config",
                                  "Configuration", "Library", "Cache", "Output", "Flags", "To",   "From"};
 
-// Ends of a property name that says its value is a place, in ASCII lower case.
-constexpr std::array PLACE_PROPERTY_ENDS{"file", "path", "dir", "dirs", "directory", "folder", "home", "store"};
-// Parts of the names that say where native libraries or classes come from: java.library.path, sun.boot.library.path,
-// org.lwjgl.librarypath, org.lwjgl.opengl.libname, net.java.games.input.librarypath, java.class.path.
-constexpr std::array CODE_PROPERTY_PARTS{"library", "libname", "libpath", "classpath", "class.path"};
-
-constexpr std::string_view PROPERTY_VALUE_PUNCTUATION = "._-+,=";
+// Switches with which the JVM writes its command line, and the account's token in it, to a file in the game folder:
+// its own log, its performance data at exit, and a copy of the heap.
+constexpr std::array WRITES_COMMAND_LINE{"-XX:+LogVMOutput",          "-XX:+LogCompilation",
+                                         "-XX:+PerfDataSaveToFile",   "-XX:+HeapDumpOnOutOfMemoryError",
+                                         "-XX:+HeapDumpBeforeFullGC", "-XX:+HeapDumpAfterFullGC"};
 
 bool is_size(std::string_view text) {
   const auto digits =
@@ -73,7 +72,7 @@ bool names_a_place(std::string_view name) {
 }
 
 bool is_accepted_switch(std::string_view option, std::string_view name) {
-  return is_plain_word(name) && !is_one_of(option, CHECKS_OFF);
+  return is_plain_word(name) && !is_one_of(option, CHECKS_OFF) && !is_one_of(option, WRITES_COMMAND_LINE);
 }
 
 bool is_accepted_value(std::string_view setting) {
@@ -87,28 +86,6 @@ bool is_accepted_value(std::string_view setting) {
 bool is_accepted_vm_option(std::string_view option, std::string_view setting) {
   if (setting.starts_with('+') || setting.starts_with('-')) return is_accepted_switch(option, setting.substr(1));
   return is_accepted_value(setting);
-}
-
-bool is_code_property(std::string_view lower_name) {
-  return std::ranges::any_of(CODE_PROPERTY_PARTS, [&](auto part) { return contains(lower_name, part); });
-}
-
-bool names_a_place_property(std::string_view lower_name) {
-  const auto last = lower_name.substr(lower_name.rfind('.') + 1);
-  return std::ranges::any_of(PLACE_PROPERTY_ENDS, [&](auto end) { return last.ends_with(end); });
-}
-
-// No separator of folders, no home folder, no "." or "..": the value cannot lead anywhere on disk.
-bool is_plain_value(std::string_view value) {
-  if (value == "." || value == "..") return false;
-  return value.empty() || is_word(value, 1, value.size(), PROPERTY_VALUE_PUNCTUATION);
-}
-
-bool is_accepted_property(std::string_view property) {
-  const auto pair = split_once(property, "=");
-  const auto name = ascii_lower(pair ? pair->first : property);
-  if (is_code_property(name) || names_a_place_property(name)) return false;
-  return !pair || is_plain_value(pair->second);
 }
 
 }  // namespace

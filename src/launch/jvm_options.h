@@ -19,8 +19,8 @@ Arguments client_property(std::string_view name, std::string_view value);
 // Memory, collector, loader, borderless and battery properties, then the player's own options.
 Arguments jvm_option_block(const LaunchSettings& settings, std::string_view loader, bool on_battery);
 
-// Only tuning options pass: nothing that loads code, writes or reads a file it names, turns a check off, or changes
-// the classpath or the launcher's own properties.
+// Only tuning options pass: nothing that loads code, writes or reads a file it names, turns a check off, writes the
+// command line to a file, sends traffic elsewhere, or changes the classpath or the launcher's own properties.
 Arguments parse_player_jvm_options(std::string_view text);
 
 }  // namespace orvel

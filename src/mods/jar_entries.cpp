@@ -41,6 +41,14 @@ std::optional<ZipReader> open_jar(const Path& path) {
   return attempt([&] { return ZipReader(path); });
 }
 
+ZipEnd read_jar_end(const Path& path) {
+  return attempt([&] {
+           auto file = File::open(path);
+           return find_zip_end(file);
+         })
+      .value_or(ZipEnd::none);
+}
+
 std::optional<std::string> read_zip_entry_capped(ZipReader& archive, std::string_view name, uint64_t cap) {
   return attempt([&] { return archive.read(name, cap); }).value_or(std::nullopt);
 }

@@ -7,6 +7,7 @@
 
 #include "base/json.h"
 #include "io/zip.h"
+#include "io/zip_end.h"
 
 namespace orvel {
 
@@ -18,6 +19,8 @@ inline constexpr uint64_t MOD_JSON_CAP = 1024 * 1024;
 inline constexpr uint64_t MOD_TOML_CAP = 2 * 1024 * 1024;
 
 std::optional<ZipReader> open_jar(const Path& path);
+// How the file ends as an archive; `none` when it cannot be read.
+ZipEnd read_jar_end(const Path& path);
 
 // Nothing when the entry is missing, damaged, or larger than `cap`, be it as declared or once inflated.
 std::optional<std::string> read_zip_entry_capped(ZipReader& archive, std::string_view name, uint64_t cap);

@@ -23,7 +23,7 @@ ModFit mod_fit(const ModMeta& meta, const CarriedMods& carried, std::string_view
 JarFit judge_jar(const Path& jar, std::string_view profile, const PolicyRead& blocked) {
   auto archive = open_jar(jar);
   if (!archive) return {};
-  JarFit judged{.meta = read_mod_metadata(*archive), .carried = read_carried_mods(*archive)};
+  JarFit judged{.meta = read_mod_metadata(*archive), .carried = read_carried_mods(*archive, read_jar_end(jar))};
   if (judged.meta) judged.fit = mod_fit(*judged.meta, judged.carried, profile, blocked());
   return judged;
 }

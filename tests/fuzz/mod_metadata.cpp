@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                               {"META-INF/MANIFEST.MF", "Implementation-Version: 1.0\n"},
                                               {"icon.png", std::string(icon)}}));
   fuzz::refusing([&] { read_mod_metadata(jar); });
-  fuzz::refusing([&] { read_carried_mods(jar); });
+  fuzz::refusing([&] { read_carried_mods(jar, ZipEnd::sole); });
   return 0;
 }

@@ -1,7 +1,6 @@
-import { createServer, type AddressInfo } from "node:net";
-import { once } from "node:events";
 import { waitFor } from "../../sandbox";
 import { Program, trusting } from "../../sandbox/desktop/programs";
+import { freePort } from "./ports";
 import type { Rig } from "./rig";
 
 const SCRIPT_TIMEOUT_MS = 120_000;
@@ -24,14 +23,6 @@ const KEY_CODES: Record<string, string> = {
   ArrowDown: "\uE015",
   Delete: "\uE017",
 };
-
-async function freePort(): Promise<number> {
-  const server = createServer().listen(0, "127.0.0.1");
-  await once(server, "listening");
-  const { port } = server.address() as AddressInfo;
-  await once(server.close(), "close");
-  return port;
-}
 
 async function ask<Value>(method: string, url: string, body?: object): Promise<Value> {
   const answer = await fetch(url, { method, body: body && JSON.stringify(body) });

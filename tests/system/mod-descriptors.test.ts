@@ -1,5 +1,5 @@
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import { dirname } from "node:path";
 import { expect, test } from "vitest";
 import { sha1 } from "../../sandbox/make/digest";
@@ -184,5 +184,89 @@ test("a drop asks for the policy only once it has a mod to check, and fails with
 
   const sent = [dropped("lamps.jar", loose({ id: "lamps" }))];
   expect(await failure("mods_add_files", { files: sent })).toBe("Could not verify the Orvel mod policy (HTTP 503).");
+  expect(files()).toEqual([]);
+});
+
+const READ_AS_JAVA = readFileSync(new URL("java/ReadAsJava.java", import.meta.url), "utf8");
+const LISTED = "META-INF/jars/ore.jar";
+
+/** What Java's own readers find in the jar, or in the jar nested in it under `listed`. */
+function readAsJava(launcher: Launcher, bytes: Buffer, listed?: string) {
+  const folder = launcher.home.path("read-as-java");
+  const jarFile = putFile(`${folder}/mod.jar`, bytes);
+  const source = putFile(`${folder}/Main.java`, READ_AS_JAVA);
+  const command = [source, jarFile, ...(listed ? [listed] : [])];
+  const run = spawnSync(machineJava().executable, command, { encoding: "utf8", timeout: 60_000 });
+  return run.stdout + run.stderr;
+}
+
+/** Jars in which Java finds another archive or entry than a reader that takes the archive's end, and names, as they
+ * stand; each with what this machine's Java makes of it and what the launcher says. */
+function misreadJars() {
+  const lamps = modJar({ id: "lamps" });
+  const ore = modJar({ id: "ore-vision" });
+  const bundle = (stored: string) =>
+    zipInOrder([
+      ["fabric.mod.json", { schemaVersion: 1, id: "bundle", jars: [{ file: LISTED }] }],
+      [stored, ore],
+    ]);
+  const respelt = (stored: string) => `holds ${stored}, which Java reads as ${LISTED}`;
+  const readsOre = /zip file (system )?reads .*"ore-vision"/s;
+  return [
+    {
+      name: "joined.jar",
+      bytes: Buffer.concat([lamps, ore]),
+      java: readsOre,
+      doubt: "holds more than one zip archive",
+    },
+    {
+      name: "trailing.jar",
+      bytes: Buffer.concat([lamps, Buffer.from("\n")]),
+      java: /zip file reads .*"lamps"/s,
+      doubt: "has bytes after the end of its zip archive",
+    },
+    { name: "slash.jar", bytes: bundle(`${LISTED}/`), listed: LISTED, java: readsOre, doubt: respelt(`${LISTED}/`) },
+    {
+      name: "doubled-slash.jar",
+      bytes: bundle("META-INF//jars/ore.jar"),
+      listed: LISTED,
+      java: /zip file system reads .*"ore-vision"/s,
+      doubt: respelt("META-INF//jars/ore.jar"),
+    },
+    {
+      name: "rooted.jar",
+      bytes: bundle(`/${LISTED}`),
+      listed: LISTED,
+      java: /zip file system reads .*"ore-vision"/s,
+      doubt: respelt(`/${LISTED}`),
+    },
+    // This JVM's zip file system will not open it; others resolve the name.
+    {
+      name: "dot.jar",
+      bytes: bundle(`./${LISTED}`),
+      listed: LISTED,
+      java: /zip file system refuses the jar: .*'\.' or '\.\.' element/,
+      doubt: respelt(`./${LISTED}`),
+    },
+  ];
+}
+
+test("a jar that Java reads as another archive, or whose nested jar Java finds under another name, is kept out on every path", async () => {
+  const { launcher, drop, offer, importPackFailure, failure, files } = await start();
+  const jars = misreadJars();
+  for (const { name, bytes, listed, java } of jars) expect(readAsJava(launcher, bytes, listed), name).toMatch(java);
+
+  expect(await drop(Object.fromEntries(jars.map(({ name, bytes }) => [name, bytes])))).toMatchObject({
+    added: [],
+    doubtful: jars.map(({ name }) => name),
+  });
+  for (const { name, bytes, doubt } of jars) {
+    const project = name.replace(".jar", "");
+    offer(project, name, bytes);
+    expect(await failure("mods_install", { project })).toBe(`${name} ${doubt}, so it wasn't installed.`);
+    expect(await importPackFailure({ [`overrides/mods/${name}`]: bytes })).toBe(
+      `${name} ${doubt}, so the modpack wasn't imported.`,
+    );
+  }
   expect(files()).toEqual([]);
 });

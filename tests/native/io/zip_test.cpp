@@ -1,5 +1,6 @@
 #include "io/zip.h"
 
+#include "io/zip_end.h"
 #include "platform/process.h"
 #include "support/test_app.h"
 #include "support/test_zip.h"
@@ -24,6 +25,48 @@ TEST(ZipReader, TellsTheKindsOfEntriesApart) {
               ElementsAre(EntryKind::file, EntryKind::folder, EntryKind::folder, EntryKind::link, EntryKind::file));
   EXPECT_EQ(zip.find("a.txt")->size, 4);
   EXPECT_FALSE(zip.find("A.TXT"));
+}
+
+// An archive with `comment` in its end record.
+std::string with_comment(std::string archive, const std::string& comment) {
+  archive[archive.size() - 2] = static_cast<char>(comment.size() & 0xFF);
+  archive[archive.size() - 1] = static_cast<char>(comment.size() >> 8);
+  return archive + comment;
+}
+
+TEST(ZipEnd, IsFoundWhereJavaFindsIt) {
+  const auto archive = zip_bytes({{"a.txt", "text"}});
+  const auto other = zip_bytes({{"b.txt", "more text"}});
+  const std::vector<std::pair<std::string, ZipEnd>> cases{
+      {archive, ZipEnd::sole},
+      {zip_bytes({}), ZipEnd::sole},
+      {with_comment(archive, "made by hand"), ZipEnd::sole},
+      {archive + other, ZipEnd::joined},
+      {"MZ" + archive, ZipEnd::joined},
+      {with_comment(archive, other.substr(other.size() - 22)), ZipEnd::joined},
+      {archive + std::string(70'000, 'x'), ZipEnd::none},
+      {archive + "\n", ZipEnd::trailing},
+      {"not an archive", ZipEnd::none},
+      {archive.substr(0, archive.size() - 1), ZipEnd::none},
+      {"", ZipEnd::none},
+  };
+  for (const auto& [bytes, end] : cases)
+    EXPECT_EQ(find_zip_end(bytes), end) << bytes.size();
+}
+
+// Java takes the sizes from the 64-bit end record that the classic one leads to, and so cannot read such an archive
+// behind other bytes.
+TEST(ZipEnd, IsFoundBeyondTheClassicRecord) {
+  const TempDir folder;
+  put_file(folder / "a.txt", "text");
+  ASSERT_EQ(run_process({"zip", {"-jqfz", folder / "wide.zip", folder / "a.txt"}}).exit_code, 0);
+  const auto wide = read_file(folder / "wide.zip");
+  ASSERT_THAT(wide, testing::HasSubstr(std::string("PK\6\6", 4)));
+  EXPECT_EQ(find_zip_end(wide), ZipEnd::sole);
+  EXPECT_EQ(find_zip_end("#!/bin/sh\n" + wide), ZipEnd::none);
+  EXPECT_EQ(find_zip_end(wide + wide), ZipEnd::joined);
+  auto file = File::open(folder / "wide.zip");
+  EXPECT_EQ(find_zip_end(file), ZipEnd::sole);
 }
 
 TEST(ZipReader, TrustsNeitherDeclaredSizesNorContent) {

@@ -85,7 +85,7 @@ TEST(JvmOptions, RefuseEveryFormThatNamesAPlaceOrTurnsACheckOff) {
        "-Dnet.java.games.input.librarypath=x -Djna.library.path=x -Djava.class.path=x "
        "-Djvmci.class.path.append=x"},
       {"checks off", "-XX:-BytecodeVerificationRemote -XX:-UseSharedSpaces -Xshare:off -Xverify:none"},
-      {"names a place", "-Dx=$(touch${IFS}file) -Dx.y=.. -Dx.y=~ -Dx.y=file:x -Dx.y=https://x"},
+      {"names a place", "-Dx=$(touch${IFS}file) -Dx.y=.. -Dx.y=~ -Dx.y=file:x -Dx.y=https://x/../y -Dx.y=ftp://x"},
       {"no size or value", "-Xss -Xmx4Q -XX:+ -XX:MaxGCPauseMillis= -XX:G1HeapRegionSize=8MB"},
   };
   for (const auto& [kind, options] : refused_by_kind) {
@@ -93,6 +93,59 @@ TEST(JvmOptions, RefuseEveryFormThatNamesAPlaceOrTurnsACheckOff) {
       EXPECT_FAILS(parse_player_jvm_options(option), fmt::format("That Java argument is not allowed: {}", option))
           << kind;
     }
+  }
+}
+
+constexpr std::string_view AIKARS_FLAGS =
+    "-Xms10G -Xmx10G -XX:+UseG1GC -XX:+ParallelRefProcEnabled -XX:MaxGCPauseMillis=200 "
+    "-XX:+UnlockExperimentalVMOptions -XX:+DisableExplicitGC -XX:+AlwaysPreTouch -XX:G1NewSizePercent=30 "
+    "-XX:G1MaxNewSizePercent=40 -XX:G1HeapRegionSize=8M -XX:G1ReservePercent=20 -XX:G1HeapWastePercent=5 "
+    "-XX:G1MixedGCCountTarget=4 -XX:InitiatingHeapOccupancyPercent=15 -XX:G1MixedGCLiveThresholdPercent=90 "
+    "-XX:G1RSetUpdatingPauseTimePercent=5 -XX:SurvivorRatio=32 -XX:+PerfDisableSharedMem -XX:MaxTenuringThreshold=1 "
+    "-Dusing.aikars.flags=https://mcflags.emc.gs -Daikars.new.flags=true";
+
+// Options as players paste them from guides and forum answers, each taken or refused for what its reader does.
+TEST(JvmOptions, JudgePropertiesAndSwitchesByWhatTheyDo) {
+  const std::map<std::string_view, std::string_view> refused_by_kind{
+      {"naming and remote code",
+       "-Dcom.sun.jndi.ldap.object.trustURLCodebase=true -Dcom.sun.jndi.rmi.object.trustURLCodebase=true "
+       "-Dcom.sun.jndi.cosnaming.object.trustURLCodebase=true -Djava.rmi.server.useCodebaseOnly=false "
+       "-Djava.rmi.server.codebase=http://127.0.0.1 -Djava.naming.factory.initial=x -Djdk.serialFilter=maxdepth=99"},
+      {"security and TLS",
+       "-Djava.security.properties=x -Djava.security.auth.login.config=x -Djava.security.debug=all "
+       "-Djavax.net.debug=all -Djavax.net.ssl.trustStorePassword=changeit -Djdk.tls.client.protocols=TLSv1 "
+       "-Dhttps.protocols=TLSv1 -Dsun.security.ssl.allowUnsafeRenegotiation=true "
+       "-Dcom.sun.net.ssl.checkRevocation=false -Dminecraft.api.session.host=https://session.example"},
+      {"proxies",
+       "-Dhttp.proxyHost=proxy.example -Dhttp.proxyPort=8080 -Dhttps.proxyHost=proxy.example -DsocksProxyHost=x "
+       "-Dhttp.nonProxyHosts=x -Djava.net.useSystemProxies=true -Djdk.http.auth.tunneling.disabledSchemes="},
+      {"internals",
+       "-Djdk.internal.httpclient.disableHostnameVerification -Djdk.internal.lambda.dumpProxyClasses=x "
+       "-DJDK.Internal.lambda.dumpProxyClasses=x"},
+      {"logging configuration",
+       "-Dlog4j2.configurationFile.=x -Dlog4j.configurationFile=https://log.example -DLOG4J2_CONFIGURATION_FILE=x "
+       "-DLog4jConfigurationFile=x -Dorg.apache.logging.log4j.configurationFile=x -Dlog4j2.formatMsgNoLookups=false "
+       "-Dlog4j2.enableJndiLookup=true -DAsyncLoggerConfig.ExceptionHandler=x"},
+      {"writes the command line",
+       "-XX:+LogVMOutput -XX:+LogCompilation -XX:+PerfDataSaveToFile "
+       "-XX:+HeapDumpOnOutOfMemoryError -XX:+HeapDumpBeforeFullGC"},
+      {"no time zone",
+       "-Duser.timezone=../../etc/x -Duser.timezone=/etc/localtime -Duser.timezone=Europe/ "
+       "-Duser.language=en/x -Duser.timezone=GMT+08:00/x -Dx.y=GMT+08:00"},
+  };
+  for (const auto& [kind, options] : refused_by_kind) {
+    for (const auto option : split_white_space(options)) {
+      EXPECT_FAILS(parse_player_jvm_options(option), fmt::format("That Java argument is not allowed: {}", option))
+          << kind;
+    }
+  }
+  for (const std::string_view text : std::initializer_list<std::string_view>{
+           AIKARS_FLAGS, "-Duser.timezone=Europe/Berlin -Duser.timezone=America/Argentina/Buenos_Aires",
+           "-Duser.timezone=Etc/GMT+3 -Duser.timezone=UTC -Duser.timezone=GMT+08:00 -Dlog4j2.formatMsgNoLookups=true",
+           "-Dsun.rmi.dgc.client.gcInterval=2147483646 -Djava.net.preferIPv4Stack=true -Dsun.stdout.encoding=UTF-8",
+           "-XX:+UnlockDiagnosticVMOptions -XX:-LogVMOutput -XX:+UseStringDeduplication -Djava.awt.headless=true"}) {
+    const auto words = split_white_space(text);
+    EXPECT_EQ(parse_player_jvm_options(text), Arguments(words.begin(), words.end())) << text;
   }
 }
 

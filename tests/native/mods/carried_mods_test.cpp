@@ -12,9 +12,13 @@ constexpr const char* FABRIC = "fabric.mod.json";
 constexpr const char* FORGE = "META-INF/mods.toml";
 constexpr const char* NESTED_LIST = "META-INF/jarjar/metadata.json";
 
+CarriedMods carried_by(const std::string& bytes) {
+  auto jar = ZipReader::from_bytes(bytes);
+  return read_carried_mods(jar, find_zip_end(bytes));
+}
+
 CarriedMods carried_by(const Entries& entries) {
-  auto jar = ZipReader::from_bytes(zip_bytes(entries));
-  return read_carried_mods(jar);
+  return carried_by(zip_bytes(entries));
 }
 
 // A Fabric mod that lists `nested` jars, each under its index.
@@ -83,6 +87,39 @@ TEST(CarriedMods, DoubtAJarWhoseModsCannotBeTold) {
   }
   for (const auto& [entries, doubt] : cases)
     EXPECT_EQ(carried_by(entries).doubt(), doubt);
+}
+
+// Each is a jar in which Java finds another archive, or another entry, than a reader that takes names as they stand.
+TEST(CarriedMods, DoubtAJarThatJavaReadsOtherwise) {
+  const auto lamps = fabric_jar("lamps");
+  const auto ore = fabric_jar("ore-vision");
+  const auto listing = [](const std::string& listed, const std::string& stored) {
+    return zip_bytes({{FABRIC, fmt::format(R"({{"id": "bundle", "jars": [{{"file": "{}"}}]}})", listed)},
+                      {stored, fabric_jar("ore-vision")}});
+  };
+  const auto respelt = [](const std::string& name) {
+    return fmt::format("holds {}, which Java reads as META-INF/jars/ore.jar", name);
+  };
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {lamps + ore, "holds more than one zip archive"},
+      {zip_bytes(fabric_with("outer", {"#!/bin/sh\n" + lamps})), "holds more than one zip archive"},
+      {zip_bytes(fabric_with("outer", {lamps + ore})), "holds more than one zip archive"},
+      {lamps + "\n", "has bytes after the end of its zip archive"},
+      {listing("META-INF/jars/ore.jar", "META-INF/jars/ore.jar/"), respelt("META-INF/jars/ore.jar/")},
+      {listing("META-INF/jars/ore.jar", "META-INF//jars/ore.jar"), respelt("META-INF//jars/ore.jar")},
+      {listing("META-INF/jars/ore.jar", "/META-INF/jars/ore.jar"), respelt("/META-INF/jars/ore.jar")},
+      {listing("META-INF/jars/ore.jar", "./META-INF/jars/ore.jar"), respelt("./META-INF/jars/ore.jar")},
+      {listing("META-INF/jars/ore.jar", "META-INF\\jars\\ore.jar"), respelt("META-INF\\jars\\ore.jar")},
+      {listing("META-INF/jars/x/../ore.jar", "META-INF/jars/ore.jar"), respelt("META-INF/jars/x/../ore.jar")},
+      {zip_bytes({{FABRIC, R"({"id": "lamps"})"}, {"./fabric.mod.json", R"({"id": "ore-vision"})"}}),
+       "holds ./fabric.mod.json, which Java reads as fabric.mod.json"},
+  };
+  for (const auto& [bytes, doubt] : cases)
+    EXPECT_EQ(carried_by(bytes).doubt(), doubt) << doubt;
+
+  // Names that nothing here reads may be spelt as their maker liked.
+  EXPECT_EQ(carried_by(Entries{{FABRIC, R"({"id": "a"})"}, {"./org/A.class", "a"}, {"x\\y.jar", lamps}}).doubt(),
+            std::nullopt);
 }
 
 }  // namespace
