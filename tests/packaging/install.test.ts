@@ -142,7 +142,7 @@ test("a program that the system installed with its own entry registers its links
   expect(readFileSync(list, "utf8")).toContain("x-scheme-handler/orvel=gg.orvel.launcher.desktop");
 });
 
-test("the Debian package has what the program links, and lintian finds no error in it", async () => {
+test("the Debian package has what the program links, and lintian finds no error or warning in it", async () => {
   const folder = folderOfItsOwn();
   const deb = join(folder, "orvel.deb");
   await runProgram(["scripts/lib/debian-package", BUILD, deb], process.env);
@@ -153,8 +153,8 @@ test("the Debian package has what the program links, and lintian finds no error 
   }
   expect(await runProgram(["dpkg-deb", "--contents", deb], process.env)).toContain("./usr/share/doc/orvel/copyright");
 
-  const { code, output } = await outcome(["lintian", "--fail-on", "error", deb]);
-  expect(output).not.toMatch(/^E: /m);
+  const { code, output } = await outcome(["lintian", "--fail-on", "error,warning", deb]);
+  expect(output).not.toMatch(/^[EW]: /m);
   expect(code).toBe(0);
 });
 
