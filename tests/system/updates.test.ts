@@ -51,6 +51,7 @@ async function startInstalled() {
 test("a build without a key installs nothing", async () => {
   const launcher = await startLauncher();
   const message = "This build has no configured update verification key.";
+  expect(await launcher.call("app_info")).toMatchObject({ updatedBySystem: false });
   expect(await launcher.call("update_state")).toEqual({ state: "idle" });
   expect(await launcher.call("update_check")).toEqual({ state: "error", message });
   expect(await launcher.failure("update_rollback", { version: "0.80.30" })).toBe(message);
@@ -268,6 +269,7 @@ test.each(OWNED_ELSEWHERE)("a launcher installed $where never offers or tries an
     },
   });
   const original = statSync(program);
+  expect(await launcher.call("app_info")).toMatchObject({ updatedBySystem: true });
   expect(await launcher.call("update_check")).toEqual({ state: "error", message: UPDATED_BY_SYSTEM });
   expect(await launcher.failure("update_rollback", { version: "2.0.1" })).toBe(UPDATED_BY_SYSTEM);
   expect(await launcher.failure("update_install")).toBe("No verified update is ready.");
