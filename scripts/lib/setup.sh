@@ -38,14 +38,51 @@ install_debian_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-install_npm_packages() {
-  local stamp=node_modules/.installed-from
-  if ! node -e 'const [major, minor] = process.versions.node.split(".").map(Number); process.exit(+(major * 100 + minor < 2019))'; then
-    echo "Node.js 20.19 or newer is needed; this is $(node --version)." >&2
+# The Node.js that the tools need, and the registry's own build of it where the system has an older one (Debian 12 has
+# 18): that goes into build/node, first on PATH for the scripts and all that they start.
+NEEDED_NODE=20.19
+BROUGHT_NODE=20.20.2
+BROUGHT_NODE_FOLDER=$PWD/build/node
+
+# node_is_recent [program]: whether that Node.js is NEEDED_NODE or newer.
+node_is_recent() {
+  local version major minor
+  version=$("${1:-node}" --version 2>/dev/null) || return 1
+  IFS=. read -r major minor _ <<<"${version#v}"
+  [[ $major =~ ^[0-9]+$ && $minor =~ ^[0-9]+$ ]] || return 1
+  ((major * 100 + minor >= ${NEEDED_NODE%.*} * 100 + ${NEEDED_NODE#*.}))
+}
+
+bring_node() {
+  node_is_recent && return
+  local architecture package bin
+  case $(uname -m) in
+    x86_64) architecture=x64 ;;
+    aarch64) architecture=arm64 ;;
+    *) architecture=$(uname -m) ;;
+  esac
+  package=node-linux-$architecture
+  bin=$BROUGHT_NODE_FOLDER/node_modules/$package/bin
+  if ! node_is_recent "$bin/node"; then
+    echo "Node.js $NEEDED_NODE or newer is needed, and this system has $(node --version 2>/dev/null || echo none):" \
+      "installing Node.js $BROUGHT_NODE from the npm registry into $BROUGHT_NODE_FOLDER"
+    npm install --prefix "$BROUGHT_NODE_FOLDER" --no-save --no-package-lock --no-audit --no-fund --loglevel=error \
+      "$package@$BROUGHT_NODE"
+  fi
+  if ! node_is_recent "$bin/node"; then
+    echo "Could not install Node.js $BROUGHT_NODE; install Node.js $NEEDED_NODE or newer yourself." >&2
     return 1
   fi
+  export PATH=$bin:$PATH
+}
+
+install_npm_packages() {
+  local stamp=node_modules/.installed-from
+  bring_node
   cmp -s package-lock.json $stamp && return
   npm ci --loglevel=error
+  # npm makes no folder when there is nothing to install.
+  mkdir -p node_modules
   cp --remove-destination package-lock.json $stamp
 }
 

@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "app/this_installation.h"
 #include "config/identity.h"
 #include "io/url.h"
 #include "platform/system.h"
@@ -14,6 +15,8 @@ struct AppInfo {
   std::string_view architecture = processor_architecture();
   Path data_dir;
   Path game_dir;
+  // True where the package manager that installed the launcher brings its new versions, and it never updates itself.
+  bool updated_by_system = false;
 
   void fields(auto& field) {
     field("version", version);
@@ -21,11 +24,14 @@ struct AppInfo {
     field("architecture", architecture);
     field("dataDir", data_dir);
     field("gameDir", game_dir);
+    field("updatedBySystem", updated_by_system);
   }
 };
 
 AppInfo app_info(const AppHandle& app) {
-  return {.data_dir = app_data_dir(app), .game_dir = game_dir(app)};
+  return {.data_dir = app_data_dir(app),
+          .game_dir = game_dir(app),
+          .updated_by_system = this_installation().updated_by_system(app.folders)};
 }
 
 void open_external(AppHandle& app, std::string_view text) {

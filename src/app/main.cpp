@@ -20,6 +20,8 @@ namespace {
 
 constexpr int EXIT_FATAL = 101;
 constexpr std::string_view GATE_FAILURE = "Could not connect to the primary Orvel instance";
+constexpr std::string_view HELP_OPTION = "--help";
+constexpr std::string_view REGISTER_LINKS_OPTION = "--register-links";
 
 using Arguments = std::vector<std::string>;
 
@@ -99,6 +101,15 @@ int register_links(const KnownFolders& folders) {
   return log_failure("Could not register Orvel links", register_schemes) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// The forms that the manual's synopsis gives.
+int print_usage() {
+  fmt::print("Usage: orvel [link]\n");
+  for (const auto option : {START_MINIMIZED_OPTION, REGISTER_LINKS_OPTION, VERSION_OPTION, HELP_OPTION})
+    fmt::print("       orvel {}\n", option);
+  fmt::print("See orvel(1) for what each does.\n");
+  return EXIT_SUCCESS;
+}
+
 int print_version() {
   fmt::print("{}\n", this_installation().version);
   return EXIT_SUCCESS;
@@ -114,8 +125,9 @@ void report_gate_failure(std::string_view reason) {
 
 int run(const Arguments& arguments) {
   if (arguments == Arguments{std::string(VERSION_OPTION)}) return print_version();
+  if (arguments == Arguments{std::string(HELP_OPTION)}) return print_usage();
   const auto folders = known_folders(config::IDENTIFIER);
-  if (arguments == Arguments{"--register-links"}) return register_links(folders);
+  if (arguments == Arguments{std::string(REGISTER_LINKS_OPTION)}) return register_links(folders);
 
   SystemClock clock;
   std::optional<PrimaryInstance> later_starts;

@@ -18,6 +18,8 @@ struct EntryCommand {
   std::vector<std::string> arguments;
   // Whether the link that is being opened follows them.
   bool takes_link = false;
+  // Whether it starts in the program's own folder, as a shortcut does. A menu entry leaves that to the desktop.
+  bool in_own_folder = true;
 };
 
 // A line in the menu of the program's taskbar button.
@@ -35,9 +37,8 @@ class DesktopEntry {
   void set_description(const std::string& description);
   // The name of an icon of the theme.
   void set_icon(const std::string& icon);
-  // The program starts in its own folder.
   void set_command(const EntryCommand& command);
-  // The same for another program, with the arguments that the entry has.
+  // The same for another program, with the arguments that the entry has, in that program's folder.
   void set_program(const Path& program);
   void set_actions(const std::vector<EntryAction>& actions);
   // Lists it among the games, as the owner of the windows of that class and a handler of those schemes.

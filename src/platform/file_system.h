@@ -50,6 +50,9 @@ Path read_link(const Path& link);
 
 // Follows links, and never fails.
 bool is_executable_file(const Path& path);
+// Whether the folder is kept from this process's changes: on a read-only file system, or without the right to add,
+// rename and remove its entries. A folder that is missing is not. Never fails.
+bool folder_refuses_changes(const Path& folder);
 // Lets everyone who may read the file run it.
 void make_executable(const Path& path);
 

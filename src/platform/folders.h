@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/path.h"
 
@@ -19,6 +20,8 @@ struct KnownFolders {
   // The bases under which the desktop looks for application entries and for start-up entries.
   Path data_home;
   Path config_home;
+  // The system's own bases, in which packages put the entries of what they install for everyone.
+  std::vector<Path> system_data;
   // For sockets and locks.
   Path runtime;
   Path temp;
@@ -39,5 +42,10 @@ std::optional<std::string> environment_variable(const char* name);
 
 // This program's own file.
 Path executable_path();
+
+// The base of the system's own entries that came with `executable`, when it is installed for everyone: as
+// `<prefix>/bin/<name>` beside `<prefix>/share`, which is one of those bases. Nothing for a program that lies in the
+// user's prefix or in a folder of its own.
+std::optional<Path> system_data_of(const KnownFolders& folders, const Path& executable);
 
 }  // namespace orvel

@@ -22,11 +22,24 @@ std::optional<DesktopEntry> stored_entry(const KnownFolders& folders) {
 }
 
 DesktopEntry entry_for(const Path& executable, std::optional<DesktopEntry> stored = std::nullopt) {
-  const EntryCommand command{.program = executable, .takes_link = true};
+  const EntryCommand command{.program = executable, .takes_link = true, .in_own_folder = false};
   auto entry = stored ? *std::move(stored) : launcher_entry(std::string(config::PRODUCT_NAME), command);
   entry.set_command(command);
   entry.describe_application(std::string(config::IDENTIFIER), SCHEMES);
   return entry;
+}
+
+// Where the package that installed the program for everyone put its own entry, a copy in the user's menu would hide it
+// from that package's changes, and outlive the program once the package is gone.
+bool system_has_entry(const KnownFolders& folders, const Path& executable) {
+  const auto system = system_data_of(folders, executable);
+  return system && path_exists(*system / "applications" / application_entry_name());
+}
+
+// A copy that an earlier start made, with the system's entry there already.
+void forget_own_copy(const KnownFolders& folders, const Path& executable) {
+  const auto stored = stored_entry(folders);
+  if (stored && stored->program() == executable) remove_entry(application_entry_path(folders));
 }
 
 Path application_icon_path(const KnownFolders& folders) {
@@ -56,11 +69,16 @@ DesktopEntry launcher_entry(const std::string& name, const EntryCommand& command
 }
 
 void install_application_icon(const KnownFolders& folders, std::string_view png) {
+  if (system_has_entry(folders, executable_path())) return;
   log_failure("Could not install the Orvel icon", [&] { write_if_changed(application_icon_path(folders), png); });
 }
 
 void register_url_schemes(const KnownFolders& folders, const Path& executable) {
-  write_if_changed(application_entry_path(folders), entry_for(executable, stored_entry(folders)).text());
+  if (system_has_entry(folders, executable)) {
+    forget_own_copy(folders, executable);
+  } else {
+    write_if_changed(application_entry_path(folders), entry_for(executable, stored_entry(folders)).text());
+  }
   const auto defaults = folders.config_home / "mimeapps.list";
   const auto list = read_file_if_exists(defaults).value_or("");
   write_if_changed(defaults, with_default_handler(list, application_entry_name(), SCHEMES));
@@ -68,6 +86,7 @@ void register_url_schemes(const KnownFolders& folders, const Path& executable) {
 
 void set_application_actions(const KnownFolders& folders, const Path& executable,
                              const std::vector<EntryAction>& actions) {
+  if (system_has_entry(folders, executable)) return forget_own_copy(folders, executable);
   auto entry = stored_entry(folders);
   // Another copy of the launcher keeps the entry for as long as that copy exists.
   const auto owner = entry ? entry->program() : std::nullopt;

@@ -3,6 +3,7 @@
 #include "base/unicode.h"
 #include "io/files.h"
 #include "io/staging.h"
+#include "platform/file_system.h"
 #include "platform/process.h"
 
 namespace orvel {
@@ -27,6 +28,17 @@ bool Installation::has_key() const {
 
 void Installation::require_key() const {
   if (!has_key()) throw Error("This build has no configured update verification key.");
+}
+
+bool Installation::updated_by_system(const KnownFolders& folders) const {
+  return system_data_of(folders, executable) || folder_refuses_changes(executable.parent_path());
+}
+
+void Installation::require_self_update(const KnownFolders& folders) const {
+  if (updated_by_system(folders)) {
+    throw Error(
+        "Orvel doesn't update itself where it is installed: your system's package manager brings new versions.");
+  }
 }
 
 void swap_executable(const AppHandle& app, const Path& executable, const Path& package, std::string_view version) {

@@ -18,6 +18,11 @@ struct Installation {
 
   bool has_key() const;
   void require_key() const;
+
+  // Whether something other than the launcher replaces the executable: the package manager that installed it for
+  // everyone, or whoever put it in a folder that the launcher cannot change. Such a launcher never updates itself.
+  bool updated_by_system(const KnownFolders& folders) const;
+  void require_self_update(const KnownFolders& folders) const;
 };
 
 // Puts a verified package in the executable's place, in one step, once it has shown that it starts on this system and

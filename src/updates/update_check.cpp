@@ -8,6 +8,7 @@ namespace {
 UpdaterState check_and_download_update(const AppHandle& app, LauncherUpdater& updater) {
   if (updates_paused(app)) return {.state = UpdatePhase::idle};
   const auto feed = parse_update_feed(beta_updates(app) ? config::BETA_UPDATE_FEED_URL : config::UPDATE_FEED_URL);
+  updater.installed.require_self_update(app.folders);
   set_updater_state(app, updater, {.state = UpdatePhase::checking});
 
   const auto running = SemanticVersion::parse(updater.installed.version);

@@ -8,6 +8,7 @@ namespace orvel {
 namespace {
 
 void install_and_quit(const AppHandle& app, LauncherUpdater& updater, const VerifiedPackage& package) {
+  updater.installed.require_self_update(app.folders);
   verify_minisign_file(package.file.path(), package.update.signature, updater.installed.public_key);
   swap_executable(app, updater.installed.executable, package.file.path(), package.update.version);
   // A player who has put the window away does not want it in front again.
@@ -51,6 +52,7 @@ bool install_ready_update(const AppHandle& app, LauncherUpdater& updater, Runnin
 bool rollback_to_release(const AppHandle& app, std::string_view version, RunningGames& games,
                          LauncherUpdater& updater) {
   const std::lock_guard lock(updater.mutex);
+  updater.installed.require_self_update(app.folders);
   const auto package = download_update(app, updater.installed, check_release_manifest(app, updater.installed, version),
                                        [&](uint32_t percent) { app.emit("orvel-updater-rollback", percent); });
   const auto no_game = refuse_while_running(games);

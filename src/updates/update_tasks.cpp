@@ -55,7 +55,7 @@ void updater_periodic_task(const AppHandle& app, LauncherUpdater& updater, std::
 }  // namespace
 
 void init_launcher_updater(AppHandle& app, LauncherUpdater& updater, RunningGames& games) {
-  if (!updater.installed.has_key()) return;
+  if (!updater.installed.has_key() || updater.installed.updated_by_system(app.folders)) return;
   updater.startup = true;
   app.tasks.spawn("The updater failed", [&](std::stop_token stop) {
     updater_startup_task(app, updater, games, stop);

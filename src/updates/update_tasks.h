@@ -6,7 +6,7 @@
 
 namespace orvel {
 
-// Starts nothing in a build without a key.
+// Starts nothing in a build without a key, nor where the launcher does not update itself.
 void init_launcher_updater(AppHandle& app, LauncherUpdater& updater, RunningGames& games);
 
 }  // namespace orvel

@@ -97,6 +97,10 @@ function faultsIn(controls: Heard[], data: string[]): string[] {
 
 test("every control, landmark and progress bar has a name that says what it does and to whom", async () => {
   const app = await startWindow({ accessibility: true });
+  // The application itself is read by the product's name, not by the identifier that the desktop matches it with.
+  const applications = (await runProgram(["/usr/bin/python3", READER, "--applications"], app.rig.env)).split("\n");
+  expect(applications).toContain("Orvel Client");
+  expect(applications).not.toContain("gg.orvel.launcher");
   await app.signInAsGuest();
   const faults: Record<string, string[]> = {};
   for (const { open, heading } of PAGES) {

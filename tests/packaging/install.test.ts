@@ -57,7 +57,10 @@ test("a staged install holds the program, its entry, its metadata and the notice
       METADATA,
     ].toSorted(),
   );
-  expect(readFileSync(join(usr, ENTRY), "utf8")).toContain("\nExec=/usr/bin/orvel %u\n");
+  const entry = readFileSync(join(usr, ENTRY), "utf8");
+  expect(entry).toContain("\nExec=/usr/bin/orvel %u\n");
+  // The desktop starts a program from its menu where it starts any other, not in the folder of the executables.
+  expect(entry).not.toMatch(/^Path=/m);
   expect(await runProgram(["desktop-file-validate", join(usr, ENTRY)], env)).toBe("");
   expect(await outcome(["appstreamcli", "validate", "--no-net", "--explain", join(usr, METADATA)])).toMatchObject({
     code: 0,
@@ -69,7 +72,7 @@ test("a staged install holds the program, its entry, its metadata and the notice
   expect(filesIn(home.root)).toEqual([]);
 });
 
-test("an install into a prefix alone writes only there, and the program is hardened and stripped", async () => {
+test("an install into a prefix alone writes only there, and the program is hardened", async () => {
   const home = new Home(folderOfItsOwn());
   const prefix = folderOfItsOwn();
   await runProgram(["cmake", "--install", BUILD, "--prefix", prefix], { ...process.env, ...home.env });
@@ -81,10 +84,65 @@ test("an install into a prefix alone writes only there, and the program is harde
   expect(dynamic).toMatch(/\(FLAGS\)\s.*BIND_NOW/);
   expect(await runProgram(["readelf", "--program-headers", "--wide", program], process.env)).toContain("GNU_RELRO");
   expect(await runProgram(["readelf", "--dyn-syms", "--wide", program], process.env)).toMatch(/__\w+_chk@/);
-  expect(await runProgram(["readelf", "--sections", "--wide", program], process.env)).not.toContain(".symtab");
 });
 
-test("the Debian package has what the program links, and lintian finds no error in it", async () => {
+test.each([
+  { options: [], keepsSymbols: true },
+  { options: ["--strip"], keepsSymbols: false },
+])("an install with $options keeps the program's symbols: $keepsSymbols", async ({ options, keepsSymbols }) => {
+  const prefix = folderOfItsOwn();
+  await runProgram(["cmake", "--install", BUILD, ...options, "--prefix", prefix], process.env);
+  const sections = await runProgram(["readelf", "--sections", "--wide", join(prefix, "bin/orvel")], process.env);
+  expect(sections.includes(".symtab")).toBe(keepsSymbols);
+});
+
+test("installs into many prefixes at once each get the menu entry of their own program", async () => {
+  const prefixes = Array.from({ length: 12 }, folderOfItsOwn);
+  await Promise.all(
+    prefixes.map((prefix) => runProgram(["cmake", "--install", BUILD, "--prefix", prefix], process.env)),
+  );
+  const execs = prefixes.map((prefix) => readFileSync(join(prefix, ENTRY), "utf8").match(/^Exec=.*$/m)?.[0]);
+  expect(execs).toEqual(prefixes.map((prefix) => `Exec=${prefix}/bin/orvel %u`));
+});
+
+/** The forms of the command that a manual page's synopsis gives, one a line, as `man` would show them. */
+function synopsis(manual: string): string[] {
+  const section = manual.slice(manual.indexOf(".SH SYNOPSIS\n") + 13, manual.indexOf("\n.SH DESCRIPTION"));
+  return section.split("\n.br\n").map((form) =>
+    form
+      .split("\n")
+      .map((line) => line.replace(/^\.B /, "").replace(/^\.RI (.*)$/, (_, words: string) => words.replaceAll(" ", "")))
+      .join(" ")
+      .replaceAll("\\-", "-"),
+  );
+}
+
+test("`orvel --help` prints the forms of the command that its manual gives, and ends", async () => {
+  const home = new Home(folderOfItsOwn());
+  const { code, output } = await outcome([join(BUILD, "orvel"), "--help"], { ...process.env, ...home.env });
+  expect(code).toBe(0);
+  const forms = output.split("\n").flatMap((line) => line.match(/^(?:Usage:)?\s+(orvel\b.*)$/)?.[1] ?? []);
+  expect(forms).toEqual(synopsis(readFileSync("packaging/orvel.1", "utf8")));
+  expect(filesIn(home.root)).toEqual([]);
+});
+
+test("a program that the system installed with its own entry registers its links through that entry", async () => {
+  const home = new Home(folderOfItsOwn());
+  const stage = folderOfItsOwn();
+  await runProgram(["cmake", "--install", BUILD, "--prefix", "/usr"], { ...process.env, DESTDIR: stage });
+  const env = { ...process.env, ...home.env, XDG_DATA_DIRS: `${stage}/usr/share:/usr/share` };
+  // A copy that an earlier version put into the home goes as well.
+  const program = join(stage, "usr/bin/orvel");
+  const earlierCopy = readFileSync(join(stage, "usr", ENTRY), "utf8").replace("/usr/bin/orvel", program);
+  putFile(join(home.env.XDG_DATA_HOME, ENTRY.replace("share/", "")), earlierCopy);
+  await runProgram([program, "--register-links"], env);
+
+  const list = join(home.env.XDG_CONFIG_HOME, "mimeapps.list");
+  expect(filesIn(home.root).map((file) => home.path(file))).toEqual([list]);
+  expect(readFileSync(list, "utf8")).toContain("x-scheme-handler/orvel=gg.orvel.launcher.desktop");
+});
+
+test("the Debian package has what the program links, and lintian finds no error or warning in it", async () => {
   const folder = folderOfItsOwn();
   const deb = join(folder, "orvel.deb");
   await runProgram(["scripts/lib/debian-package", BUILD, deb], process.env);
@@ -95,8 +153,8 @@ test("the Debian package has what the program links, and lintian finds no error 
   }
   expect(await runProgram(["dpkg-deb", "--contents", deb], process.env)).toContain("./usr/share/doc/orvel/copyright");
 
-  const { code, output } = await outcome(["lintian", "--fail-on", "error", deb]);
-  expect(output).not.toMatch(/^E: /m);
+  const { code, output } = await outcome(["lintian", "--fail-on", "error,warning", deb]);
+  expect(output).not.toMatch(/^[EW]: /m);
   expect(code).toBe(0);
 });
 

@@ -1,11 +1,12 @@
-import { readdirSync, readFileSync, rmSync, statSync } from "node:fs";
-import { dirname } from "node:path";
+import { chmodSync, existsSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { expect, test } from "vitest";
 import type { Script } from "../../sandbox";
 import { makeSigningKey, publishLauncher, RELEASES_URL, type SigningKey } from "../../sandbox/maker/launcher-releases";
 import { FEED_FILE, HISTORY_FILE } from "../../scripts/lib/release-files";
-import { startLauncher, waitFor } from "../support";
+import { putFile, startLauncher, waitFor } from "../support";
 import { installGame, launchGame } from "../support/game";
+import type { Rig } from "../support/rig";
 import { installedPath, installLauncher, stamped } from "../support/releases";
 
 type State = { state: string; percent?: number };
@@ -50,6 +51,7 @@ async function startInstalled() {
 test("a build without a key installs nothing", async () => {
   const launcher = await startLauncher();
   const message = "This build has no configured update verification key.";
+  expect(await launcher.call("app_info")).toMatchObject({ updatedBySystem: false });
   expect(await launcher.call("update_state")).toEqual({ state: "idle" });
   expect(await launcher.call("update_check")).toEqual({ state: "error", message });
   expect(await launcher.failure("update_rollback", { version: "0.80.30" })).toBe(message);
@@ -222,6 +224,62 @@ test("a rollback that fails changes neither the installation nor the pause", asy
     `Orvel cannot update itself in ${dirname(executable)}`,
     true,
   ]);
+});
+
+const UPDATED_BY_SYSTEM =
+  "Orvel doesn't update itself where it is installed: your system's package manager brings new versions.";
+
+/** Launcher 2.0.0 put where something other than itself replaces it; each answers the program to run. */
+const OWNED_ELSEWHERE = [
+  {
+    where: "in a folder on a read-only file system",
+    menuCopy: true,
+    install({ home }: Rig, executable: Buffer) {
+      const program = installLauncher(home, executable);
+      const folder = dirname(program);
+      const mounted = `exec bwrap --dev-bind / / --ro-bind '${folder}' '${folder}' --die-with-parent '${program}' "$@"`;
+      const wrapper = putFile(home.path("read-only"), `#!/bin/sh\n${mounted}\n`);
+      chmodSync(wrapper, 0o755);
+      return { program, wrapper };
+    },
+  },
+  {
+    where: "from a package, with its entry under the system's prefix",
+    menuCopy: false,
+    install({ home, env }: Rig, executable: Buffer) {
+      const usr = home.path("stage/usr");
+      putFile(`${usr}/share/applications/gg.orvel.launcher.desktop`, "[Desktop Entry]\nName=Orvel Client\n");
+      env.XDG_DATA_DIRS = `${usr}/share:/usr/share`;
+      const program = putFile(`${usr}/bin/orvel`, executable);
+      chmodSync(program, 0o755);
+      return { program, wrapper: program };
+    },
+  },
+];
+
+test.each(OWNED_ELSEWHERE)("a launcher installed $where never offers or tries an update", async (place) => {
+  let program = "";
+  const launcher = await startLauncher({
+    install(rig) {
+      const key = makeSigningKey(rig.sandbox);
+      publishLauncher(rig.sandbox, key, "2.0.1", Buffer.from("#!/bin/sh\necho 2.0.1\n"));
+      const installed = place.install(rig, stamped("orvel-drive", "2.0.0", key));
+      program = installed.program;
+      return installed.wrapper;
+    },
+  });
+  const original = statSync(program);
+  expect(await launcher.call("app_info")).toMatchObject({ updatedBySystem: true });
+  expect(await launcher.call("update_check")).toEqual({ state: "error", message: UPDATED_BY_SYSTEM });
+  expect(await launcher.failure("update_rollback", { version: "2.0.1" })).toBe(UPDATED_BY_SYSTEM);
+  expect(await launcher.failure("update_install")).toBe("No verified update is ready.");
+  expect(launcher.sandbox.requests(FEED)).toEqual([]);
+  expect(launcher.desktop("quit")).toEqual([]);
+  await launcher.quit();
+  expect(statSync(program)).toMatchObject({ ino: original.ino, mtimeMs: original.mtimeMs });
+  // The jump list has no place of its own where the system keeps the launcher's entry.
+  const menuCopy = join(launcher.home.env.XDG_DATA_HOME, "applications/gg.orvel.launcher.desktop");
+  expect(existsSync(menuCopy)).toBe(place.menuCopy);
 });
 
 test("the history reaches the pages without its feed addresses, or not at all", async () => {

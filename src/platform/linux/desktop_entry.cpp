@@ -58,9 +58,13 @@ Words exec_words(const KeyFile& keys) {
   return take_texts(words);
 }
 
-void set_exec(KeyFile& keys, const Path& program, const Words& arguments) {
+void set_exec(KeyFile& keys, const Path& program, const Words& arguments, bool in_own_folder) {
   keys.set(MAIN, "Exec", exec_line(program, arguments));
-  keys.set(MAIN, "Path", program.parent_path().string());
+  if (in_own_folder) {
+    keys.set(MAIN, "Path", program.parent_path().string());
+  } else {
+    keys.remove(MAIN, "Path");
+  }
   // It would hide the entry once the former program has gone.
   keys.remove(MAIN, "TryExec");
 }
@@ -100,13 +104,13 @@ void DesktopEntry::set_icon(const std::string& icon) {
 }
 
 void DesktopEntry::set_command(const EntryCommand& command) {
-  set_exec(*keys_, command.program, argument_words(command));
+  set_exec(*keys_, command.program, argument_words(command), command.in_own_folder);
 }
 
 void DesktopEntry::set_program(const Path& program) {
   auto words = exec_words(*keys_);
   if (!words.empty()) words.erase(words.begin());
-  set_exec(*keys_, program, words);
+  set_exec(*keys_, program, words, true);
 }
 
 void DesktopEntry::set_actions(const std::vector<EntryAction>& actions) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/linux/system_error.h"
@@ -88,6 +89,11 @@ Path read_link(const Path& link) {
 bool is_executable_file(const Path& path) {
   const auto info = attempt([&] { return inspect_target(path); }).value_or(std::nullopt);
   return info && info->is_file() && access(path.c_str(), X_OK) == 0;
+}
+
+bool folder_refuses_changes(const Path& folder) {
+  if (access(folder.c_str(), W_OK | X_OK) == 0) return false;
+  return errno == EROFS || errno == EACCES || errno == EPERM;
 }
 
 void make_executable(const Path& path) {

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Prints what a screen reader finds in the launcher's window: one JSON line for each element that it names, acts on
-or reads out, with the element's role, its name and its description."""
+or reads out, with the element's role, its name and its description. With --applications: the names of the
+applications that it lists, one a line."""
 import json
 import sys
 
@@ -36,4 +37,9 @@ def main(program):
             print(json.dumps({"role": role, "name": element.name, "description": element.description}))
 
 
-main(sys.argv[1].lower() if len(sys.argv) > 1 else "")
+if sys.argv[1:] == ["--applications"]:
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None:
+            print(application.name)
+else:
+    main(sys.argv[1].lower() if len(sys.argv) > 1 else "")

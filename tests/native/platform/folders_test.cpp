@@ -43,5 +43,22 @@ TEST(KnownFolders, RelativeBaseFoldersCountAsUnset) {
   EXPECT_EQ(folders.runtime, "/run/user/1000");
 }
 
+TEST(KnownFolders, OnlyAProgramBesideOneOfTheSystemsDataFoldersIsInstalledForEveryone) {
+  const KnownFolders folders{.data_home = "/home/player/.local/share",
+                             .system_data = {"/usr/local/share/", "/usr/share", "/home/player/.local/share"}};
+  const std::pair<Path, std::optional<Path>> cases[] = {
+      {"/usr/bin/orvel", "/usr/share"},
+      // Named with a final "/" in XDG_DATA_DIRS.
+      {"/usr/local/bin/orvel", "/usr/local/share/"},
+      {"/usr/games/orvel", std::nullopt},
+      {"/opt/orvel/bin/orvel", std::nullopt},
+      {"/home/player/Downloads/orvel", std::nullopt},
+      // The player's own prefix, even where the desktop lists it among the system's.
+      {"/home/player/.local/bin/orvel", std::nullopt},
+  };
+  for (const auto& [executable, system] : cases)
+    EXPECT_EQ(system_data_of(folders, executable), system) << executable;
+}
+
 }  // namespace
 }  // namespace orvel

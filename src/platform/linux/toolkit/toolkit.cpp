@@ -25,6 +25,16 @@ constexpr int ICON_SIZE = 128;
 // As many pictures as a page of Modrinth's search shows in view are fetched side by side.
 constexpr size_t PICTURE_LANES = 6;
 
+const char* application_name(AtkObject*) {
+  return g_get_application_name();
+}
+
+// GTK names the application that assistive technologies list by the program's name, which must stay the identifier for
+// the desktop to match windows to the menu entry. A screen reader reads the application's own name instead.
+void name_accessible_application() {
+  if (auto* root = atk_get_root()) ATK_OBJECT_GET_CLASS(root)->get_name = application_name;
+}
+
 void set_default_icon(std::string_view png) {
   const ObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_data(png.data(), png.size(), nullptr));
   const ObjectPtr<GdkPixbuf> icon(
@@ -100,6 +110,7 @@ std::unique_ptr<Toolkit> open_toolkit(const WindowSetup& setup) {
   g_set_application_name(setup.title.c_str());
   if (!gtk_init_check(nullptr, nullptr)) throw Error("no display is available");
   gdk_set_program_class(setup.identifier.c_str());
+  name_accessible_application();
   // GTK has just adopted the player's locale, in which libraries might write 0,5.
   std::setlocale(LC_NUMERIC, "C");
   return std::make_unique<GtkToolkit>(setup);

@@ -4,6 +4,8 @@ export interface AppInfo {
   architecture: string;
   dataDir: string;
   gameDir: string;
+  /** The package manager that installed the launcher brings its new versions: it never updates itself. */
+  updatedBySystem?: boolean;
 }
 
 export interface HardwareInfo {

@@ -1,7 +1,7 @@
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import user from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
-import type { Settings } from "@/bridge";
+import type { AppInfo, Settings } from "@/bridge";
 import { fakeHost, type FakeHost } from "@/bridge/testing";
 import { setLanguage } from "@/i18n";
 import { MIB } from "@/lib";
@@ -14,8 +14,11 @@ const press = async (name: string) => user.click(await screen.findByRole("button
 const expectToasts = (...titles: string[]) =>
   waitFor(() => expect(shownToasts().map(([title]) => title)).toEqual(titles));
 
-function hostWith(settings: Partial<Settings> = {}) {
-  const host = fakeHost({ app_info: { version: "2.4.0" }, desktop_hardware: { cpu: "Test CPU", ramGb: 8 } });
+function hostWith(settings: Partial<Settings> = {}, info: Partial<AppInfo> = {}) {
+  const host = fakeHost({
+    app_info: { version: "2.4.0", ...info },
+    desktop_hardware: { cpu: "Test CPU", ramGb: 8 },
+  });
   host.settings = { memoryMb: 2048, width: 1280, height: 720, apiBase: "", ...settings };
   return host;
 }
@@ -257,6 +260,19 @@ test("three earlier versions are offered, and again after a failed switch", asyn
     "Install 2.2.0",
     "Install 2.1.0",
   ]);
+});
+
+test("a launcher that the system's package manager updates offers no check, no beta and no earlier version", async () => {
+  hostWith({}, { updatedBySystem: true }).answer({
+    update_history: [{ version: "2.3.0", size: MIB, publishedAt: "" }],
+  });
+  const advanced = within(await open("Advanced"));
+  await advanced.findByText("You're on 2.4.0. Your system's package manager brings new versions of the launcher.");
+  expect(advanced.queryByRole("button", { name: "Check now" })).toBeNull();
+  expect(advanced.queryByRole("switch", { name: "Get beta updates" })).toBeNull();
+  const files = within(screen.getByRole("region", { name: "Game files & versions" }));
+  expect(files.queryByText("Go back to an earlier version")).toBeNull();
+  expect(files.queryByText("Install 2.3.0")).toBeNull();
 });
 
 test("the storage report is taken again after a clean-up, even one that frees nothing", async () => {

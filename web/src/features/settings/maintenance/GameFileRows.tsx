@@ -27,7 +27,7 @@ export function GameFileRows({ settings, info }: Facts) {
           Resume updates
         </ButtonRow>
       )}
-      <RollbackRow runningVersion={info?.version} />
+      {!info?.updatedBySystem && <RollbackRow runningVersion={info?.version} />}
     </>
   );
 }

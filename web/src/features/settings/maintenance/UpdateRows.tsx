@@ -25,6 +25,18 @@ async function chooseBetaUpdates(betaUpdates: boolean) {
 }
 
 export function UpdateRows({ settings, info }: Facts) {
+  if (info?.updatedBySystem) {
+    return (
+      <Row
+        title="Updates"
+        hint={`You're on ${info.version}. Your system's package manager brings new versions of the launcher.`}
+      />
+    );
+  }
+  return <SelfUpdateRows settings={settings} info={info} />;
+}
+
+function SelfUpdateRows({ settings, info }: Facts) {
   const [update] = useUpdaterState();
   const { run, busy } = useAction();
   const version = info?.version ?? UNKNOWN;
