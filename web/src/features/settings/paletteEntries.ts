@@ -2,7 +2,7 @@
 import { Settings } from "lucide-react";
 import { translate } from "@/i18n";
 import { appStore, go, type PaletteContribution, type PaletteEntry } from "@/state";
-import { SETTING_ROWS } from "./rowIndex";
+import { SETTING_ROWS } from "./rowTexts";
 import { settingMatches, type SettingRow } from "./search";
 
 /** As the Settings search matches the row, in English and in the words on screen. */

@@ -4,6 +4,7 @@ import { ignore } from "@/lib";
 import { saveSettings, toast, useAction } from "@/state";
 import { Button, Row } from "@/ui";
 import { SwitchRow, UNKNOWN, type Facts } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 function UpdateHint({ update, version }: { update: UpdaterState; version: string }) {
   switch (update.state) {
@@ -38,7 +39,7 @@ export function UpdateRows({ settings, info }: Facts) {
 
   return (
     <>
-      <Row title="Updates" hint={<UpdateHint update={update} version={version} />}>
+      <Row title={SETTINGS_CARDS.advanced.rows.updates.title} hint={<UpdateHint update={update} version={version} />}>
         {update.state === "ready" ? (
           <Button
             size="sm"
@@ -55,8 +56,8 @@ export function UpdateRows({ settings, info }: Facts) {
         )}
       </Row>
       <SwitchRow
-        title="Get beta updates"
-        hint="New versions a few days before everyone else. They can have bugs: turn it off any time and you'll get the next stable one."
+        title={SETTINGS_CARDS.advanced.rows.getBetaUpdates.title}
+        hint={SETTINGS_CARDS.advanced.rows.getBetaUpdates.hint}
         checked={settings.betaUpdates === true}
         onChange={chooseBetaUpdates}
       />
