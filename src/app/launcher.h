@@ -5,7 +5,7 @@
 #include "bridge/dispatcher.h"
 #include "downloads/download_state.h"
 #include "io/staging_journal.h"
-#include "launch/after_launch.h"
+#include "shell/after_launch.h"
 #include "logs/game_logs.h"
 #include "media/media.h"
 #include "playtime/play_session.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "downloads/download_state.h"
-#include "launch/after_launch.h"
+#include "shell/after_launch.h"
 #include "logs/game_logs.h"
 #include "media/media.h"
 #include "playtime/play_session.h"
