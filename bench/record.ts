@@ -131,7 +131,8 @@ function currentTable(record: RunRecord, earlier: readonly RunRecord[]): string 
   const table = markdownTable(currentRows(record, earlier));
   if (record.unfinished.length === 0) return table;
   const names = record.unfinished.map((bench) => `\`${bench}\``).join(", ");
-  return `${table}\n\n${names} did not finish at ${record.commit} on ${record.date}: their rows are from the newest run in which they did.`;
+  const when = `at ${record.commit} on ${record.date}`;
+  return `${table}\n\n${names} did not finish ${when}; each keeps its rows from the newest run that it finished.`;
 }
 
 async function writeDocumentTable(record: RunRecord, earlier: readonly RunRecord[]) {
