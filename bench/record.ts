@@ -147,8 +147,16 @@ function newRecord(rows: BenchRow[], unfinished: string[]): RunRecord {
   return { commit: measuredCommit(), date: finishedAt.slice(0, 10), finishedAt, machine, rows, unfinished };
 }
 
-async function keepRecord(record: RunRecord) {
+/** `<date>-<commit>.json`, and the time of day besides where a run of that commit on that day is kept already. */
+function recordFile(record: RunRecord): string {
   const file = join(RESULTS_DIR, `${record.date}-${record.commit}.json`);
+  if (!existsSync(file)) return file;
+  const time = record.finishedAt.slice(11, 19).replaceAll(":", "");
+  return join(RESULTS_DIR, `${record.date}-${record.commit}-${time}.json`);
+}
+
+async function keepRecord(record: RunRecord) {
+  const file = recordFile(record);
   writeFileSync(file, await formatted(JSON.stringify(record, null, 2), file));
   console.log(`\nKept as ${file}; the table in ${DOCUMENT} is rewritten.`);
 }
