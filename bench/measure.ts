@@ -1,4 +1,5 @@
 // Speed is only ever shown as a ratio to a reference that is measured in the same run, on the same machine.
+import { figureText, keepRow } from "./rows";
 
 /** One measurement, in the comparison's unit. Whatever it prepares or cleans up stays outside of `timed`. */
 export type Measurement = () => Promise<number>;
@@ -28,11 +29,13 @@ export function median(values: number[]): number {
 /** Prints one line for figures that are measured already. */
 export function report(what: Omit<Comparison, "ours" | "reference" | "rounds">, ours: number, reference: number) {
   const ratio = ours / reference;
-  const figure = (value: number) => `${value.toFixed(value < 10 ? 2 : 0)} ${what.unit ?? "ms"}`;
+  const unit = what.unit ?? "ms";
   const verdict = ratio <= what.goal ? "within" : "OVER";
   console.log(
-    `${what.name}: ${ratio.toFixed(2)}× of ${what.referenceName} (${figure(ours)} / ${figure(reference)}), ${verdict} the goal of ${what.goal}×`,
+    `${what.name}: ${ratio.toFixed(2)}× of ${what.referenceName} (${figureText(ours, unit)} / ${figureText(reference, unit)}), ${verdict} the goal of ${what.goal}×`,
   );
+  const measured = { value: ours, referenceValue: reference, ratio };
+  keepRow({ figure: what.name, reference: what.referenceName, goal: what.goal, unit, ...measured });
 }
 
 /** Measures the two in turns, so that a busy moment hits both alike, and reports the ratio of their medians. */

@@ -1,7 +1,7 @@
 /** The last step of `scripts/release`, which checks and passes the arguments. */
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { BETA_FEED_FILE, FEED_FILE, writeRelease } from "./lib/release-files";
+import { BETA_FEED_FILE, FEED_FILE, writeRelease } from "../packaging/release-files";
 
 const [executable = "", secretKeyFile = "", publicKey = "", folder = "", baseUrl = "", channel = "stable"] =
   process.argv.slice(2);

@@ -8,7 +8,7 @@ import {
   packageName,
   writeRelease,
   type HistoryEntry,
-} from "../../scripts/lib/release-files";
+} from "../../packaging/release-files";
 import { defineService, found, type Sandbox } from "../core";
 import { sha256 } from "../make/digest";
 import { daysAgo } from "../make/time";

@@ -13,6 +13,7 @@
 #include "game/commands.h"
 #include "launch/commands.h"
 #include "launch/game_switch.h"
+#include "launch/launch_context.h"
 #include "loaders/commands.h"
 #include "logs/commands.h"
 #include "maintenance/commands.h"
@@ -64,8 +65,8 @@ void Launcher::register_commands() {
   register_modrinth_commands(commands_, app_, downloads_, games_);
   register_modpack_commands(commands_, app_, games_);
   register_media_commands(commands_, app_, media_);
-  register_launch_commands(commands_, {app_, games_, downloads_, after_launch_, recent_log_, playtime_lock_, presence_,
-                                       media_, pending_link_});
+  register_launch_commands(
+      commands_, {app_, games_, downloads_, recent_log_, playtime_lock_, presence_, media_, launch_desktop()});
   register_content_commands(commands_, app_, downloads_, games_);
   register_playtime_commands(commands_, app_);
   register_log_commands(commands_, app_, recent_log_);
@@ -75,6 +76,19 @@ void Launcher::register_commands() {
   register_social_commands(commands_, app_, presence_, realtime_);
   register_game_commands(commands_, app_, downloads_, games_);
   register_loader_commands(commands_, app_, downloads_);
+}
+
+LaunchDesktop Launcher::launch_desktop() {
+  return {
+      .put_window_away = [this](uint32_t pid,
+                                std::string_view setting) { after_launch_.apply_after_launch(pid, setting); },
+      .bring_window_back = [this] { after_launch_.restore_after_last_game(); },
+      .game_ended =
+          [this] {
+            refresh_tray_menu(app_, pending_link_);
+            update_jump_list(app_);
+          },
+  };
 }
 
 void Launcher::start() {

@@ -5,11 +5,12 @@
 #include "bridge/dispatcher.h"
 #include "downloads/download_state.h"
 #include "io/staging_journal.h"
-#include "launch/after_launch.h"
+#include "launch/launch_context.h"
 #include "logs/game_logs.h"
 #include "media/media.h"
 #include "playtime/play_session.h"
 #include "profiles/running_games.h"
+#include "shell/after_launch.h"
 #include "shell/deep_links.h"
 #include "social/presence.h"
 #include "social/realtime.h"
@@ -34,6 +35,7 @@ class Launcher {
 
  private:
   void register_commands();
+  LaunchDesktop launch_desktop();
   void start_leftover_sweep();
 
   AppHandle app_;

@@ -4,9 +4,6 @@
 
 #include <ctime>
 
-#include "base/regex.h"
-#include "base/text.h"
-
 namespace orvel {
 namespace {
 
@@ -48,22 +45,6 @@ DateTime local_time(int64_t unix_ms) {
 
 std::string date_text(sys_days date) {
   return DateTime{.date = date}.format("%Y-%m-%d");
-}
-
-std::optional<int64_t> parse_rfc3339(std::string_view text) {
-  static const Regex pattern(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})[Tt ]([01][0-9]|2[0-3]):([0-5][0-9]):([0-5][0-9]|60))"
-                             R"((?:\.([0-9]{1,3})[0-9]*)?(?:[Zz]|([+-])([01][0-9]|2[0-3]):([0-5][0-9]))$)");
-  enum Group { YEAR = 1, MONTH, DAY, HOUR, MINUTE, SECOND, FRACTION, SIGN, OFFSET_HOURS, OFFSET_MINUTES };
-  const auto match = pattern.find(text);
-  if (!match) return std::nullopt;
-  const auto number = [&](Group group) { return parse_number<int>((*match)[group]).value_or(0); };
-
-  const auto date = year(number(YEAR)) / number(MONTH) / number(DAY);
-  if (!date.ok()) return std::nullopt;
-  const milliseconds fraction(*parse_number<int>(fmt::format("{:0<3}", (*match)[FRACTION])));
-  const auto time_of_day = hours(number(HOUR)) + minutes(number(MINUTE)) + seconds(number(SECOND)) + fraction;
-  const auto offset = hours(number(OFFSET_HOURS)) + minutes(number(OFFSET_MINUTES));
-  return (sys_days(date) + time_of_day - ((*match)[SIGN] == "-" ? -offset : offset)).time_since_epoch().count();
 }
 
 }  // namespace orvel

@@ -1,9 +1,8 @@
-// Dates and times of day, from and to the milliseconds since 1970 that `Clock::unix_ms` answers.
+// Dates and times of day, made from the milliseconds since 1970 that `Clock::unix_ms` answers.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +27,5 @@ DateTime local_time(int64_t unix_ms);
 
 // Such as "2026-03-09".
 std::string date_text(std::chrono::sys_days date);
-
-// Milliseconds since 1970; finer digits are dropped.
-std::optional<int64_t> parse_rfc3339(std::string_view text);
 
 }  // namespace orvel

@@ -90,12 +90,6 @@ std::string_view take_chars(std::string_view text, size_t count) {
   return text.substr(0, span_of(text, [&](Character) { return taken++ < count; }));
 }
 
-std::string_view take_bytes(std::string_view text, size_t count) {
-  while (count > 0 && is_continuation(text, count))
-    --count;
-  return text.substr(0, count);
-}
-
 std::string_view take_last_bytes(std::string_view text, size_t count) {
   if (text.size() <= count) return text;
   auto start = text.size() - count;

@@ -17,8 +17,7 @@ std::string encode_utf8(std::u32string_view characters);
 size_t char_count(std::string_view text);
 // The first `count` characters.
 std::string_view take_chars(std::string_view text, size_t count);
-// At most the first (or last) `count` bytes, without cutting a character in two.
-std::string_view take_bytes(std::string_view text, size_t count);
+// At most the last `count` bytes, without cutting a character in two.
 std::string_view take_last_bytes(std::string_view text, size_t count);
 
 bool is_white_space(char32_t character);

@@ -40,12 +40,6 @@ std::optional<Path> safe_relative_path(std::string_view path) {
   return result;
 }
 
-bool is_inside(const Path& path, const Path& folder) {
-  const auto inner = components_of(path.lexically_normal());
-  const auto outer = components_of(folder.lexically_normal());
-  return std::ranges::mismatch(outer, inner).in1 == outer.end();
-}
-
 bool same_path(const Path& left, const Path& right) {
   return components_of(left) == components_of(right);
 }

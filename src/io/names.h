@@ -17,9 +17,6 @@ bool is_child_name(std::string_view name);
 // answered when none remains, when the path is absolute, or when any other component is no child name.
 std::optional<Path> safe_relative_path(std::string_view path);
 
-// True when `path` is `folder` or lies below it, going by their components alone.
-bool is_inside(const Path& path, const Path& folder);
-
 // Compares components: repeated separators, "." and a trailing separator do not count, and ".." is not resolved.
 bool same_path(const Path& left, const Path& right);
 

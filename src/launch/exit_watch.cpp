@@ -4,8 +4,6 @@
 
 #include "launch/configured_command.h"
 #include "servers/shared_servers.h"
-#include "shell/jump_list.h"
-#include "shell/tray.h"
 
 namespace orvel {
 namespace {
@@ -77,11 +75,10 @@ class ExitWatch {
     release_profile();
     const bool stopped = stopped_on_request_;
     start_post_exit_command();
-    context_.window.restore_after_last_game();
+    context_.desktop.bring_window_back();
     auto log = record_recent_game_log(app_, context_.recent_log, game_.profile_id, !stopped && code != 0);
     auto recap = record_session(played);
-    refresh_tray_menu(app_, context_.pending_link);
-    update_jump_list(app_);
+    context_.desktop.game_ended();
     app_.emit("game:exit", GameExitEvent{.pid = game_.process.id(),
                                          .version = game_.profile_id,
                                          .code = stopped ? std::nullopt : std::optional(code),

@@ -177,7 +177,7 @@ LaunchResult start_game(const LaunchContext& context, const LaunchRequest& reque
                             .log_dir = logs.folder,
                             .post_exit_command = settings.post_exit_command,
                             .client = std::move(client)});
-  context.window.apply_after_launch(process.id(), settings.after_launch);
+  context.desktop.put_window_away(process.id(), settings.after_launch);
   return {.pid = process.id(), .version = target.profile_id, .loader = target.loader, .log_directory = logs.folder};
 }
 

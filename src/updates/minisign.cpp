@@ -88,13 +88,6 @@ std::string file_digest(const Path& path) {
 
 }  // namespace
 
-void verify_minisign(std::string_view content, std::string_view signature_file, std::string_view public_key) {
-  const auto message = [&](bool prehashed) {
-    return prehashed ? digest(Algorithm::blake2b512, content) : std::string(content);
-  };
-  verify(message, signature_file, public_key);
-}
-
 void verify_minisign_file(const Path& path, std::string_view signature_file, std::string_view public_key) {
   // The older form signs the content itself, which Ed25519 can check only whole.
   const auto message = [&](bool prehashed) { return prehashed ? file_digest(path) : read_file(path); };

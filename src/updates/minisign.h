@@ -7,10 +7,8 @@
 
 namespace orvel {
 
-// `signature` and `public_key` are the tool's files, in base64. Fails unless that key has signed exactly `content`
-// and the signature's trusted comment.
-void verify_minisign(std::string_view content, std::string_view signature, std::string_view public_key);
-// The same for the content of a file, which it reads a piece at a time.
+// `signature` and `public_key` are the tool's files, in base64. Fails unless that key has signed exactly the file's
+// content, which it reads a piece at a time, and the signature's trusted comment.
 void verify_minisign_file(const Path& path, std::string_view signature, std::string_view public_key);
 
 }  // namespace orvel

@@ -1,8 +1,7 @@
 // An update's signature file; before the first NUL, the public key's file. Both arrive in base64, as stored.
-#include "updates/minisign.h"
-
 #include "base/encoding.h"
 #include "fuzz_input.h"
+#include "support/minisign_content.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orvel;

@@ -2,7 +2,7 @@ import { readdirSync, readlinkSync } from "node:fs";
 import { expect, test } from "vitest";
 import { Program, runProgram } from "../../sandbox/desktop/programs";
 import { makeSigningKey, publishLauncher, RELEASES_URL, type SigningKey } from "../../sandbox/maker/launcher-releases";
-import { packageName } from "../../scripts/lib/release-files";
+import { packageName } from "../../packaging/release-files";
 import { startWindow, waitFor } from "../support";
 import { installedPath, installLauncher, stamped } from "../support/releases";
 

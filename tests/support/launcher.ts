@@ -73,6 +73,13 @@ export class Launcher implements Caller {
     this.program.child.stdin.write(`${typeof line === "string" ? line : JSON.stringify(line)}\n`);
   }
 
+  /** Every command that the launcher registers, with its argument keys. */
+  async commands(): Promise<Record<string, string[]>> {
+    this.send({ commands: true });
+    const listing = () => this.lines.find((line) => "commands" in line) as { commands?: Record<string, string[]> };
+    return waitFor("the list of commands", () => listing()?.commands);
+  }
+
   /** Queues the answer to the next dialog; send it before the call that opens the dialog. */
   answerDialog(answer: string | string[] | boolean | null): void {
     this.send({ dialog: answer });

@@ -9,14 +9,13 @@ import {
   writeFileSync,
 } from "node:fs";
 import { tmpdir } from "node:os";
-import { setTimeout as delay } from "node:timers/promises";
 import { join, relative, sep } from "node:path";
 import { expect, onTestFinished, test } from "vitest";
 import type { Home } from "../../sandbox/desktop/home";
 import { furnishProfile, putFiles } from "../../sandbox/make/content";
 import { modJar } from "../../sandbox/make/mod-jar";
 import { builtProgram } from "../../sandbox/desktop/programs";
-import { startLauncher, type Launcher } from "../support";
+import { startLauncher } from "../support";
 import { acceptedShape, callInto, PLAIN_TEXT, shapedArguments, within, type Reply } from "../support/argument-shapes";
 import type { Rig } from "../support/rig";
 import { digests } from "../support/sudden-end";
@@ -87,15 +86,6 @@ function hostileArguments(keys: string[], values: unknown[]): unknown[] {
   return [undefined, "args", 7, null, [], values, ...values.map(everyKey)];
 }
 
-async function listCommands(launcher: Launcher): Promise<Record<string, string[]>> {
-  launcher.send({ commands: true });
-  for (;;) {
-    const listing = launcher.lines.find((line) => "commands" in line) as { commands?: Record<string, string[]> };
-    if (listing?.commands) return listing.commands;
-    await delay(20);
-  }
-}
-
 function filesBelow(folder: string): string[] {
   return readdirSync(folder, { recursive: true, encoding: "utf8" }).sort();
 }
@@ -135,7 +125,7 @@ test("every command answers hostile arguments, stays up, and writes only in its 
   const profile = furnished(launcher.home);
   let ended = false;
   void launcher.ended.then(() => (ended = true));
-  const commands = await listCommands(launcher);
+  const commands = await launcher.commands();
   expect(Object.keys(commands).length).toBeGreaterThan(100);
 
   const values = hostileValues(canary);

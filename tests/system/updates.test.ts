@@ -3,7 +3,7 @@ import { dirname, join } from "node:path";
 import { expect, test } from "vitest";
 import type { Script } from "../../sandbox";
 import { makeSigningKey, publishLauncher, RELEASES_URL, type SigningKey } from "../../sandbox/maker/launcher-releases";
-import { FEED_FILE, HISTORY_FILE } from "../../scripts/lib/release-files";
+import { FEED_FILE, HISTORY_FILE } from "../../packaging/release-files";
 import { putFile, startLauncher, waitFor } from "../support";
 import { installGame, launchGame } from "../support/game";
 import type { Rig } from "../support/rig";

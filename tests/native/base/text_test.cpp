@@ -7,7 +7,6 @@ namespace {
 
 TEST(Unicode, NeverCutsACharacter) {
   EXPECT_EQ(take_chars("aé😀b", 3), "aé😀");
-  EXPECT_EQ(take_bytes("aé😀", 5), "aé");
   EXPECT_EQ(take_last_bytes("é😀b", 4), "b");
   EXPECT_EQ(trim("\u00A0 a à\u2003\n"), "a à");
   EXPECT_EQ(utf8_lossy("a\xE2\x82z\xED"), "a\uFFFDz\uFFFD");

@@ -2,6 +2,7 @@
 
 #include "io/names.h"
 #include "io/staging.h"
+#include "support/paths.h"
 #include "support/test_app.h"
 
 namespace orvel {

@@ -1,6 +1,7 @@
 #include "updates/minisign.h"
 
 #include "base/text.h"
+#include "support/minisign_content.h"
 #include "updates/signing.h"
 
 namespace orvel {

@@ -12,6 +12,7 @@ import { installFixtures } from "./fixtures";
 import { startIdleHandling } from "./idle";
 import { startRestHandling } from "./resting";
 import { moveLegacyPageData, takeOverPageData } from "./pageData";
+import { contributeFeaturesToPalette } from "./palette";
 
 async function reportReady() {
   const accounts = await orvel.accounts.list();
@@ -22,6 +23,7 @@ async function reportReady() {
 export async function start() {
   installBridge();
   installFixtures();
+  contributeFeaturesToPalette();
   moveLegacyPageData();
   applyAppearance(storedAppearance());
   await startLanguage();

@@ -16,6 +16,8 @@ const LANGUAGES = ["de", "es", "fr", "pt"];
 
 /** The attributes that the translator replaces, and the props that the building blocks show as text. */
 const SHOWN_PROPS = new Set(["title", "placeholder", "aria-label", "label", "text", "hint", "description"]);
+/** The keys of a row's words where a row's texts are an object's: its title and its hint. */
+const ROW_TEXT_KEYS = new Set(["title", "hint"]);
 /** Calls whose leading arguments are shown: a toast's title and body, a failure's title. */
 const SHOWN_ARGUMENTS = new Map([
   ["toast", [0, 1]],
@@ -68,6 +70,11 @@ function textsOf(node: unknown): string[] {
 const calleeName = (callee: Node) =>
   (callee.type === "MemberExpression" ? (callee.property as Node).name : callee.name) as string;
 
+const keyOf = (property: Node) => {
+  const key = property.key as Node | undefined;
+  return (key?.name ?? key?.value) as string;
+};
+
 const hasAttribute = (element: Node, name: string) =>
   ((element.openingElement as Node).attributes as Node[]).some((attribute) => (attribute.name as Node)?.name === name);
 
@@ -83,6 +90,13 @@ function shownTexts(node: Node, found: string[]) {
   if (node.type === "JSXAttribute" && SHOWN_PROPS.has((node.name as Node).name as string)) {
     const value = node.value as Node | null;
     found.push(...textsOf(value?.type === "JSXExpressionContainer" ? value.expression : value));
+  }
+  // The words of rows kept apart from the markup that shows them, such as the Settings page's: an object with a title.
+  if (node.type === "ObjectExpression") {
+    const rowTexts = (node.properties as Node[]).filter((property) => ROW_TEXT_KEYS.has(keyOf(property)));
+    if (rowTexts.some((property) => keyOf(property) === "title")) {
+      for (const property of rowTexts) found.push(...textsOf(property.value));
+    }
   }
   if (node.type === "CallExpression") {
     const shown = SHOWN_ARGUMENTS.get(calleeName(node.callee as Node)) ?? [];

@@ -5,6 +5,7 @@ export * from "./desktopNotifications";
 export * from "./game";
 export * from "./navigation";
 export * from "./notices";
+export * from "./palette";
 export * from "./rail";
 export * from "./settings";
 export * from "./useAction";

@@ -4,6 +4,7 @@ import { StreamRow } from "./StreamRow";
 import { STREAM_PROVIDERS } from "./providers";
 import { useConnections } from "./useConnections";
 import "./connections.css";
+import { DISCORD_ROWS } from "./discordRows";
 
 interface Switch {
   on: boolean;
@@ -41,18 +42,8 @@ export function ConnectionsSection({ discordActivity, hideWhenAway }: Connection
           ))}
         </div>
       )}
-      <SwitchRow
-        title="Show activity on Discord"
-        hint="Shows your game mode, server, its icon and your party on your Discord profile."
-        value={discordActivity}
-      />
-      {discordActivity.on && (
-        <SwitchRow
-          title="Hide it when you're away"
-          hint="After 5 minutes without using your PC, Discord stops showing that you're in the launcher. Playing always shows."
-          value={hideWhenAway}
-        />
-      )}
+      <SwitchRow {...DISCORD_ROWS.showActivity} value={discordActivity} />
+      {discordActivity.on && <SwitchRow {...DISCORD_ROWS.hideWhenAway} value={hideWhenAway} />}
     </>
   );
 }

@@ -3,17 +3,16 @@
  * been painted (see `HomePage`), which keeps the community's cards and the music out of the main script.
  */
 import type { ComponentType } from "react";
-import { AchievementsCard } from "@/features/community/AchievementsCard";
-import { EventCard } from "@/features/community/EventCard";
-import { IdeasCard } from "@/features/community/IdeasCard";
-import { PollCard } from "@/features/community/PollCard";
-import { RadioCard } from "@/features/radio/RadioCard";
+import { loadBottomRowCards } from "@/features/community";
+import { RadioCard } from "@/features/radio";
 import { SpotifyCard } from "@/features/spotify";
 import { CardRow } from "./CardRow";
 
-/** The community's cards, then the music cards, which end the grid. */
-const COMMUNITY_CARDS: ComponentType[] = [EventCard, PollCard, IdeasCard, AchievementsCard, SpotifyCard, RadioCard];
-
-export function CommunityRow() {
-  return <CardRow className="lp-community" cards={COMMUNITY_CARDS} />;
+/** The row, once the community's cards have loaded: theirs first, then the music cards, which end the grid. */
+export async function loadCommunityRow(): Promise<ComponentType> {
+  const { AchievementsCard, EventCard, IdeasCard, PollCard } = await loadBottomRowCards();
+  const cards: ComponentType[] = [EventCard, PollCard, IdeasCard, AchievementsCard, SpotifyCard, RadioCard];
+  return function CommunityRow() {
+    return <CardRow className="lp-community" cards={cards} />;
+  };
 }

@@ -8,7 +8,7 @@ import { News } from "./News";
 import { WelcomeRow } from "./WelcomeRow";
 import "./home.css";
 
-const CommunityRow = mountedAfterPaint(async () => (await import("./CommunityRow")).CommunityRow);
+const CommunityRow = mountedAfterPaint(async () => (await import("./CommunityRow")).loadCommunityRow());
 
 /** The launch pad. */
 export function HomePage() {

@@ -4,7 +4,7 @@ import type { SessionRecap } from "@/bridge";
 import { announceGameState, recordRunning } from "@/bridge/game/running";
 import { playableHost } from "@/bridge/gameTesting";
 import { fakeHost } from "@/bridge/testing";
-import { PlayButton } from "@/features/home/PlayButton";
+import { PlayButton } from "@/features/home";
 import { MINUTE, SECOND } from "@/lib";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";

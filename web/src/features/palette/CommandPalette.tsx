@@ -1,12 +1,11 @@
 import { Search } from "lucide-react";
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, useSyncExternalStore, type KeyboardEvent } from "react";
 import { createPortal } from "react-dom";
 import { orvel, type ModEntry } from "@/bridge";
-import { useFriends } from "@/features/friends";
 import { ignore, usePageEvent } from "@/lib";
-import { useApp } from "@/state";
+import { paletteContributions, useApp, type PaletteEntry } from "@/state";
 import { useDismiss } from "@/ui";
-import { paletteEntries, type PaletteEntry } from "./entries";
+import { paletteEntries } from "./entries";
 import { KeyCaps } from "./KeyCaps";
 import { matchEntries } from "./match";
 import { PaletteRow } from "./PaletteRow";
@@ -29,16 +28,31 @@ function useProfileMods(version: string): ModEntry[] {
   return mods;
 }
 
+let contributedChanges = 0;
+
+/** Counts the changes to what the features' entries are made of, so that the entries are made again after each. */
+function subscribeToContributions(changed: () => void): () => void {
+  const stops = paletteContributions().map((contribution) =>
+    contribution.subscribe?.(() => {
+      contributedChanges++;
+      changed();
+    }),
+  );
+  return () => stops.forEach((stop) => stop?.());
+}
+
 function usePaletteEntries(): PaletteEntry[] {
   const catalog = useApp((state) => state.catalog);
   const servers = useApp((state) => state.bootstrap?.servers) ?? NONE;
   const game = useApp((state) => state.game);
   const version = useApp((state) => state.version);
-  const friends = useFriends((state) => state.friends);
   const mods = useProfileMods(version);
+  const contributed = useSyncExternalStore(subscribeToContributions, () => contributedChanges);
   return useMemo(
-    () => paletteEntries({ catalog, servers, game, version, mods, friends }),
-    [catalog, servers, game, version, mods, friends],
+    () => paletteEntries({ catalog, servers, game, version, mods }),
+    // `contributed` stands for the features' own state, which the entries read when they are made.
+    // eslint-disable-next-line react/exhaustive-deps
+    [catalog, servers, game, version, mods, contributed],
   );
 }
 

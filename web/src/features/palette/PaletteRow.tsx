@@ -1,4 +1,4 @@
-import type { PaletteEntry } from "./entries";
+import type { PaletteEntry } from "@/state";
 import { Picture } from "@/ui";
 import { KeyCaps } from "./KeyCaps";
 

@@ -1,10 +1,9 @@
-/** What the command palette lists, rebuilt whenever what it is made of changes. */
+/** What the command palette lists of its own, and all that it lists, rebuilt whenever what it is made of changes. */
 import {
   ArrowUpCircle,
   Coins,
   Copy,
   FolderOpen,
-  Gamepad2,
   House,
   Images,
   Keyboard,
@@ -23,52 +22,23 @@ import {
   type LucideIcon,
 } from "lucide-react";
 import { orvel, type ModEntry } from "@/bridge";
-import { CATEGORY_LABELS, RARITY_LABELS } from "@/features/store";
 import { emitPageEvent } from "@/lib";
-import { formatCount, type Cosmetic, type Friend, type ListedServer } from "@/service";
+import type { ListedServer } from "@/service";
 import {
   appStore,
   copyWithToast,
   go,
+  PALETTE_GROUPS,
+  paletteContributions,
   RAIL_ITEMS,
   startGame,
   toast,
   toastError,
-  type GamePhase,
+  type PaletteContribution,
+  type PaletteEntry,
+  type PaletteFacts,
   type Route,
 } from "@/state";
-import { friendEntries, modEntries, settingEntries } from "./sources";
-
-export type PaletteGroup = "Actions" | "Go to" | "Settings" | "Friends" | "Servers" | "Mods" | "Cosmetics";
-
-export interface PaletteEntry {
-  id: string;
-  group: PaletteGroup;
-  label: string;
-  hint?: string;
-  /** Keys show as key caps, data such as an address as it is. Other hints are texts of ours. */
-  hintKind?: "keys" | "data";
-  /** English words that find the entry; they are not shown, so they stay English. */
-  keywords?: string;
-  /** Words that the launcher shows elsewhere, such as a category's name, which find it in every language. */
-  tags?: string[];
-  icon: LucideIcon | { picture: string };
-  /** The label is a name from the service, which stays as it is in every language. */
-  named?: boolean;
-  /** Decides alone whether the entry matches, as the page that it opens would; the score then only orders it. */
-  matches?(query: string): boolean;
-  run(): unknown;
-}
-
-export interface PaletteFacts {
-  catalog: Cosmetic[];
-  servers: ListedServer[];
-  game: GamePhase;
-  version: string;
-  /** The selected profile's. */
-  mods: ModEntry[];
-  friends: Friend[];
-}
 
 /** The two versions that most players go back and forth between. */
 const SWITCH_PAIR = ["1.8.9", "1.7.10"] as const;
@@ -184,37 +154,36 @@ function servers(list: ListedServer[], version: string): PaletteEntry[] {
   ]);
 }
 
-function priceHint({ owned, purchasable, price }: Cosmetic): string {
-  if (owned) return "Owned";
-  return purchasable ? `${formatCount(price)} coins` : "Exclusive";
-}
-
-function cosmetics(catalog: Cosmetic[]): PaletteEntry[] {
-  return catalog.map((item) => ({
-    id: `cos-${item.id}`,
-    group: "Cosmetics",
-    label: item.name,
+function modEntries(mods: ModEntry[], version: string): PaletteEntry[] {
+  return mods.map(({ file, id, name, version: modVersion, icon }) => ({
+    id: `mod-${file}`,
+    group: "Mods",
+    label: name,
     named: true,
-    hint: priceHint(item),
-    keywords: `${item.category} ${item.rarity}`,
-    tags: [CATEGORY_LABELS[item.category], RARITY_LABELS[item.rarity]],
-    icon: item.preview ? { picture: item.preview } : Gamepad2,
+    hint: modVersion || undefined,
+    hintKind: "data",
+    keywords: `${id} ${file}`,
+    icon: icon ? { picture: icon } : Puzzle,
     run() {
-      appStore.setState({ openCosmetic: item.id });
-      go(item.owned ? "locker" : "store");
+      appStore.setState({ openMod: { version, file } });
+      go("mods");
     },
   }));
 }
 
-/** Every entry, in the order that the palette lists equal matches. */
-export function paletteEntries(facts: PaletteFacts): PaletteEntry[] {
-  return [
+const groupRank = (entry: PaletteEntry) => PALETTE_GROUPS.indexOf(entry.group);
+
+/** Every entry, the palette's own and those the features contribute, in the order that it lists equal matches. */
+export function paletteEntries(
+  facts: PaletteFacts,
+  contributions: readonly PaletteContribution[] = paletteContributions(),
+): PaletteEntry[] {
+  const own = [
     ...actions(facts),
     ...pages(),
-    ...settingEntries(),
-    ...friendEntries(facts.friends),
     ...servers(facts.servers, facts.version),
     ...modEntries(facts.mods, facts.version),
-    ...cosmetics(facts.catalog),
   ];
+  const contributed = contributions.flatMap((contribution) => contribution.entries(facts));
+  return [...own, ...contributed].sort((left, right) => groupRank(left) - groupRank(right));
 }

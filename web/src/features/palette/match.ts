@@ -1,6 +1,6 @@
 /** How the palette ranks its entries against what the player typed. */
 import { translate } from "@/i18n";
-import type { PaletteEntry } from "./entries";
+import type { PaletteEntry } from "@/state";
 
 export const MAX_MATCHES = 40;
 

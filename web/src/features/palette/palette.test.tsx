@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
+import { contributeFeaturesToPalette } from "@/app/palette";
 import { fakeHost, type FakeHost } from "@/bridge/testing";
 import { setLanguage } from "@/i18n";
 import type { ModEntry } from "@/bridge";
@@ -7,10 +8,10 @@ import { friendsStore } from "@/features/friends";
 import { testFriend } from "@/features/friends/testing";
 import { SETTING_ROWS } from "@/features/settings";
 import type { Cosmetic, ListedServer } from "@/service";
-import { appStore, trackGamePhase, type GamePhase } from "@/state";
+import { appStore, trackGamePhase, type GamePhase, type PaletteFacts } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
 import { CommandPalette, ShortcutsSheet } from ".";
-import { paletteEntries, type PaletteFacts } from "./entries";
+import { paletteEntries } from "./entries";
 import { matchEntries } from "./match";
 
 function cosmetic(id: string, fields: Partial<Cosmetic> = {}): Cosmetic {
@@ -45,14 +46,17 @@ function facts(fields: Partial<PaletteFacts> = {}): PaletteFacts {
     game: { phase: "idle" },
     version: "1.8.9",
     mods: [SODIUM],
-    friends: [ADA],
     ...fields,
   };
 }
 
 const labelsFor = (query: string, given = facts()) => matchEntries(paletteEntries(given), query).map((e) => e.label);
 
+contributeFeaturesToPalette();
+
 describe("matching", () => {
+  beforeEach(() => friendsStore.setState({ friends: [ADA] }));
+
   test("an empty query lists the actions and the pages, with the play action first", () => {
     const labels = labelsFor("  ");
     expect(labels[0]).toBe("Play 1.8.9");

@@ -1,2 +1,3 @@
-export { SETTING_ROWS } from "./rowIndex";
+export { SETTING_ROWS } from "./rowTexts";
 export { settingMatches, type SettingRow } from "./search";
+export { settingsInPalette } from "./paletteEntries";

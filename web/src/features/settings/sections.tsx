@@ -33,6 +33,7 @@ import { JavaRows } from "./preferences/JavaRows";
 import { PerformanceRows } from "./preferences/PerformanceRows";
 import { WindowRows } from "./preferences/WindowRows";
 import type { Facts } from "./rows";
+import { SETTINGS_CARDS } from "./rowTexts";
 
 export interface Section {
   title: string;
@@ -44,20 +45,20 @@ export interface Section {
 /** The cards of the page, in order. */
 export function settingsSections(facts: Facts, { data: referrals, reload }: Loaded<Referrals>): Section[] {
   const sections: Section[] = [
-    { title: "Game performance", icon: Gauge, rows: <PerformanceRows {...facts} /> },
-    { title: "Window", icon: AppWindow, rows: <WindowRows {...facts} /> },
-    { title: "Java & files", icon: FolderCog, rows: <JavaRows {...facts} /> },
-    { title: "Spotify", icon: Music, rows: <SpotifyRows /> },
-    { title: "Connections", icon: Link2, rows: <ConnectionRows settings={facts.settings} /> },
-    { title: "Website account", icon: Globe, rows: <WebsiteRows /> },
+    { title: SETTINGS_CARDS.performance.section, icon: Gauge, rows: <PerformanceRows {...facts} /> },
+    { title: SETTINGS_CARDS.window.section, icon: AppWindow, rows: <WindowRows {...facts} /> },
+    { title: SETTINGS_CARDS.javaAndFiles.section, icon: FolderCog, rows: <JavaRows {...facts} /> },
+    { title: SETTINGS_CARDS.spotify.section, icon: Music, rows: <SpotifyRows /> },
+    { title: SETTINGS_CARDS.connections.section, icon: Link2, rows: <ConnectionRows settings={facts.settings} /> },
+    { title: SETTINGS_CARDS.website.section, icon: Globe, rows: <WebsiteRows /> },
     { title: "Invite friends", icon: Gift, rows: referrals && <InviteRows referrals={referrals} onClaimed={reload} /> },
-    { title: "Streamer mode", icon: EyeOff, rows: <StreamerRow {...facts} /> },
+    { title: SETTINGS_CARDS.streamer.section, icon: EyeOff, rows: <StreamerRow {...facts} /> },
     { title: "Devices", icon: MonitorSmartphone, rows: <DeviceRows /> },
-    { title: "Game files & versions", icon: Wrench, rows: <GameFileRows {...facts} /> },
-    { title: "Storage", icon: HardDrive, rows: <StorageRows /> },
-    { title: "Diagnostics", icon: Stethoscope, rows: <DiagnosticRows /> },
-    { title: "Advanced", icon: SlidersHorizontal, rows: <AdvancedRows {...facts} /> },
-    { title: "About", icon: Info, rows: <AboutRows {...facts} /> },
+    { title: SETTINGS_CARDS.gameFiles.section, icon: Wrench, rows: <GameFileRows {...facts} /> },
+    { title: SETTINGS_CARDS.storage.section, icon: HardDrive, rows: <StorageRows /> },
+    { title: SETTINGS_CARDS.diagnostics.section, icon: Stethoscope, rows: <DiagnosticRows /> },
+    { title: SETTINGS_CARDS.advanced.section, icon: SlidersHorizontal, rows: <AdvancedRows {...facts} /> },
+    { title: SETTINGS_CARDS.about.section, icon: Info, rows: <AboutRows {...facts} /> },
   ];
   return sections.filter(({ rows }) => rows);
 }

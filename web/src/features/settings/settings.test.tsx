@@ -7,7 +7,7 @@ import { setLanguage } from "@/i18n";
 import { MIB } from "@/lib";
 import { appStore, notifyPreferences } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
-import { SETTING_ROWS } from "./rowIndex";
+import { SETTING_ROWS } from "./rowTexts";
 import { SettingsPage } from "./SettingsPage";
 
 const press = async (name: string) => user.click(await screen.findByRole("button", { name }));
@@ -54,7 +54,7 @@ test("the search keeps matching rows, whole sections by their heading, and says 
   screen.getByText("Nothing matches “windowzz”. Try another word.");
 });
 
-test("the palette's index holds every row of the page under its card, with the words that the search reads", async () => {
+test("the page shows every row of the list that the palette reads, each under its card and with its words", async () => {
   hostWith();
   await open("About");
   await screen.findByText("Check everything");

@@ -5,7 +5,7 @@ import { emitPageEvent } from "@/lib";
 import { emoteTable } from "./emotes/table";
 import { loadImage } from "./loadImage";
 import { SkinStage } from "./SkinStage";
-import { standInViewer } from "./standInViewer";
+import { standInViewer } from "./testing";
 import { createViewer, releaseViewer } from "./viewer";
 
 vi.mock("./viewer");

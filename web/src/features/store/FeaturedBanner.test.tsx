@@ -1,7 +1,6 @@
 import { act, render, screen } from "@testing-library/react";
 import { afterEach, expect, it, vi } from "vitest";
-import { standInViewer } from "@/features/stage/standInViewer";
-import { createViewer } from "@/features/stage/viewer";
+import { standInViewer, viewersMade } from "@/features/stage/testing";
 import type { Cosmetic } from "@/service";
 import { FeaturedBanner } from "./FeaturedBanner";
 
@@ -53,7 +52,7 @@ it("keeps one stage across its turns, and starts each item at its own facing, tu
 
   act(() => vi.advanceTimersByTime(8000));
   expect(screen.getByRole("heading").textContent).toBe("top-hat");
-  expect(createViewer).toHaveBeenCalledTimes(1);
+  expect(viewersMade()).toBe(1);
   expect(viewer.autoRotate).toBe(true);
   // A hat is shown from the front.
   expect(Math.cos(viewer.playerObject.rotation.y + viewer.playerWrapper.rotation.y)).toBeGreaterThan(0.8);

@@ -3,3 +3,4 @@ export { CosmeticCard } from "./CosmeticCard";
 export { CountChip } from "./CountChip";
 export { useRequestedCosmetic } from "./useRequestedCosmetic";
 export * from "./vocabulary";
+export { cosmeticsInPalette } from "./paletteEntries";

@@ -3,6 +3,7 @@ import { SECOND, useInterval } from "@/lib";
 import { toast, useAction, useLoad } from "@/state";
 import { Badge, Row } from "@/ui";
 import { ButtonRow } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 const POLL_MS = 3 * SECOND;
 const UNLINKED: SpotifyStatus = { connected: false };
@@ -24,10 +25,7 @@ function linkTexts(status: SpotifyStatus | undefined, appSupported: boolean) {
       hint: "Only needed to see music playing on another device, like your phone. Spotify only lets accounts we approve link for now.",
     };
   }
-  return {
-    title: "Link your account",
-    hint: "Shows the song, cover and progress in game. Spotify only lets accounts we approve link for now.",
-  };
+  return SETTINGS_CARDS.spotify.rows.linkYourAccount;
 }
 
 function LinkRow({ appSupported }: { appSupported: boolean }) {

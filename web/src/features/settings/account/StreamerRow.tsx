@@ -2,6 +2,7 @@ import { useLayoutEffect } from "react";
 import { setStreamerMode } from "@/lib";
 import { saveSettings } from "@/state";
 import { SwitchRow, type Facts } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 export function StreamerRow({ settings }: Facts) {
   const on = settings.streamerMode === true;
@@ -9,8 +10,8 @@ export function StreamerRow({ settings }: Facts) {
   useLayoutEffect(() => setStreamerMode(on), [on]);
   return (
     <SwitchRow
-      title="Hide private info"
-      hint="Blurs your coins, friends, messages and server addresses (hover to peek), turns off desktop notifications and hides the server you're on from Discord."
+      title={SETTINGS_CARDS.streamer.rows.hidePrivateInfo.title}
+      hint={SETTINGS_CARDS.streamer.rows.hidePrivateInfo.hint}
       checked={on}
       onChange={(streamerMode) => saveSettings({ streamerMode })}
     />

@@ -7,6 +7,7 @@ import { serviceApi } from "@/service";
 import { copyWithToast, openLink, toast, useAction } from "@/state";
 import { Button, Chip, Row } from "@/ui";
 import { ButtonRow } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 /** Long enough to see the toast. */
 const RELOAD_AFTER_MS = 900;
@@ -38,8 +39,8 @@ export function WebsiteRows() {
   return (
     <>
       <Row
-        title="Your account on the website"
-        hint="Support tickets, your profile and coin top-ups. We sign you in from here — no password needed."
+        title={SETTINGS_CARDS.website.rows.yourAccountOnTheWebsite.title}
+        hint={SETTINGS_CARDS.website.rows.yourAccountOnTheWebsite.hint}
       >
         {code && <CodeChip code={code} />}
         <Button size="sm" disabled={busy} onClick={showCode}>
@@ -50,8 +51,8 @@ export function WebsiteRows() {
         </Button>
       </Row>
       <ButtonRow
-        title="Sign out everywhere"
-        hint="Signs you out of the website, other launchers and the game on every device. This launcher signs back in on its own."
+        title={SETTINGS_CARDS.website.rows.signOutEverywhere.title}
+        hint={SETTINGS_CARDS.website.rows.signOutEverywhere.hint}
         danger
         icon={LogOut}
         disabled={busy}

@@ -3,6 +3,7 @@ import { useState } from "react";
 import { orvel, type DiagnosticCheck } from "@/bridge";
 import { toast, useAction } from "@/state";
 import { Button, Row } from "@/ui";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 const STATUS_ICONS = {
   ok: <CircleCheck size={16} className="settings-toned tone-ok" />,
@@ -11,8 +12,7 @@ const STATUS_ICONS = {
 };
 
 function summaryOf(checks?: DiagnosticCheck[]): string {
-  if (!checks)
-    return "Java, free space, the connection to every service, your account and each Minecraft version. Nothing is changed.";
+  if (!checks) return SETTINGS_CARDS.diagnostics.rows.checkEverything.hint;
   const problems = checks.filter(({ status }) => status !== "ok").length;
   if (problems === 0) return "Everything looks good.";
   return `${problems} ${problems === 1 ? "thing" : "things"} to look at. Each one says what to do.`;
@@ -49,7 +49,7 @@ export function DiagnosticRows() {
 
   return (
     <div className="row settings-group">
-      <Row title="Check everything" hint={summaryOf(checks)}>
+      <Row title={SETTINGS_CARDS.diagnostics.rows.checkEverything.title} hint={summaryOf(checks)}>
         <Button size="sm" busy={isBusy("checks")} disabled={busy} onClick={runChecks}>
           {isBusy("checks") ? "Checking" : checkLabel}
         </Button>

@@ -4,6 +4,7 @@ import { percentOf } from "@/features/launch";
 import { useSubscription } from "@/lib";
 import { toast, useAction, useApp, useLoad } from "@/state";
 import { Button, Progress, Row, Select } from "@/ui";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 const STARTING: TaskProgress = { stage: "Starting" };
 /** Drawn while the amount of work is unknown. */
@@ -51,8 +52,8 @@ export function RepairRow() {
   return (
     <div className="row settings-group">
       <Row
-        title="Repair the game"
-        hint="Checks every file of a version against the official ones and downloads again only what's missing or damaged."
+        title={SETTINGS_CARDS.gameFiles.rows.repairTheGame.title}
+        hint={SETTINGS_CARDS.gameFiles.rows.repairTheGame.hint}
       >
         <Select label="Version" options={options} value={version} disabled={busy} onChange={setVersion} />
         <Button busy={busy} disabled={!gameIdle} onClick={start}>

@@ -3,6 +3,7 @@ import { orvel } from "@/bridge";
 import { DAY_AND_MONTH, formatDate, MIB, useSubscription } from "@/lib";
 import { toastError, useApp, useLoad } from "@/state";
 import { Button, Row } from "@/ui";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 const MAX_CANDIDATES = 3;
 
@@ -25,8 +26,8 @@ export function RollbackRow({ runningVersion }: { runningVersion?: string }) {
   return (
     <div className="row settings-group">
       <Row
-        title="Go back to an earlier version"
-        hint="If an update causes problems, install a previous launcher. Your accounts, settings and game files stay."
+        title={SETTINGS_CARDS.gameFiles.rows.goBackToAnEarlierVersion.title}
+        hint={SETTINGS_CARDS.gameFiles.rows.goBackToAnEarlierVersion.hint}
       >
         {candidates.length === 0 && (
           <span className="muted">{loading ? "Loading…" : "No earlier versions available"}</span>

@@ -5,6 +5,7 @@ import { formatSize, GIB, ignore, MIB } from "@/lib";
 import { toast, useAction } from "@/state";
 import { Button, Progress, Row } from "@/ui";
 import { openGameFolder } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 const GROUP_COLORS: Record<string, string> = {
   game: "#f59e0b",
@@ -89,12 +90,8 @@ export function StorageRows() {
   return (
     <div className="row settings-group">
       <Row
-        title="Space used by Orvel"
-        hint={
-          report
-            ? `${roughSize(report.total)} in total`
-            : "See what takes up space: game files, worlds, packs, screenshots and logs."
-        }
+        title={SETTINGS_CARDS.storage.rows.spaceUsedByOrvel.title}
+        hint={report ? `${roughSize(report.total)} in total` : SETTINGS_CARDS.storage.rows.spaceUsedByOrvel.hint}
       >
         <Button
           size="sm"

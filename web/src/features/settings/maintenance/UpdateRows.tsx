@@ -4,6 +4,7 @@ import { ignore } from "@/lib";
 import { saveSettings, toast, useAction } from "@/state";
 import { Button, Row } from "@/ui";
 import { SwitchRow, UNKNOWN, type Facts } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 function UpdateHint({ update, version }: { update: UpdaterState; version: string }) {
   switch (update.state) {
@@ -50,7 +51,7 @@ function SelfUpdateRows({ settings, info }: Facts) {
 
   return (
     <>
-      <Row title="Updates" hint={<UpdateHint update={update} version={version} />}>
+      <Row title={SETTINGS_CARDS.advanced.rows.updates.title} hint={<UpdateHint update={update} version={version} />}>
         {update.state === "ready" ? (
           <Button
             size="sm"
@@ -67,8 +68,8 @@ function SelfUpdateRows({ settings, info }: Facts) {
         )}
       </Row>
       <SwitchRow
-        title="Get beta updates"
-        hint="New versions a few days before everyone else. They can have bugs: turn it off any time and you'll get the next stable one."
+        title={SETTINGS_CARDS.advanced.rows.getBetaUpdates.title}
+        hint={SETTINGS_CARDS.advanced.rows.getBetaUpdates.hint}
         checked={settings.betaUpdates === true}
         onChange={chooseBetaUpdates}
       />

@@ -1,6 +1,7 @@
 import { Copy } from "lucide-react";
 import { copyWithToast } from "@/state";
 import { ButtonRow, UNKNOWN, type Facts } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 function debugInfo({ settings, info, system }: Facts): string {
   const lines = [
@@ -38,8 +39,8 @@ export function AboutRows(facts: Facts) {
         ))}
       </dl>
       <ButtonRow
-        title="Copy debug info"
-        hint="Paste it in a support ticket so we can help faster"
+        title={SETTINGS_CARDS.about.rows.copyDebugInfo.title}
+        hint={SETTINGS_CARDS.about.rows.copyDebugInfo.hint}
         icon={Copy}
         onClick={() => copyWithToast(debugInfo(facts), "Debug info copied", "Paste it in your ticket.")}
       >

@@ -6,6 +6,7 @@ import { saveSettings, toast, useAction } from "@/state";
 import { Button, Row, TextInput } from "@/ui";
 import { UpdateRows } from "../maintenance/UpdateRows";
 import { ButtonRow, OptOutRow, type Facts } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 async function exportSettings() {
   const path = await orvel.settings.exportFile();
@@ -30,7 +31,7 @@ function ServiceAddressRow({ apiBase }: { apiBase: string }) {
     setTyped(undefined);
   }
   return (
-    <Row title="Orvel API" hint="Only change this if we asked you to. Requires a launcher restart.">
+    <Row title={SETTINGS_CARDS.advanced.rows.orvelAPI.title} hint={SETTINGS_CARDS.advanced.rows.orvelAPI.hint}>
       <TextInput
         className="settings-text"
         aria-label="Orvel API"
@@ -51,20 +52,20 @@ export function AdvancedRows({ settings, info }: Facts) {
     <>
       <UpdateRows settings={settings} info={info} />
       <ButtonRow
-        title="What's new"
-        hint="The latest changes to Orvel, the same notes you see after an update"
+        title={SETTINGS_CARDS.advanced.rows.whatsNew.title}
+        hint={SETTINGS_CARDS.advanced.rows.whatsNew.hint}
         onClick={() => emitPageEvent("orvel:whats-new")}
       >
         See what's new
       </ButtonRow>
       <OptOutRow
-        title="Send crash reports automatically"
-        hint="When the game crashes, the error (without your name, paths or tokens) goes to the Orvel team so we can fix it faster"
+        title={SETTINGS_CARDS.advanced.rows.sendCrashReportsAutomatically.title}
+        hint={SETTINGS_CARDS.advanced.rows.sendCrashReportsAutomatically.hint}
         setting="autoCrashReports"
       />
       <Row
-        title="Back up your settings"
-        hint="Save memory, resolution, profiles and preferences to a file, or load them on another PC"
+        title={SETTINGS_CARDS.advanced.rows.backUpYourSettings.title}
+        hint={SETTINGS_CARDS.advanced.rows.backUpYourSettings.hint}
       >
         <Button
           size="sm"
@@ -84,8 +85,8 @@ export function AdvancedRows({ settings, info }: Facts) {
         </Button>
       </Row>
       <ButtonRow
-        title="Clear launcher cache"
-        hint="Frees space and reloads images. Your accounts, settings and game files stay."
+        title={SETTINGS_CARDS.advanced.rows.clearLauncherCache.title}
+        hint={SETTINGS_CARDS.advanced.rows.clearLauncherCache.hint}
         busy={cache.busy}
         onClick={() => cache.run("Couldn't clear cache", clearCache)}
       >

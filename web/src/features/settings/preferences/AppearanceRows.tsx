@@ -4,6 +4,7 @@ import { LANGUAGES, setLanguage, storedLanguage } from "@/i18n";
 import { emitPageEvent, ignore } from "@/lib";
 import { saveAppearance, SCALES, storedAppearance } from "@/state";
 import { ButtonRow, ChoiceRow, SwitchRow, usePreference } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 const LANGUAGE_OPTIONS = LANGUAGES.map(({ id, label }) => ({
   value: id,
@@ -23,35 +24,35 @@ export function AppearanceRows() {
   return (
     <>
       <ChoiceRow
-        title="Language"
-        hint="Auto follows your system language"
+        title={SETTINGS_CARDS.window.rows.language.title}
+        hint={SETTINGS_CARDS.window.rows.language.hint}
         options={LANGUAGE_OPTIONS}
         value={language}
         onChange={chooseLanguage}
       />
       <ChoiceRow
-        title="Launcher size"
-        hint="Makes everything in the launcher bigger or smaller"
+        title={SETTINGS_CARDS.window.rows.launcherSize.title}
+        hint={SETTINGS_CARDS.window.rows.launcherSize.hint}
         options={SCALE_OPTIONS}
         value={appearance.scale}
         onChange={(scale) => setAppearance({ ...appearance, scale })}
       />
       <SwitchRow
-        title="Reduce animations"
-        hint="Turns off motion and transitions in the launcher"
+        title={SETTINGS_CARDS.window.rows.reduceAnimations.title}
+        hint={SETTINGS_CARDS.window.rows.reduceAnimations.hint}
         checked={appearance.reduceMotion}
         onChange={(reduceMotion) => setAppearance({ ...appearance, reduceMotion })}
       />
       <ButtonRow
-        title="Launcher tour"
-        hint="A one-minute walk through where everything is: playing, versions, FPS, cosmetics and friends"
+        title={SETTINGS_CARDS.window.rows.launcherTour.title}
+        hint={SETTINGS_CARDS.window.rows.launcherTour.hint}
         onClick={() => emitPageEvent("orvel:tour")}
       >
         Show the tour
       </ButtonRow>
       <SwitchRow
-        title="Seasonal decorations"
-        hint="Halloween, winter and other seasons decorate the home screen and the startup window"
+        title={SETTINGS_CARDS.window.rows.seasonalDecorations.title}
+        hint={SETTINGS_CARDS.window.rows.seasonalDecorations.hint}
         checked={seasonal}
         onChange={setSeasonal}
       />

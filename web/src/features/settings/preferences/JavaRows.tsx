@@ -6,6 +6,7 @@ import { saveSettings, toast, useAction } from "@/state";
 import { Button, Row, Select } from "@/ui";
 import { LogViewer } from "../maintenance/LogViewer";
 import { ButtonRow, openGameFolder, openLogFolder, type Facts } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 const SPEED_LIMITS = [0, 5, 10, 25, 50, 100].map((mbps) => ({
   value: mbps,
@@ -34,7 +35,7 @@ async function chooseGameFolder() {
 function GameLogsRow() {
   const [viewing, setViewing] = useState(false);
   return (
-    <Row title="Game logs" hint="Useful when something goes wrong: attach the latest log to a support ticket">
+    <Row title={SETTINGS_CARDS.javaAndFiles.rows.gameLogs.title} hint={SETTINGS_CARDS.javaAndFiles.rows.gameLogs.hint}>
       <Button size="sm" icon={ScrollText} onClick={() => setViewing(true)}>
         View live
       </Button>
@@ -53,7 +54,7 @@ export function JavaRows({ settings: { javaPath, downloadLimitMbps, gameDir }, i
   return (
     <>
       <Row
-        title="Java"
+        title={SETTINGS_CARDS.javaAndFiles.rows.java.title}
         hint={javaPath ? <Path path={javaPath} /> : "Automatic: Orvel downloads the right Java for each version."}
       >
         {javaPath && (
@@ -66,8 +67,8 @@ export function JavaRows({ settings: { javaPath, downloadLimitMbps, gameDir }, i
         </Button>
       </Row>
       <Row
-        title="Download speed"
-        hint="Limit how fast game files download, so others at home can still stream and play"
+        title={SETTINGS_CARDS.javaAndFiles.rows.downloadSpeed.title}
+        hint={SETTINGS_CARDS.javaAndFiles.rows.downloadSpeed.hint}
       >
         <Select
           label="Download speed"
@@ -77,13 +78,13 @@ export function JavaRows({ settings: { javaPath, downloadLimitMbps, gameDir }, i
         />
       </Row>
       <ButtonRow
-        title="First-time setup"
-        hint="Go through the welcome steps again: version, files from Minecraft, mods and performance."
+        title={SETTINGS_CARDS.javaAndFiles.rows.firstTimeSetup.title}
+        hint={SETTINGS_CARDS.javaAndFiles.rows.firstTimeSetup.hint}
         onClick={() => emitPageEvent("orvel:setup", { step: 0 })}
       >
         Run setup again
       </ButtonRow>
-      <Row title="Game folder" hint={<Path path={gameDir || info?.gameDir} />}>
+      <Row title={SETTINGS_CARDS.javaAndFiles.rows.gameFolder.title} hint={<Path path={gameDir || info?.gameDir} />}>
         <Button size="sm" icon={FolderOpen} onClick={openGameFolder}>
           Open
         </Button>

@@ -1,6 +1,7 @@
 import { NOTIFY_KINDS, notifyPreferences } from "@/state";
 import { Chip } from "@/ui";
 import { SwitchRow, usePreference } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 function KindChips() {
   const [kinds, setKinds] = usePreference(notifyPreferences.kinds);
@@ -20,8 +21,8 @@ function InGameRow() {
   const [inGameOnly, setInGameOnly] = usePreference(notifyPreferences.inGameOnly);
   return (
     <SwitchRow
-      title="While playing, alerts show in game"
-      hint="Messages and friend alerts pop up inside Minecraft instead of on your desktop"
+      title={SETTINGS_CARDS.window.rows.whilePlayingAlertsShowInGame.title}
+      hint={SETTINGS_CARDS.window.rows.whilePlayingAlertsShowInGame.hint}
       checked={inGameOnly}
       onChange={setInGameOnly}
     />
@@ -35,8 +36,8 @@ export function NotificationRows() {
     <>
       <div className="row settings-group">
         <SwitchRow
-          title="Desktop notifications"
-          hint="Messages, friend requests, party invites and support replies while the launcher is in the background"
+          title={SETTINGS_CARDS.window.rows.desktopNotifications.title}
+          hint={SETTINGS_CARDS.window.rows.desktopNotifications.hint}
           checked={on}
           onChange={setOn}
         />

@@ -2,6 +2,7 @@ import { MB_PER_GB, recommendedMemoryMb } from "@/lib";
 import { saveSettings } from "@/state";
 import { Button, Row, Slider } from "@/ui";
 import { ChoiceRow, TextRow, type Facts } from "../rows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 const GRAPHICS_PROFILES = [
   { value: "fps", label: "Max FPS" },
@@ -13,7 +14,7 @@ const MEMORY_RANGE = { min: 1024, max: 16384, step: 512 };
 const STUTTERS_ABOVE_MB = 8192;
 
 function MemoryHint({ memoryMb }: { memoryMb: number }) {
-  if (memoryMb <= STUTTERS_ABOVE_MB) return "2–4 GB is plenty for PvP. More isn't always better.";
+  if (memoryMb <= STUTTERS_ABOVE_MB) return SETTINGS_CARDS.performance.rows.memory.hint;
   return (
     <span className="settings-toned tone-warn">
       {
@@ -27,7 +28,7 @@ function MemoryRow({ memoryMb, ramGb }: { memoryMb: number; ramGb?: number }) {
   const best = ramGb ? recommendedMemoryMb(ramGb) : memoryMb;
   const save = (value: number) => saveSettings({ memoryMb: value });
   return (
-    <Row title="Memory" hint={<MemoryHint memoryMb={memoryMb} />}>
+    <Row title={SETTINGS_CARDS.performance.rows.memory.title} hint={<MemoryHint memoryMb={memoryMb} />}>
       <div className="settings-memory">
         <Slider aria-label="Memory" {...MEMORY_RANGE} value={memoryMb} onChange={save} />
         <b>{`${(memoryMb / MB_PER_GB).toFixed(1)} GB`}</b>
@@ -43,29 +44,29 @@ export function PerformanceRows({ settings, system }: Facts) {
   return (
     <>
       <ChoiceRow
-        title="Graphics profile"
+        title={SETTINGS_CARDS.performance.rows.graphicsProfile.title}
         tour="fps"
-        hint="Applied the next time the game starts. Max FPS is the one we benchmarked: roughly 20× the FPS of stock Minecraft."
+        hint={SETTINGS_CARDS.performance.rows.graphicsProfile.hint}
         options={GRAPHICS_PROFILES}
         value={settings.graphicsProfile}
         onChange={(graphicsProfile) => saveSettings({ graphicsProfile })}
       />
       <MemoryRow memoryMb={settings.memoryMb} ramGb={system?.ramGb} />
       <TextRow
-        title="Java arguments"
-        hint="Optional. For advanced users."
+        title={SETTINGS_CARDS.performance.rows.javaArguments.title}
+        hint={SETTINGS_CARDS.performance.rows.javaArguments.hint}
         setting="jvmArgs"
         placeholder="-XX:+AlwaysPreTouch"
       />
       <TextRow
-        title="Pre-launch command"
-        hint="Runs before the game opens, in the game folder. If it fails, the game doesn't start."
+        title={SETTINGS_CARDS.performance.rows.preLaunchCommand.title}
+        hint={SETTINGS_CARDS.performance.rows.preLaunchCommand.hint}
         setting="preLaunchCommand"
         placeholder="Optional"
       />
       <TextRow
-        title="Post-exit command"
-        hint="Runs when the game closes, for backups or scripts."
+        title={SETTINGS_CARDS.performance.rows.postExitCommand.title}
+        hint={SETTINGS_CARDS.performance.rows.postExitCommand.hint}
         setting="postExitCommand"
         placeholder="Optional"
       />

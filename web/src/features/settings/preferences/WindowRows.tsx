@@ -5,6 +5,7 @@ import { Row, TextInput } from "@/ui";
 import { ChoiceRow, OptOutRow, SwitchRow, type Facts } from "../rows";
 import { AppearanceRows } from "./AppearanceRows";
 import { NotificationRows } from "./NotificationRows";
+import { SETTINGS_CARDS } from "../rowTexts";
 
 const FALLBACK_SIZE = { width: 854, height: 480 };
 
@@ -40,8 +41,8 @@ function OpenAtSignInRow() {
     run("Couldn't change startup setting", async () => setData(await orvel.app.setOpenAtLogin(wanted)));
   return (
     <SwitchRow
-      title="Start when I sign in"
-      hint="Opens minimized when you sign in, so updates are ready before you play"
+      title={SETTINGS_CARDS.window.rows.startWhenISignIn.title}
+      hint={SETTINGS_CARDS.window.rows.startWhenISignIn.hint}
       checked={on}
       disabled={loading || busy}
       onChange={change}
@@ -52,19 +53,19 @@ function OpenAtSignInRow() {
 function GameWindowRows({ settings }: Facts) {
   return (
     <>
-      <Row title="Starting resolution">
+      <Row title={SETTINGS_CARDS.window.rows.startingResolution.title}>
         <SizeField side="width" label="Width" value={settings.width} />
         <span className="muted">×</span>
         <SizeField side="height" label="Height" value={settings.height} />
       </Row>
       <SwitchRow
-        title="Start in fullscreen"
+        title={SETTINGS_CARDS.window.rows.startInFullscreen.title}
         checked={settings.fullscreen === true}
         onChange={(fullscreen) => saveSettings({ fullscreen, ...(fullscreen && { borderless: false }) })}
       />
       <SwitchRow
-        title="Borderless window"
-        hint="Fills your screen like fullscreen, but alt-tab is instant and other windows can sit on top"
+        title={SETTINGS_CARDS.window.rows.borderlessWindow.title}
+        hint={SETTINGS_CARDS.window.rows.borderlessWindow.hint}
         checked={settings.borderless === true}
         onChange={(borderless) => saveSettings({ borderless, ...(borderless && { fullscreen: false }) })}
       />
@@ -79,31 +80,31 @@ export function WindowRows({ settings }: Facts) {
       <OpenAtSignInRow />
       <NotificationRows />
       <OptOutRow
-        title="Keep Orvel in the tray"
-        hint="Closing the window leaves Orvel next to the clock, so messages and invites still reach you. Right-click it to quit."
+        title={SETTINGS_CARDS.window.rows.keepOrvelInTheTray.title}
+        hint={SETTINGS_CARDS.window.rows.keepOrvelInTheTray.hint}
         setting="closeToTray"
       />
       <OptOutRow
-        title="Choose an account on start"
-        hint="With more than one account saved, Orvel asks which one to play with each time it opens"
+        title={SETTINGS_CARDS.window.rows.chooseAnAccountOnStart.title}
+        hint={SETTINGS_CARDS.window.rows.chooseAnAccountOnStart.hint}
         setting="accountPicker"
       />
       <AppearanceRows />
       <ChoiceRow
-        title="When the game starts"
-        hint="What the launcher does while you play"
+        title={SETTINGS_CARDS.window.rows.whenTheGameStarts.title}
+        hint={SETTINGS_CARDS.window.rows.whenTheGameStarts.hint}
         options={AFTER_LAUNCH}
         value={settings.afterLaunch}
         onChange={(afterLaunch) => saveSettings({ afterLaunch })}
       />
       <OptOutRow
-        title="Free memory while you play"
-        hint="When Orvel is minimized or hidden during a game, it asks the system to reduce the launcher's memory use. Orvel FM and notifications stay active."
+        title={SETTINGS_CARDS.window.rows.freeMemoryWhileYouPlay.title}
+        hint={SETTINGS_CARDS.window.rows.freeMemoryWhileYouPlay.hint}
         setting="freeWhilePlaying"
       />
       <OptOutRow
-        title="Save battery on laptops"
-        hint="When your laptop runs on battery, the game is capped at 60 FPS"
+        title={SETTINGS_CARDS.window.rows.saveBatteryOnLaptops.title}
+        hint={SETTINGS_CARDS.window.rows.saveBatteryOnLaptops.hint}
         setting="batterySaver"
       />
     </>

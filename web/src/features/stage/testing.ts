@@ -1,4 +1,5 @@
-// For page tests that mock "./viewer": a viewer with no WebGL behind it, that counts what it draws.
+// For page tests, in this feature and others, that mock "./viewer": a viewer with no WebGL behind it, that counts
+// what it draws.
 import { PlayerObject, type SkinViewer } from "skinview3d";
 import { EventDispatcher, Group } from "three";
 import { vi } from "vitest";
@@ -21,4 +22,9 @@ export function standInViewer(): SkinViewer {
   } as unknown as SkinViewer;
   vi.mocked(createViewer).mockReturnValue(viewer);
   return viewer;
+}
+
+/** How many viewers the stages have made since the mocks were last cleared. */
+export function viewersMade(): number {
+  return vi.mocked(createViewer).mock.calls.length;
 }

@@ -1,4 +1,4 @@
-#include "launch/after_launch.h"
+#include "shell/after_launch.h"
 
 #include "shell/main_window.h"
 
