@@ -1,35 +1,56 @@
 import { TriangleAlert } from "lucide-react";
-import { Component, type ReactNode } from "react";
-import { errorMessage } from "@/lib";
+import type { ReactNode } from "react";
 import { Button } from "./Button";
-import { Empty } from "./feedback";
+import { ErrorBoundary } from "./ErrorBoundary";
+import { Empty, Notice } from "./feedback";
 import { Card } from "./layout";
 
 /** Keeps a page's render error from taking the whole launcher down. Key it by route, so that leaving clears it. */
-export class PageErrorBoundary extends Component<{ children: ReactNode }, { message: string | null }> {
-  state = { message: null };
+export function PageErrorBoundary({ children }: { children: ReactNode }) {
+  return (
+    <ErrorBoundary
+      what="page"
+      fallback={(message, retry) => (
+        <Card padded role="alert">
+          <Empty
+            icon={TriangleAlert}
+            title="This page hit a snag"
+            text="Something went wrong while showing it. The rest of the launcher still works."
+          >
+            <code>{message}</code>
+            <Button onClick={retry}>Try again</Button>
+          </Empty>
+        </Card>
+      )}
+    >
+      {children}
+    </ErrorBoundary>
+  );
+}
 
-  static getDerivedStateFromError(error: unknown) {
-    return { message: errorMessage(error) };
-  }
-
-  componentDidCatch(error: unknown) {
-    console.error("[page error]", error);
-  }
-
-  render() {
-    if (this.state.message === null) return this.props.children;
-    return (
-      <Card padded role="alert">
-        <Empty
+/** Keeps a card's render error to the card, so that the rest of its page goes on working. */
+export function CardErrorBoundary({ children }: { children: ReactNode }) {
+  return (
+    <ErrorBoundary
+      what="card"
+      fallback={(message, retry) => (
+        <Notice
+          tone="bad"
           icon={TriangleAlert}
-          title="This page hit a snag"
-          text="Something went wrong while showing it. The rest of the launcher still works."
+          action={
+            <Button size="sm" onClick={retry}>
+              Try again
+            </Button>
+          }
         >
-          <code>{this.state.message}</code>
-          <Button onClick={() => this.setState({ message: null })}>Try again</Button>
-        </Empty>
-      </Card>
-    );
-  }
+          <strong>This part couldn't be shown</strong>
+          <code className="card-error-cause" data-no-i18n>
+            {message}
+          </code>
+        </Notice>
+      )}
+    >
+      {children}
+    </ErrorBoundary>
+  );
 }
