@@ -2,7 +2,7 @@ import { TriangleAlert } from "lucide-react";
 import type { ReactNode } from "react";
 import { Button } from "./Button";
 import { ErrorBoundary } from "./ErrorBoundary";
-import { Empty, Notice } from "./feedback";
+import { Empty } from "./feedback";
 import { Card } from "./layout";
 
 /** Keeps a page's render error from taking the whole launcher down. Key it by route, so that leaving clears it. */
@@ -34,20 +34,18 @@ export function CardErrorBoundary({ children }: { children: ReactNode }) {
     <ErrorBoundary
       what="card"
       fallback={(message, retry) => (
-        <Notice
-          tone="bad"
-          icon={TriangleAlert}
-          action={
-            <Button size="sm" onClick={retry}>
-              Try again
-            </Button>
-          }
-        >
-          <strong>This part couldn't be shown</strong>
+        <div role="alert" className="card-error tone-bad">
+          <p className="card-error-title">
+            <TriangleAlert size={16} />
+            <strong>This part couldn't be shown</strong>
+          </p>
           <code className="card-error-cause" data-no-i18n>
             {message}
           </code>
-        </Notice>
+          <Button size="sm" onClick={retry}>
+            Try again
+          </Button>
+        </div>
       )}
     >
       {children}
