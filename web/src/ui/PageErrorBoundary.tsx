@@ -34,7 +34,7 @@ export function CardErrorBoundary({ children }: { children: ReactNode }) {
     <ErrorBoundary
       what="card"
       fallback={(message, retry) => (
-        <div role="alert" className="card-error tone-bad">
+        <div role="alert" className="notice card-error tone-bad">
           <p className="card-error-title">
             <TriangleAlert size={16} />
             <strong>This part couldn't be shown</strong>
