@@ -29,11 +29,14 @@ test("messages of the wrong shape from the realtime service leave Home and the F
   ]) {
     pushTo(app.sandbox, self.uuid, message);
   }
-  // Behind them, one of the right shape, which shows that the page got past the others.
-  pushTo(app.sandbox, self.uuid, { type: "friendPresence", uuid: ada.uuid, status: "IN_GAME", server: "mc.example" });
+  // Behind them, one of the right shape about another friend, which shows that the page got past the others.
+  const blaze = player(app.sandbox, "BlazeRunner");
+  pushTo(app.sandbox, self.uuid, { type: "friendPresence", uuid: blaze.uuid, status: "IN_GAME", server: "mc.example" });
   await app.find({ text: "mc.example", within: ".fr-panel" });
   await app.find("Launch game");
   for (const snag of SNAGS) expect(await app.has(snag)).toBe(false);
+  pushTo(app.sandbox, self.uuid, { type: "friendPresence", uuid: ada.uuid, status: "IN_GAME", server: "ada.example" });
+  await app.find({ text: "ada.example", within: ".fr-panel" });
   await app.screenshot("build/journeys/wrong-shaped-home.png");
 
   await app.click("View friends list");
