@@ -79,7 +79,8 @@ FormFields await_query(Listener& listener, std::string_view state, const Clock& 
   while (true) {
     try {
       connections.serve(accept_in_time(listener, deadline), awaited.ended());
-    } catch (const Error& failure) {
+    } catch (const Error&) {
+      // The wait ends as the callback comes; any other end is the failure.
       if (auto query = awaited.query()) return *std::move(query);
       throw;
     }
