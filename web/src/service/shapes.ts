@@ -21,7 +21,6 @@ const presenceEntries = {
 };
 
 export const playerShape: v.GenericSchema<Player> = v.object(playerEntries);
-export const presenceShape: v.GenericSchema<Presence> = v.object(presenceEntries);
 /** A friend's presence, as one message tells it. */
 export const friendPresenceShape: v.GenericSchema<Presence & { uuid: string }> = v.object({
   uuid: text,
