@@ -1,6 +1,7 @@
 #include "media/track_server.h"
 
 #include "base/text.h"
+#include "io/connection_workers.h"
 #include "io/files.h"
 #include "media/audio_files.h"
 #include "media/loopback_http.h"
@@ -12,6 +13,8 @@ constexpr size_t ADDRESS_RANDOM_BYTES = 16;
 constexpr size_t PIECE_BYTES = 64 * 1024;
 constexpr Duration REQUEST_PATIENCE = 10s;
 constexpr Duration ACCEPT_RETRY_PAUSE = 1s;
+// Players open a connection for each range they read, and hold one open while paused.
+constexpr size_t MAX_CONNECTIONS = 16;
 
 // From `start` up to, but not including, `end`.
 struct ByteRange {
@@ -77,19 +80,21 @@ std::string TrackServer::address_of(const Path& track) {
 }
 
 void TrackServer::accept_connections(std::stop_token stop) {
+  // A player hangs up whenever it seeks or has read enough, so a failed answer is nothing to report.
+  ConnectionWorkers players(MAX_CONNECTIONS, "Could not serve a song",
+                            [this](Socket& peer, const ConnectionWorkers::Heard& heard, std::stop_token own_stop) {
+                              attempt([&] { answer(peer, heard, own_stop); });
+                            });
   while (!stop.stop_requested()) {
-    const auto accepted = attempt([&] {
-      const auto peer = std::make_shared<Socket>(listener_->accept(Deadline(stop)));
-      // A player hangs up whenever it seeks or has read enough, so a failed answer is nothing to report.
-      app_.tasks.spawn("Could not serve a song",
-                       [this, peer](std::stop_token own_stop) { attempt([&] { answer(*peer, own_stop); }); });
-    });
+    // A thread that cannot be had now, like a connection that cannot, may be had after a pause.
+    const auto accepted = attempt([&] { players.serve(listener_->accept(Deadline(stop)), stop); });
     if (!accepted) app_.clock.sleep(ACCEPT_RETRY_PAUSE, stop);
   }
 }
 
-void TrackServer::answer(Socket& peer, std::stop_token stop) {
+void TrackServer::answer(Socket& peer, const std::function<void()>& heard, std::stop_token stop) {
   const auto request = read_get_request(peer, Deadline(app_.clock, REQUEST_PATIENCE, stop));
+  heard();
   const auto track = request ? track_at(request->path) : std::nullopt;
   // A paused player reads nothing for as long as it likes.
   const Deadline until_quit(stop);

@@ -2,6 +2,7 @@
 // hold a whole file in memory, so tracks come over HTTP from this computer, in the ranges that the element asks for.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -21,7 +22,7 @@ class TrackServer {
 
  private:
   void accept_connections(std::stop_token stop);
-  void answer(Socket& peer, std::stop_token stop);
+  void answer(Socket& peer, const std::function<void()>& heard, std::stop_token stop);
   std::optional<Path> track_at(const std::string& address_path);
 
   AppHandle& app_;

@@ -8,6 +8,7 @@
 #include "base/json_record.h"
 #include "base/unicode.h"
 #include "config/identity.h"
+#include "io/connection_workers.h"
 #include "io/files.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -25,6 +26,9 @@ constexpr int CONNECT_ATTEMPTS = 30;
 constexpr Duration CONNECT_PAUSE = 50ms;
 constexpr std::string_view CLAIM_FILE = "instance.lock";
 constexpr uint64_t MAX_CLAIM_BYTES = 64 * 1024;
+// Later starts served at once. A start sends its line as soon as it connects, so callers that stay silent give way to
+// it rather than keep it waiting.
+constexpr size_t MAX_CALLERS = 4;
 
 // What the primary's claim says, for later starts.
 struct InstanceClaim {
@@ -71,10 +75,12 @@ void send_line(Socket& primary, const Clock& clock, std::string_view text) {
   }
 }
 
-void serve_later_start(AppHandle& app, PendingLink& pending, Socket caller, std::stop_token stop) {
+void serve_later_start(AppHandle& app, PendingLink& pending, Socket& caller, const ConnectionWorkers::Heard& heard,
+                       std::stop_token stop) {
   const auto patience = [&] { return Deadline(app.clock, PATIENCE, stop); };
   const auto line = attempt([&] { return caller.read_until(LINE_END, MAX_LINE_BYTES, patience()); });
   if (!line || !is_valid_utf8(*line)) return;
+  heard();
 
   if (auto link = parse_deep_link(*line)) offer_deep_link(app, pending, *std::move(link));
   attempt([&] {
@@ -185,11 +191,15 @@ void hand_over(const Path& claim, const Clock& clock, std::string_view link_text
   send_line(primary, clock, link_text);
 }
 
-Error unreachable_primary(const ClaimSite& site, const Error& failure) {
+// Names the link that was not handed over, so that the player still has it.
+Error unreachable_primary(const ClaimSite& site, const Error& failure, std::string_view link_text) {
   const auto process = attempt([&] { return read_claim(site.file).process; });
+  const auto link = parse_deep_link(link_text)
+                        ? fmt::format("; the link {} was not opened, so open it again once Orvel answers", link_text)
+                        : std::string();
   return Error(failure.code(),
-               fmt::format("Orvel already runs with {}{}, but it cannot be reached: {}", site.keeps,
-                           process ? fmt::format(" (process {})", *process) : std::string(), failure.what()));
+               fmt::format("Orvel already runs with {}{}, but it cannot be reached: {}{}", site.keeps,
+                           process ? fmt::format(" (process {})", *process) : std::string(), failure.what(), link));
 }
 
 }  // namespace
@@ -204,7 +214,7 @@ std::optional<PrimaryInstance> hand_over_to_primary(const KnownFolders& folders,
       hand_over(other.file, clock, link_text);
       return std::nullopt;
     } catch (const Error& failure) {
-      if (!is_passing(failure) || attempts == CONNECT_ATTEMPTS) throw unreachable_primary(other, failure);
+      if (!is_passing(failure) || attempts == CONNECT_ATTEMPTS) throw unreachable_primary(other, failure, link_text);
     }
     clock.sleep(CONNECT_PAUSE, {});
   }
@@ -217,9 +227,16 @@ Path instance_socket_path(const KnownFolders& folders) {
 
 void start_deep_link_server(AppHandle& app, PendingLink& pending, Listener& listener) {
   app.tasks.spawn("Could not receive an Orvel link", [&](std::stop_token stop) {
+    ConnectionWorkers callers(MAX_CALLERS, "Could not answer a later start",
+                              [&](Socket& caller, const ConnectionWorkers::Heard& heard, std::stop_token own_stop) {
+                                serve_later_start(app, pending, caller, heard, own_stop);
+                              });
     try {
-      while (true)
-        serve_later_start(app, pending, listener.accept(Deadline(stop)), stop);
+      while (true) {
+        auto caller = listener.accept(Deadline(stop));
+        // A thread that cannot be had now may be had after a pause; the caller meanwhile tries again.
+        if (!attempt([&] { callers.serve(std::move(caller), stop); })) app.clock.sleep(CONNECT_PAUSE, stop);
+      }
     } catch (const Error&) {
       if (!stop.stop_requested()) throw;
     }

@@ -32,7 +32,7 @@ Path instance_socket_path(const KnownFolders& folders);
 std::optional<PrimaryInstance> hand_over_to_primary(const KnownFolders& folders, Clock& clock,
                                                     std::string_view link_text);
 
-// Serves later starts, one at a time, until the launcher quits.
+// Serves later starts, a few at once, until the launcher quits.
 void start_deep_link_server(AppHandle& app, PendingLink& pending, Listener& listener);
 
 }  // namespace orvel

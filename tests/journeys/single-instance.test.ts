@@ -1,4 +1,6 @@
+import { once } from "node:events";
 import { mkdirSync, readFileSync, rmSync } from "node:fs";
+import { connect } from "node:net";
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import { builtProgram, Program } from "../../sandbox/desktop/programs";
@@ -24,6 +26,15 @@ test("a second start hands its link over and ends, also after the first launcher
 
   await app.restart();
   await expectHandOver(app, "second");
+});
+
+test("connections that never speak do not turn a later start and its link away", async () => {
+  const app = await startWindow();
+  const { socket } = JSON.parse(readFileSync(join(app.home.appDataDir, "instance.lock"), "utf8"));
+  const idle = Array.from({ length: 10 }, () => connect(socket));
+  await Promise.all(idle.map((connection) => once(connection, "connect")));
+  await expectHandOver(app, "behind-idle");
+  for (const connection of idle) connection.destroy();
 });
 
 test("a start in another session, or with no runtime folder, finds the first launcher from the data folder", async () => {

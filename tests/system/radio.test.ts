@@ -1,4 +1,6 @@
-import { rmSync, symlinkSync } from "node:fs";
+import { once } from "node:events";
+import { readFileSync, rmSync, symlinkSync } from "node:fs";
+import { connect } from "node:net";
 import { expect, test } from "vitest";
 import { putFile, startLauncher } from "../support";
 
@@ -49,4 +51,20 @@ test("a picked file is served in ranges, and no other file is", async () => {
   rmSync(path);
   symlinkSync(other, path);
   expect((await fetch(address)).status).toBe(404);
+});
+
+test("silent connections from other local programs neither take a thread each nor hold back the player", async () => {
+  const launcher = await startLauncher();
+  const path = putFile(launcher.home.path("Music/song.mp3"), "0123456789");
+  launcher.answerDialog([path]);
+  await launcher.call("pick_radio_files");
+  const address = new URL(await launcher.call<string>("radio_file_address", { path }));
+  const threads = () => Number(/^Threads:\s*(\d+)/m.exec(readFileSync(`/proc/${launcher.pid}/status`, "utf8"))?.[1]);
+  const before = threads();
+
+  const silent = Array.from({ length: 300 }, () => connect(Number(address.port), "127.0.0.1"));
+  await Promise.all(silent.map((connection) => once(connection, "connect")));
+  expect(await (await fetch(address)).text()).toBe("0123456789");
+  expect(threads()).toBeLessThan(before + 40);
+  for (const connection of silent) connection.destroy();
 });

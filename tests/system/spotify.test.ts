@@ -43,8 +43,11 @@ test("a sign-in outlasts stray and silent connections, and is stored protected",
     expect((await fetch(stray)).status).toBe(404);
   }
   expect((await fetch(callback, { method: "POST" })).status).toBe(404);
-  await once(connect(Number(new URL(callback).port), "127.0.0.1").resume(), "connect");
+  // More than the sign-in's two minutes would cover, were each waited out in turn.
+  const silent = Array.from({ length: 70 }, () => connect(Number(new URL(callback).port), "127.0.0.1").resume());
+  await Promise.all(silent.map((connection) => once(connection, "connect")));
   expect(await (await fetch(callback)).text()).toBe("Return to Orvel Client to see the result.");
+  for (const connection of silent) connection.destroy();
 
   const linked = { connected: true, name: "Robin", premium: true };
   expect(await outcome).toEqual(linked);

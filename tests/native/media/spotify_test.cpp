@@ -48,5 +48,25 @@ TEST(SpotifyCallback, GivesUpWhenTheBrowserStaysAway) {
   EXPECT_EQ(outcome.get(), "Spotify did not return to Orvel. Check the message in your browser and try again.");
 }
 
+TEST(SpotifyCallback, SilentConnectionsDoNotHoldBackTheBrowser) {
+  TestClock clock;
+  auto listener = Listener::on_loopback(0);
+  const auto port = listener.port();
+  auto code =
+      std::async(std::launch::async, [&] { return await_spotify_callback(std::move(listener), "state", clock, {}); });
+  std::vector<Socket> silent;
+  for (int opened = 0; opened < 60; ++opened)
+    silent.push_back(Socket::connect_tcp("127.0.0.1", port, Deadline()));
+
+  auto browser = Socket::connect_tcp("127.0.0.1", port, Deadline());
+  browser.write("GET /callback?code=granted&state=state HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", Deadline());
+  // The clock stands still, so a callback that waited behind the silent ones would not come at all.
+  const auto came = code.wait_for(10s) == std::future_status::ready;
+  while (code.wait_for(1ms) != std::future_status::ready)
+    clock.advance(121s);
+  EXPECT_TRUE(came);
+  EXPECT_EQ(code.get(), "granted");
+}
+
 }  // namespace
 }  // namespace orvel

@@ -1,6 +1,7 @@
 #include "shell/single_instance.h"
 
 #include <filesystem>
+#include <future>
 
 #include "config/identity.h"
 #include "platform/file_system.h"
@@ -55,6 +56,23 @@ TEST_F(SingleInstance, ABadMessageGetsNoAnswerAndBlocksNobody) {
   EXPECT_FALSE(pending.take());
 }
 
+// Only a program of the same user can connect; one that connects and says nothing must not turn later starts away.
+TEST_F(SingleInstance, IdleCallersDoNotKeepOutALaterStart) {
+  serve();
+  std::vector<Socket> idle;
+  for (int opened = 0; opened < 10; ++opened)
+    idle.push_back(call());
+
+  auto handed_over = std::async(std::launch::async, [&] { return start("orvel://profile/pvp"); });
+  // The clock stands still, so a start that waited behind the idle callers would not be answered at all.
+  const auto answered = handed_over.wait_for(10s) == std::future_status::ready;
+  while (handed_over.wait_for(1ms) != std::future_status::ready)
+    clock.advance(2s);
+  EXPECT_TRUE(answered);
+  EXPECT_FALSE(handed_over.get());
+  EXPECT_EQ(json_text(pending.take()), R"({"action":"profile","id":"pvp"})");
+}
+
 TEST_F(SingleInstance, AWrongAnswerIsAFailure) {
   const std::jthread impostor([&] {
     auto caller = primary->later_starts().accept(Deadline());
@@ -107,9 +125,10 @@ class UnreachablePrimary : public SingleInstance {
 
 TEST_F(UnreachablePrimary, AStartThatCannotReachThePrimarySaysWhyAndEnds) {
   remove_entry(instance_socket_path(app.folders));
-  EXPECT_FAILS(start(),
+  EXPECT_FAILS(start("orvel://profile/pvp"),
                AllOf(HasSubstr(fmt::format("Orvel already runs with the data folder {}", app.folders.app_data)),
-                     HasSubstr("No such file or directory")));
+                     HasSubstr("No such file or directory"),
+                     HasSubstr("the link orvel://profile/pvp was not opened, so open it again once Orvel answers")));
   EXPECT_TRUE(path_exists(app.folders.app_data / "instance.lock"));
 
   auto other_data = app.folders;

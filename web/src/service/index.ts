@@ -25,6 +25,7 @@ export * from "./areas/store";
 export * from "./areas/support";
 export * from "./format";
 export * from "./request";
+export * from "./shapes";
 
 /** The named calls of the maker's HTTP API. */
 export const serviceApi = {

@@ -1,20 +1,24 @@
 /** Live changes to what the player has: coins, cosmetics, rewards and support tickets. */
-import { emitPageEvent, type MessageHandlers } from "@/lib";
-import { formatCount, type Locker } from "@/service";
+import * as v from "valibot";
+import { emitPageEvent, messageTable } from "@/lib";
+import { formatCount, lockerShape } from "@/service";
 import { appStore, notifyDesktop, toast } from "@/state";
 
-interface AccountMessages {
-  coins: { coins: number };
-  topup: { coins: number };
-  referral: { coins: number; role: string; other: string };
-  locker: Locker;
-  connections: object;
-  missionDone: { label: string };
-  achievement: { name: string; description: string };
-  ticket: { number: number; subject: string };
-}
+const coins = v.number();
+const text = v.string();
 
-export const accountEvents: MessageHandlers<AccountMessages> = {
+const shapes = {
+  coins: v.object({ coins }),
+  topup: v.object({ coins }),
+  referral: v.object({ coins, role: text, other: text }),
+  locker: lockerShape,
+  connections: v.object({}),
+  missionDone: v.object({ label: text }),
+  achievement: v.object({ name: text, description: text }),
+  ticket: v.object({ number: v.number(), subject: text }),
+};
+
+export const accountEvents = messageTable(shapes, {
   coins: ({ coins }) => appStore.setState(({ user }) => ({ user: user && { ...user, coins } })),
 
   topup({ coins }) {
@@ -55,4 +59,4 @@ export const accountEvents: MessageHandlers<AccountMessages> = {
     emitPageEvent("orvel:ticket", number);
     if (route !== "support") appStore.setState({ ticketBadge: ticketBadge + 1 });
   },
-};
+});

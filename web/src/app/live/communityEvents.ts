@@ -1,26 +1,26 @@
 /** Live news of other players: streams, clans, events, polls and ideas. */
-import { emitPageEvent, type JsonObject, type MessageHandlers } from "@/lib";
+import * as v from "valibot";
+import { emitPageEvent, messageTable } from "@/lib";
 import { streamProviderName } from "@/service";
 import { notifyDesktop, toast, type ToastOptions } from "@/state";
 
-interface ClanName {
-  tag: string;
-  name: string;
-}
+const text = v.string();
+const clan = v.object({ tag: text, name: text });
 
-interface CommunityMessages {
-  friendLive: { uuid: string; username: string; title?: string | null; provider: string };
-  clanInvite: { from: string; clan: ClanName };
-  clanJoined: { username: string; clan: ClanName };
-  clanKicked: { clan: ClanName };
-  eventStarting: { title: string; server?: string | null };
-  pollVotes: JsonObject;
-  suggestionStatus: { status: string; mine: boolean; text: string; title: string };
-}
+const shapes = {
+  friendLive: v.object({ uuid: v.optional(text), username: text, title: v.nullish(text), provider: text }),
+  clanInvite: v.object({ from: text, clan }),
+  clanJoined: v.object({ username: text, clan }),
+  clanKicked: v.object({ clan }),
+  eventStarting: v.object({ title: text, server: v.nullish(text) }),
+  // Its page reads the votes it knows.
+  pollVotes: v.looseObject({}),
+  suggestionStatus: v.object({ status: text, mine: v.boolean(), text, title: text }),
+};
 
 const CLAN_NEWS: ToastOptions = { cat: "clan", route: "friends" };
 
-export const communityEvents: MessageHandlers<CommunityMessages> = {
+export const communityEvents = messageTable(shapes, {
   friendLive({ uuid, username, title, provider }) {
     const body = [title, streamProviderName(provider)].filter(Boolean).join(" · ");
     toast(`${username} is live`, body, "info", { cat: "live", uuid, route: "friends" });
@@ -55,4 +55,4 @@ export const communityEvents: MessageHandlers<CommunityMessages> = {
     if (status === "OPEN") return;
     toast(mine ? `Your idea ${text}` : `An idea you voted for ${text}`, title, "info", { cat: "news" });
   },
-};
+});

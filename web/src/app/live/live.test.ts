@@ -43,6 +43,20 @@ test.each([
   expect(shownToasts()).toEqual(toasts);
 });
 
+test.each([
+  { type: "coins", coins: "90" },
+  { type: "locker", owned: {}, equipped: {} },
+  { type: "announcement", id: "a", title: { text: "Hi" } },
+  { type: "ticket", number: 4 },
+  { type: "clanKicked", clan: null },
+])("a message of the wrong shape is dropped, and nothing keeps it: %j", (message) => {
+  vi.spyOn(console, "warn").mockImplementation(() => {});
+  const before = appStore.getState();
+  handleLiveEvent(message);
+  expect(appStore.getState()).toEqual(before);
+  expect(shownToasts()).toEqual([]);
+});
+
 test("an announcement goes first and replaces its older self", () => {
   for (const id of ["a", "b", "c", "a"]) handleLiveEvent({ type: "announcement", id, title: id });
   handleLiveEvent({ type: "announcementRemoved", id: "c" });

@@ -1,15 +1,20 @@
 /** Live word from the Orvel team: announcements, notices and maintenance. */
-import { formatDate, ignore, TIME_OF_DAY, type MessageHandlers } from "@/lib";
-import { serviceApi, type Announcement, type Bootstrap, type MaintenanceWindow } from "@/service";
+import * as v from "valibot";
+import { formatDate, ignore, messageTable, TIME_OF_DAY } from "@/lib";
+import { announcementShape, serviceApi, type Announcement, type Bootstrap, type MaintenanceWindow } from "@/service";
 import { appStore, notifyDesktop, toast } from "@/state";
 
-interface NewsMessages {
-  hello: object;
-  announcement: Announcement;
-  announcementRemoved: { id: string };
-  notice: { title: string; body?: string | null; from: string };
-  maintenance: { kind: string; maintenance?: MaintenanceWindow | null };
-}
+const text = v.string();
+/** What a message about maintenance tells of it: the page reads the rest from the service. */
+const maintenanceNews = v.object({ title: text, startsAt: text });
+
+const shapes = {
+  hello: v.object({}),
+  announcement: announcementShape,
+  announcementRemoved: v.object({ id: text }),
+  notice: v.object({ title: text, body: v.nullish(text), from: text }),
+  maintenance: v.object({ kind: text, maintenance: v.nullish(maintenanceNews) }),
+};
 
 function updateBootstrap(change: Partial<Bootstrap>) {
   appStore.setState(({ bootstrap }) => ({ bootstrap: bootstrap && { ...bootstrap, ...change } }));
@@ -19,7 +24,7 @@ function announcementsWithout(id: string): Announcement[] {
   return appStore.getState().bootstrap?.announcements?.filter((other) => other.id !== id) ?? [];
 }
 
-function announceMaintenance(kind: string, { title, startsAt }: MaintenanceWindow) {
+function announceMaintenance(kind: string, { title, startsAt }: Pick<MaintenanceWindow, "title" | "startsAt">) {
   if (kind === "started") {
     toast("Maintenance started", `${title}. Some things may not work for a bit.`, "info", { cat: "news" });
   } else if (kind === "ended") {
@@ -29,7 +34,7 @@ function announceMaintenance(kind: string, { title, startsAt }: MaintenanceWindo
   }
 }
 
-export const newsEvents: MessageHandlers<NewsMessages> = {
+export const newsEvents = messageTable(shapes, {
   // What was announced while the connection was down is not sent again.
   hello() {
     serviceApi.announcements().then(({ announcements }) => updateBootstrap({ announcements }), ignore);
@@ -52,4 +57,4 @@ export const newsEvents: MessageHandlers<NewsMessages> = {
     serviceApi.maintenance().then((current) => updateBootstrap({ maintenance: current }), ignore);
     if (maintenance) announceMaintenance(kind, maintenance);
   },
-};
+});

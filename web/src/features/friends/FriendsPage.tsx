@@ -1,7 +1,7 @@
 import { MessagesSquare, Users } from "lucide-react";
 import { useEffect, useState } from "react";
 import { ClanList, ClanPanel } from "@/features/clans";
-import { Card, Empty } from "@/ui";
+import { Card, CardErrorBoundary, Empty } from "@/ui";
 import { FriendChat } from "./chat/FriendChat";
 import { PartyRoom } from "./chat/PartyRoom";
 import { AddFriend } from "./side/AddFriend";
@@ -70,17 +70,21 @@ export function FriendsPage() {
       <Card className="fr-side">
         <SideHeader tab={tab} onTab={setTab} />
         {(tab === "friends" || tab === "requests") && <AddFriend />}
-        {tab === "friends" ? (
-          <FriendList selected={selected} onSelect={setSelected} />
-        ) : (
-          <div className="fr-list">
-            {tab === "requests" && <RequestList onJoinParty={() => setTab("party")} />}
-            {tab === "party" && <PartyList />}
-            {tab === "clan" && <ClanList />}
-          </div>
-        )}
+        <CardErrorBoundary key={tab}>
+          {tab === "friends" ? (
+            <FriendList selected={selected} onSelect={setSelected} />
+          ) : (
+            <div className="fr-list">
+              {tab === "requests" && <RequestList onJoinParty={() => setTab("party")} />}
+              {tab === "party" && <PartyList />}
+              {tab === "clan" && <ClanList />}
+            </div>
+          )}
+        </CardErrorBoundary>
       </Card>
-      <Card className="fr-main">{mainPanel()}</Card>
+      <Card className="fr-main">
+        <CardErrorBoundary key={`${tab} ${chatWith}`}>{mainPanel()}</CardErrorBoundary>
+      </Card>
     </div>
   );
 }

@@ -1,5 +1,5 @@
 import { useSeason } from "@/features/art";
-import { classes, mountedAfterPaint } from "@/ui";
+import { CardErrorBoundary, classes, mountedAfterPaint } from "@/ui";
 import { CardRow } from "./CardRow";
 import { BANNERS, REWARD_CARDS, SIDE_CARDS } from "./cards";
 import { Hero } from "./Hero";
@@ -19,14 +19,20 @@ export function HomePage() {
       <MaintenanceBanner placement="home" />
       <div className="lp-columns">
         <div className="lp-main">
-          <WelcomeRow />
+          <CardErrorBoundary>
+            <WelcomeRow />
+          </CardErrorBoundary>
           <Hero season={season} />
-          <News />
+          <CardErrorBoundary>
+            <News />
+          </CardErrorBoundary>
         </div>
         <CardRow className="lp-side" cards={SIDE_CARDS} />
       </div>
       <CardRow className="lp-rewards" cards={REWARD_CARDS} />
-      <CommunityRow />
+      <CardErrorBoundary>
+        <CommunityRow />
+      </CardErrorBoundary>
     </div>
   );
 }

@@ -1,15 +1,17 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { beforeEach, describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, test, vi } from "vitest";
 import { playableHost } from "@/bridge/gameTesting";
 import { fakeHost, testAccount } from "@/bridge/testing";
 import { setLanguage } from "@/i18n";
 import { HOUR, MINUTE } from "@/lib";
-import type { ListedServer, Maintenance, NewsItem } from "@/service";
+import { friendsStore } from "@/features/friends";
+import type { Friend, ListedServer, Maintenance, NewsItem } from "@/service";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
 import { MaintenanceBanner, MiniMarkdown } from ".";
 import { AnotherGameDialog } from "./AnotherGameDialog";
 import { Hero } from "./Hero";
+import { HomePage } from "./HomePage";
 import { News } from "./News";
 import { PlayButton } from "./PlayButton";
 
@@ -142,4 +144,15 @@ describe("the maintenance banner", () => {
   test("keeps quiet about work that is more than a day away", () => {
     expect(banners({ upcoming: work(25 * HOUR, 26 * HOUR) })).toEqual({ global: "", home: "" });
   });
+});
+
+test("a card that fails shows its own error, and Play stays", async () => {
+  playableHost();
+  vi.spyOn(console, "error").mockImplementation(() => {});
+  const broken = { uuid: "ada", username: "Ada", status: "IN_GAME", server: {} } as unknown as Friend;
+  friendsStore.setState({ loaded: true, friends: [broken] });
+  render(<HomePage />);
+  expect(await screen.findByRole("alert")).toHaveProperty("textContent", expect.stringContaining("couldn't be shown"));
+  screen.getByText("Launch game");
+  expect(screen.queryByText("This page hit a snag")).toBeNull();
 });

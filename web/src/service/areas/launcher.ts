@@ -44,7 +44,8 @@ export interface Announcement {
   id: string;
   title: string;
   body?: string | null;
-  level: string;
+  /** "IMPORTANT" stands out; any other, or none, is plain. */
+  level?: string;
 }
 
 export interface Bootstrap {

@@ -1,7 +1,16 @@
 /** The realtime messages about friends, chats, parties and invites. */
+import * as v from "valibot";
 import type { RealtimeMessage } from "@/bridge";
-import { cutText, dispatchMessage, MINUTE, SECOND, type MessageHandlers } from "@/lib";
-import type { DirectMessage, Party, Player, Presence, ServiceInvite } from "@/service";
+import { cutText, dispatchMessage, messageTable, MINUTE, SECOND } from "@/lib";
+import {
+  directMessageShape,
+  friendPresenceShape,
+  partyShape,
+  playerShape,
+  serviceInviteShape,
+  type DirectMessage,
+  type Player,
+} from "@/service";
 import { appStore, notifyDesktop, notifyPreferences, toast, type NoticeCategory } from "@/state";
 import { receiveMessage, updateMessageStates } from "./chat";
 import { advanced, type ChatMessage } from "./chatMessage";
@@ -12,26 +21,29 @@ import { addPartyChat, addPartyInvite, setParty } from "./party";
 import { addServerInvite, dropServerInvite } from "./serverInvites";
 import { showTyping } from "./typing";
 
-interface SocialMessages {
-  hello: object;
-  friendsChanged: object;
-  friendRequest: { from: Player };
-  friendAccepted: { by: Player };
-  friendPresence: Presence & { uuid: string };
-  dm: { message: DirectMessage };
-  dmStatus: { with: string; ids: string[] };
-  dmRead: { with: string; at: string | number };
-  conversationRead: { with: string };
-  typing: { from: string; on: boolean };
-  serverInvite: { invite: ServiceInvite };
-  serverInviteAnswer: { accepted: boolean; by: Player };
-  serverInviteGone: { id: string };
-  party: { party: Party | null };
-  partyInvite: { partyId: string; from: Player; expiresIn?: number };
-  partyChat: { message: { from: Player; body: string } };
-  partyNotice: { text: string };
-  callRing: { from: Player };
-}
+const text = v.string();
+const nothingMore = v.object({});
+
+const shapes = {
+  hello: nothingMore,
+  friendsChanged: nothingMore,
+  friendRequest: v.object({ from: playerShape }),
+  friendAccepted: v.object({ by: playerShape }),
+  friendPresence: friendPresenceShape,
+  dm: v.object({ message: directMessageShape }),
+  dmStatus: v.object({ with: text, ids: v.array(text) }),
+  dmRead: v.object({ with: text, at: v.union([text, v.number()]) }),
+  conversationRead: v.object({ with: text }),
+  typing: v.object({ from: text, on: v.boolean() }),
+  serverInvite: v.object({ invite: serviceInviteShape }),
+  serverInviteAnswer: v.object({ accepted: v.boolean(), by: playerShape }),
+  serverInviteGone: v.object({ id: text }),
+  party: v.object({ party: v.nullable(partyShape) }),
+  partyInvite: v.object({ partyId: text, from: playerShape, expiresIn: v.optional(v.number()) }),
+  partyChat: v.object({ message: v.object({ from: playerShape, body: text }) }),
+  partyNotice: v.object({ text }),
+  callRing: v.object({ from: playerShape }),
+};
 
 /** A message's time and its read time may come from different clocks. */
 const CLOCK_ALLOWANCE_MS = 2 * SECOND;
@@ -56,7 +68,7 @@ function announceMessage({ from, fromName, body }: DirectMessage) {
   notifyDesktop(name ?? "A friend", cutText(preview, MAX_NOTIFIED_LENGTH), "friends", "messages");
 }
 
-const handlers: MessageHandlers<SocialMessages> = {
+const socialMessages = messageTable(shapes, {
   hello() {
     repeatIdleReport();
     void refresh();
@@ -105,8 +117,8 @@ const handlers: MessageHandlers<SocialMessages> = {
     const hint = "Open Minecraft with Orvel to answer — calls happen in game.";
     toastAbout(from, "call", `${from.username} is calling`, hint);
   },
-};
+});
 
 export function handleSocialMessage(message: RealtimeMessage) {
-  dispatchMessage(handlers, message);
+  dispatchMessage(socialMessages, message);
 }

@@ -111,6 +111,40 @@ describe("receiving", () => {
   });
 });
 
+// Each would break a page that kept it: the friends list, the party room, an invite's line, or Home's friends card.
+const HOSTILE = [
+  { type: "party", party: { id: "p", leader: "ada", members: "ada", invites: [] } },
+  { type: "party", party: { id: "p", leader: "ada", members: [{ uuid: "ada" }], invites: [] } },
+  { type: "serverInvite", invite: { id: "i", server: "play.example", expiresAt: "" } },
+  { type: "partyInvite", partyId: "p" },
+  { type: "partyInvite", partyId: "p", from: "ada" },
+  { type: "friendPresence", uuid: "ada", status: {} },
+  { type: "friendPresence", uuid: "ada", status: "BUSY" },
+  { type: "friendPresence", uuid: "ada", status: "IN_GAME", server: {} },
+  { type: "friendPresence", status: "OFFLINE" },
+  { type: "dm", message: { ...fromAda("m1"), body: { text: "hi" } } },
+  { type: "friendRequest", from: null },
+  { type: "typing", from: "ada", on: "yes" },
+];
+
+test.each(HOSTILE)("a message of the wrong shape is dropped and logged, and nothing keeps it: %j", (message) => {
+  signInWith(ada);
+  const warned = vi.spyOn(console, "warn").mockImplementation(() => {});
+  onTestFinished(() => warned.mockRestore());
+  const before = friendsStore.getState();
+  receive(message);
+  expect(friendsStore.getState()).toEqual(before);
+  expect(shownToasts()).toEqual([]);
+  expect(warned).toHaveBeenCalledOnce();
+});
+
+test("what a message brings beyond its shape is not kept", () => {
+  signInWith(ada);
+  receive({ type: "friendPresence", uuid: "ada", status: "IN_GAME", server: "play.example", extra: { huge: 1 } });
+  expect(findFriend("ada")).not.toHaveProperty("extra");
+  expect(findFriend("ada")).toMatchObject({ status: "IN_GAME", server: "play.example" });
+});
+
 test("the party chat keeps 150 items and goes with its party; an invite runs out", () => {
   vi.useFakeTimers();
   signInWith();
