@@ -16,8 +16,10 @@ const LANGUAGES = ["de", "es", "fr", "pt"];
 
 /** The attributes that the translator replaces, and the props that the building blocks show as text. */
 const SHOWN_PROPS = new Set(["title", "placeholder", "aria-label", "label", "text", "hint", "description"]);
-/** The keys of a row's words where a row's texts are an object's: its title and its hint. */
-const ROW_TEXT_KEYS = new Set(["title", "hint"]);
+/** The keys of a row's words where a row's texts are an object's: its title or label, and its hint. */
+const ROW_TEXT_KEYS = new Set(["title", "label", "hint"]);
+/** What makes an object one of a list's rows, whose words are shown. */
+const ROW_NAME_KEYS = new Set(["title", "label"]);
 /** Calls whose leading arguments are shown: a toast's title and body, a failure's title. */
 const SHOWN_ARGUMENTS = new Map([
   ["toast", [0, 1]],
@@ -43,6 +45,16 @@ const SAME_IN_EVERY_LANGUAGE = new Set([
   "ULMAR-XXXX",
   "{} ms",
   "{}/{} min",
+  "{} Forge",
+  "{} Mbps",
+  "Orvel {}",
+  "PayPal",
+  // Each language by its own name.
+  "Deutsch",
+  "English",
+  "Español",
+  "Français",
+  "Português",
 ]);
 
 interface Node {
@@ -91,10 +103,11 @@ function shownTexts(node: Node, found: string[]) {
     const value = node.value as Node | null;
     found.push(...textsOf(value?.type === "JSXExpressionContainer" ? value.expression : value));
   }
-  // The words of rows kept apart from the markup that shows them, such as the Settings page's: an object with a title.
+  // The words of rows kept apart from the markup that shows them, such as the Settings page's: an object with a title
+  // or a label.
   if (node.type === "ObjectExpression") {
     const rowTexts = (node.properties as Node[]).filter((property) => ROW_TEXT_KEYS.has(keyOf(property)));
-    if (rowTexts.some((property) => keyOf(property) === "title")) {
+    if (rowTexts.some((property) => ROW_NAME_KEYS.has(keyOf(property)))) {
       for (const property of rowTexts) found.push(...textsOf(property.value));
     }
   }
