@@ -7,6 +7,7 @@ export * from "./navigation";
 export * from "./notices";
 export * from "./rail";
 export * from "./settings";
+export * from "./unsavedWork";
 export * from "./useAction";
 export * from "./useAttempt";
 export * from "./useLoad";
