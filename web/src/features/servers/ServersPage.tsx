@@ -12,6 +12,8 @@ import { useStatuses } from "./useStatuses";
 import "./servers.css";
 
 const REGIONS = [ALL_REGIONS, "LATAM", "NA", "EU"];
+/** Below the official server, the first screen shows two rows of cards at most. */
+const FIRST_CARDS = 6;
 const SORTS: Choice<Sort>[] = [
   { value: "players", label: "Most players" },
   { value: "ping", label: "Lowest ping" },
@@ -77,7 +79,7 @@ export function ServersPage() {
         <AddServerForm onAdd={add} />
       </div>
       {/* Only the rows near the view are mounted: however long the list, a frame lays out a screenful of cards. */}
-      <VirtualGrid className="servers-grid" items={shown} keyOf={serverKey}>
+      <VirtualGrid className="servers-grid" items={shown} keyOf={serverKey} firstItems={FIRST_CARDS}>
         {(server) => (
           <ServerCard
             server={server}
