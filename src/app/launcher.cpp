@@ -80,7 +80,7 @@ void Launcher::register_commands() {
 
 void Launcher::start() {
   start_leftover_sweep();
-  app_.tasks.post("Could not remove old small pictures", [this](std::stop_token) { clear_stale_thumbnails(app_); });
+  sweep_thumbnails_later(app_);
   app_.tasks.spawn("Discord presence failed", [this](std::stop_token stop) { presence_task(app_, presence_, stop); });
   init_launcher_updater(app_, updater_, games_);
   remove_leftover_switch_channels(app_);

@@ -70,17 +70,15 @@ void for_each_screenshot(
 }
 
 std::vector<ScreenshotEntry> screenshots_list(AppHandle& app) {
-  const auto seen_ms = app.clock.unix_ms();
   const auto links = shared_screenshot_links(app);
   std::vector<ScreenshotEntry> screenshots;
-  std::vector<SeenScreenshot> seen;
-  for_each_screenshot(app, [&](const Path& root, std::string_view profile, const FolderEntry& file) {
+  for_each_screenshot(app, [&](const Path&, std::string_view profile, const FolderEntry& file) {
     app.assets.allow_file(file.path);
     auto& screenshot = screenshots.emplace_back(describe_screenshot(std::string(profile), file));
     if (const auto link = links.find(screenshot.id); link != links.end()) screenshot.shared = link->second;
-    seen.push_back({root / profile / SCREENSHOTS_FOLDER / file.name, file.info});
   });
-  sweep_thumbnails_later(app, std::move(seen), seen_ms);
+  // Looks again for itself, so that the listing waits for none of it.
+  sweep_thumbnails_later(app);
   std::ranges::stable_sort(screenshots, std::greater(), &ScreenshotEntry::date);
   return screenshots;
 }

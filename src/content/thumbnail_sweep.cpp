@@ -11,13 +11,6 @@ namespace {
 
 std::atomic_flag sweeping;
 
-std::set<std::string> names_of(const std::vector<SeenScreenshot>& seen) {
-  std::set<std::string> names;
-  for (const auto& screenshot : seen)
-    names.insert(thumbnail_name(screenshot.path, screenshot.info));
-  return names;
-}
-
 // Fails when any folder of screenshots cannot be listed, so that no copy is taken for stale on a half-seen gallery.
 std::vector<FolderEntry> find_stale_thumbnails(const AppHandle& app) {
   const auto seen_ms = app.clock.unix_ms();
@@ -37,13 +30,13 @@ uint64_t bytes_of(const std::vector<FolderEntry>& files) {
 
 }  // namespace
 
-void sweep_thumbnails_later(AppHandle& app, std::vector<SeenScreenshot> seen, int64_t seen_ms) {
+void sweep_thumbnails_later(AppHandle& app) {
   if (sweeping.test_and_set()) return;
-  app.tasks.post("Could not remove old small pictures", [&app, seen = std::move(seen), seen_ms](std::stop_token) {
+  app.tasks.post("Could not remove old small pictures", [&app](std::stop_token) {
     const struct Done {
       ~Done() { sweeping.clear(); }
     } done;
-    remove_thumbnails(stale_thumbnails(app, names_of(seen), seen_ms));
+    clear_stale_thumbnails(app);
   });
 }
 

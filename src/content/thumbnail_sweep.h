@@ -8,15 +8,8 @@
 
 namespace orvel {
 
-struct SeenScreenshot {
-  // Where its id leads.
-  Path path;
-  EntryInfo info;
-};
-
-// Removes, on the task pool, the copies that none of the screenshots seen at `seen_ms` has. While one such sweep is
-// waiting or running, another is not needed and is skipped.
-void sweep_thumbnails_later(AppHandle& app, std::vector<SeenScreenshot> seen, int64_t seen_ms);
+// Does `clear_stale_thumbnails` on the task pool. While one such sweep is waiting or running, another is not needed.
+void sweep_thumbnails_later(AppHandle& app);
 
 // Looks at every profile's screenshots and removes the copies that none of them has. Answers the bytes removed.
 uint64_t clear_stale_thumbnails(const AppHandle& app);
