@@ -65,13 +65,18 @@ export function webProcessAnonymousMb(window: LauncherWindow): number {
 
 const pause = (ms: number) => new Promise((settle) => setTimeout(settle, ms));
 
-/** `webProcessAnonymousMb` once the page has been left alone for a moment: the median of a few readings. */
-export async function settledWebProcessAnonymousMb(window: LauncherWindow): Promise<number> {
+/** A reading once the program has been left alone for a moment: the median of a few. */
+export async function settledMb(read: () => number): Promise<number> {
   await pause(SETTLE_MS);
   const readings: number[] = [];
   for (let reading = 0; reading < READINGS; reading++) {
-    readings.push(webProcessAnonymousMb(window));
+    readings.push(read());
     await pause(READING_GAP_MS);
   }
   return median(readings);
+}
+
+/** `webProcessAnonymousMb` once the page has been left alone for a moment. */
+export function settledWebProcessAnonymousMb(window: LauncherWindow): Promise<number> {
+  return settledMb(() => webProcessAnonymousMb(window));
 }

@@ -1,7 +1,9 @@
 // Ten minutes of ordinary use in the real window: pages visited, screenshots taken, renamed and deleted in the launcher
 // and outside it, settings saved, servers pinged. Neither the launcher nor its web process may keep growing: each one's
 // memory at the end is held against its memory after the first minute, by when caches and the page's script heap have
-// reached their working size. The proportional share of each is counted, as the system does when memory runs short.
+// reached their working size. The proportional share of each is counted, as the system does when memory runs short,
+// once the window has been left alone for a moment and as the median of a few readings: the small copies being made
+// and the page's collector swing either process by tens of MB from one moment to the next.
 // The thumbnails folder must end with no more small copies than there are pictures.
 import { readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
@@ -11,7 +13,7 @@ import { bootstrap } from "../sandbox/maker/bootstrap";
 import { startMinecraftServer } from "../sandbox/public/minecraft-servers";
 import { LauncherWindow } from "../tests/support/window";
 import { report } from "./measure";
-import { pssMbOf } from "./memory";
+import { pssMbOf, settledMb } from "./memory";
 import { launcherOf, webProcessOf } from "./processes";
 import { screenshotPicture } from "./screenshots";
 
@@ -127,18 +129,21 @@ try {
   await window.signInAsGuest();
   const soak = new Soak(window, server);
   const started = Date.now();
-  const pss = () => ({ launcher: pssMbOf(launcherOf(window)), web: pssMbOf(webProcessOf(window)) });
-  let warm: ReturnType<typeof pss> | undefined;
+  const pss = async () => ({
+    launcher: await settledMb(() => pssMbOf(launcherOf(window))),
+    web: await settledMb(() => pssMbOf(webProcessOf(window))),
+  });
+  let warm: Awaited<ReturnType<typeof pss>> | undefined;
   let minute = 0;
   while (Date.now() - started < SOAK_MS) {
     await soak.playRound();
     if (Date.now() - started < (minute + 1) * WARM_MS) continue;
     minute++;
-    const now = pss();
+    const now = await pss();
     warm ??= now;
     console.log(`After minute ${minute}: launcher ${now.launcher.toFixed(0)} MB, web process ${now.web.toFixed(0)} MB`);
   }
-  const end = pss();
+  const end = await pss();
   console.log(`${soak.rounds} rounds in ${((Date.now() - started) / 60_000).toFixed(1)} minutes`);
   const what = { referenceName: "after the first minute", goal: GOAL, unit: "MB" };
   report({ name: "The launcher's memory after a 10-minute soak", ...what }, end.launcher, warm?.launcher ?? NaN);
