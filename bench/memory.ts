@@ -66,10 +66,10 @@ export function webProcessAnonymousMb(window: LauncherWindow): number {
 const pause = (ms: number) => new Promise((settle) => setTimeout(settle, ms));
 
 /** A reading once the program has been left alone for a moment: the median of a few. */
-export async function settledMb(read: () => number): Promise<number> {
-  await pause(SETTLE_MS);
+export async function settledMb(read: () => number, { settleMs = SETTLE_MS, count = READINGS } = {}): Promise<number> {
+  await pause(settleMs);
   const readings: number[] = [];
-  for (let reading = 0; reading < READINGS; reading++) {
+  for (let reading = 0; reading < count; reading++) {
     readings.push(read());
     await pause(READING_GAP_MS);
   }

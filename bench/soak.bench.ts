@@ -2,8 +2,9 @@
 // and outside it, settings saved, servers pinged. Neither the launcher nor its web process may keep growing: each one's
 // memory at the end is held against its memory after the first minute, by when caches and the page's script heap have
 // reached their working size. The proportional share of each is counted, as the system does when memory runs short,
-// once the window has been left alone for a moment and as the median of a few readings: the small copies being made
-// and the page's collector swing either process by tens of MB from one moment to the next.
+// once the window has rested on the home page for a while and as the median of a few readings: the small copies being
+// made, the pictures the gallery decoded and the page's collector swing either process by tens of MB from one moment
+// to the next.
 // The thumbnails folder must end with no more small copies than there are pictures.
 import { readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
@@ -24,6 +25,8 @@ const PICTURES = 24;
 const GOAL = 1.1;
 /** Longer than the file system's clock may lag behind, so that the last listing may take every copy it finds stale. */
 const STAMP_SLACK_MS = 6000;
+/** On the home page, long enough for the pictures that the gallery decoded to be let go and the collector to run. */
+const REST = { settleMs: 10_000, count: 5 };
 const STATUS = { version: { name: "1.8.9", protocol: 47 }, players: { online: 3, max: 20 }, description: "A server" };
 
 interface Screenshot {
@@ -130,8 +133,8 @@ try {
   const soak = new Soak(window, server);
   const started = Date.now();
   const pss = async () => ({
-    launcher: await settledMb(() => pssMbOf(launcherOf(window))),
-    web: await settledMb(() => pssMbOf(webProcessOf(window))),
+    launcher: await settledMb(() => pssMbOf(launcherOf(window)), REST),
+    web: await settledMb(() => pssMbOf(webProcessOf(window)), REST),
   });
   let warm: Awaited<ReturnType<typeof pss>> | undefined;
   let minute = 0;
