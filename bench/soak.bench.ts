@@ -134,7 +134,7 @@ try {
   const started = Date.now();
   const pss = async () => ({
     launcher: await settledMb(() => pssMbOf(launcherOf(window)), REST),
-    web: await settledMb(() => pssMbOf(webProcessOf(window)), REST),
+    web: await settledMb(() => pssMbOf(webProcessOf(window)), { ...REST, settleMs: 0 }),
   });
   let warm: Awaited<ReturnType<typeof pss>> | undefined;
   let minute = 0;
