@@ -4,6 +4,7 @@ import { expect, test } from "vitest";
 import { LIBRARIES, RESOURCES } from "../../sandbox/public/mojang/store";
 import { GUEST_NAME, startWindow, type LauncherWindow } from "../support";
 import { gameReport } from "../support/game";
+import { expectActionsClear, expectFloatingClear } from "../support/toasts";
 
 const button = (name: string) => ({ role: "button", name });
 const PROGRESS_PANEL = { css: ".launch-panel" };
@@ -68,4 +69,30 @@ test("after an unreachable service, a failed download and a cancel, the game sti
 
   await app.click(button("Install & Play"));
   await gameReport(profileFolder(app, "1.8.9"));
+});
+
+test("the panel of a launch that installs first covers none of the cards of Versions and Home", async () => {
+  const app = await startWindow({ settings });
+  await app.signInAsGuest();
+  await app.click(button("Game"));
+  await app.click({ role: "tab", text: "Versions" });
+  await app.find({ css: ".family-card" });
+  const pageHeight = () => app.execute(() => document.querySelector(".page-area")?.clientHeight);
+  // The size at which the checks below end.
+  await app.resize(1280, 800);
+  const fullHeight = await pageHeight();
+
+  const releaseAssets = app.sandbox.hold(`${RESOURCES}/*`);
+  await app.click(button("Install & Play"));
+  await app.find({ text: "Downloading Minecraft files", within: PROGRESS_PANEL.css });
+  await expectFloatingClear(app, PROGRESS_PANEL.css, "versions");
+  // The toasts of the meantime stand clear of the panel as well as of the page.
+  await expectActionsClear(app, "versions while a game gets ready", true);
+  await app.click(button("Home"));
+  await app.find({ css: ".lp-launch-main" });
+  await expectFloatingClear(app, PROGRESS_PANEL.css, "home");
+  releaseAssets();
+  await app.waitUntilGone(PROGRESS_PANEL);
+  // The page has its room back.
+  expect(await pageHeight()).toBe(fullHeight);
 });

@@ -37,6 +37,16 @@ test.each([
     { left: 668, bottom: 374 },
   ],
   [
+    "above a dock as wide as the page, as far from the rail as without it",
+    room(1024, 640, { cards: [box(84, 518, 1006, 622)] }),
+    { left: 100, bottom: 134 },
+  ],
+  [
+    "in the upper right, off a dock as wide as the page, when the page's work leaves no room above the dock",
+    room(1024, 640, { cards: [box(84, 518, 1006, 622)], controls: [box(100, 300, 500, 500)] }),
+    { left: 668, bottom: 374 },
+  ],
+  [
     "nowhere while a dialog's controls are everywhere",
     room(1024, 640, { controls: [box(60, 300, 1000, 620), box(60, 100, 1000, 140)] }),
     undefined,

@@ -33,13 +33,15 @@ export interface Spot {
 
 const overlaps = (a: Box, b: Box) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
-/** Beside the corner cards where the window is wide enough; above them where it is not. */
+/** Beside the corner cards where the window is wide enough; above them where it is not, or they are as wide as the page. */
 function cornerSpot(room: Room, stackWidth: number): Spot {
   if (room.cards.length === 0) return { left: room.pageLeft + EDGE_PX, bottom: EDGE_PX };
   const right = Math.max(...room.cards.map((card) => card.right));
   if (right + GAP_PX + stackWidth + EDGE_PX <= room.width) return { left: right + GAP_PX, bottom: EDGE_PX };
   const top = Math.min(...room.cards.map((card) => card.top));
-  return { left: Math.min(...room.cards.map((card) => card.left)), bottom: room.height - top + GAP_PX };
+  // Above a dock that stands against the rail, as far from the rail as without it.
+  const left = Math.max(Math.min(...room.cards.map((card) => card.left)), room.pageLeft + EDGE_PX);
+  return { left, bottom: room.height - top + GAP_PX };
 }
 
 /** The spots to try, in order: the page's lower left corner first, as the pages are laid out for it. */
@@ -59,7 +61,7 @@ function boxAt(room: Room, { left, bottom }: Spot, width: number, height: number
 }
 
 /**
- * The spot itself when the stack covers no control there; else, where it may rise, raised above the controls that it
+ * The spot itself when the stack covers no control or card there; else, where it may rise, raised above those that it
  * would cover, as often as that frees it, or none once it would reach the title bar.
  */
 function clearSpot(room: Room, spot: Spot, width: number, height: number, rising: boolean): Spot | undefined {
@@ -67,14 +69,17 @@ function clearSpot(room: Room, spot: Spot, width: number, height: number, rising
   for (;;) {
     const box = boxAt(room, { left: spot.left, bottom }, width, height);
     if (box.left < 0 || box.right > room.width || box.top < room.pageTop) return undefined;
-    const covered = room.controls.filter((control) => overlaps(box, control));
+    const covered = [...room.controls, ...room.cards].filter((part) => overlaps(box, part));
     if (covered.length === 0) return { left: spot.left, bottom };
     if (!rising) return undefined;
     bottom = room.height - Math.min(...covered.map((control) => control.top)) + GAP_PX;
   }
 }
 
-/** The first corner where a stack of this size covers no control, then the first that it may rise in, else none. */
+/**
+ * The first corner where a stack of this size covers no control and no corner card, then the first that it may rise
+ * in, else none.
+ */
 export function placeStack(room: Room, width: number, height: number): Spot | undefined {
   for (const rising of [false, true]) {
     for (const spot of spotsOf(room, width, height)) {

@@ -46,8 +46,8 @@ function Panel({ stage, figure }: { stage: string; figure: LaunchFigure }) {
               {index < current && <Check size={11} strokeWidth={3.5} />}
               {index === current && <Spinner />}
             </span>
-            <div className="grow">
-              {label}
+            <div className="grow launch-step">
+              <div className="ellipsis">{label}</div>
               {index === current && <div className="muted ellipsis">{stage}</div>}
             </div>
           </li>
@@ -57,7 +57,7 @@ function Panel({ stage, figure }: { stage: string; figure: LaunchFigure }) {
   );
 }
 
-/** Turns the stages of a launch into four steps. */
+/** Turns the stages of a launch into four steps, in a dock under the page that the page leaves room for. */
 export function LaunchProgressPanel() {
   const game = useApp((state) => state.game);
   const figure = useLaunchFigure();
