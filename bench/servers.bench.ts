@@ -2,7 +2,8 @@
 // The longest frame meanwhile, and the launcher's threads, at today's size and at ten times it, in one run. An empty
 // list shows what opening the page costs without its cards: the tab switch, the heading and the toolbar.
 import { waitFor } from "../sandbox";
-import { bootstrap, type ListedServer } from "../sandbox/maker/bootstrap";
+import { bootstrap } from "../sandbox/maker/bootstrap";
+import type { ListedServer } from "../web/src/service/areas/listedServer";
 import { startMinecraftServer } from "../sandbox/public/minecraft-servers";
 import { LauncherWindow } from "../tests/support/window";
 import { longestFrameMs } from "./frames";
