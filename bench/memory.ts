@@ -2,7 +2,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import type { LauncherWindow } from "../tests/support/window";
 import { median } from "./measure";
-import { processesOf, processName } from "./processes";
+import { processesOf, processName, WEB_PROCESS_NAME } from "./processes";
 
 const KB = 1024;
 /** Long enough for the page's collector to run after what was done, and for the pictures that it asked to arrive. */
@@ -43,8 +43,10 @@ export function resetPeakMemory(pid: number): void {
   writeFileSync(`/proc/${pid}/clear_refs`, "5");
 }
 
-const pssMbOf = (pid: number) => summedMbOf(pid, ["Pss"]);
-const anonymousMbOf = (pid: number) => summedMbOf(pid, ["Anonymous"]);
+/** The process's proportional share of the memory it maps, in MB. */
+export const pssMbOf = (pid: number) => summedMbOf(pid, ["Pss"]);
+/** The memory that the process has made itself, which other programs' use of the same libraries does not move. */
+export const anonymousMbOf = (pid: number) => summedMbOf(pid, ["Anonymous"]);
 
 /** The proportional memory of the program and the web processes it made. */
 export function totalPssMb(window: LauncherWindow): number {
@@ -57,19 +59,24 @@ export function totalPssMb(window: LauncherWindow): number {
  * a library's page counts as private whenever no other process happens to map it.
  */
 export function webProcessAnonymousMb(window: LauncherWindow): number {
-  const pids = processesOf(window).filter((pid) => processName(pid) === "WebKitWebProces");
+  const pids = processesOf(window).filter((pid) => processName(pid) === WEB_PROCESS_NAME);
   return pids.reduce((sum, pid) => sum + anonymousMbOf(pid), 0);
 }
 
 const pause = (ms: number) => new Promise((settle) => setTimeout(settle, ms));
 
-/** `webProcessAnonymousMb` once the page has been left alone for a moment: the median of a few readings. */
-export async function settledWebProcessAnonymousMb(window: LauncherWindow): Promise<number> {
-  await pause(SETTLE_MS);
+/** A reading once the program has been left alone for a moment: the median of a few. */
+export async function settledMb(read: () => number, { settleMs = SETTLE_MS, count = READINGS } = {}): Promise<number> {
+  await pause(settleMs);
   const readings: number[] = [];
-  for (let reading = 0; reading < READINGS; reading++) {
-    readings.push(webProcessAnonymousMb(window));
+  for (let reading = 0; reading < count; reading++) {
+    readings.push(read());
     await pause(READING_GAP_MS);
   }
   return median(readings);
+}
+
+/** `webProcessAnonymousMb` once the page has been left alone for a moment. */
+export function settledWebProcessAnonymousMb(window: LauncherWindow): Promise<number> {
+  return settledMb(() => webProcessAnonymousMb(window));
 }

@@ -19,6 +19,9 @@ function descendantsOf(pid: number): number[] {
   return childrenOf(pid).flatMap((child) => [child, ...descendantsOf(child)]);
 }
 
+/** The name the kernel gives the web view's page processes, cut to its fifteen characters. */
+export const WEB_PROCESS_NAME = "WebKitWebProces";
+
 export function processName(pid: number): string {
   try {
     return readFileSync(`/proc/${pid}/comm`, "utf8").trim();
@@ -40,4 +43,18 @@ export function threadCount(pid: number): number {
 export function processesOf(window: LauncherWindow): number[] {
   const pids = descendantsOf(window.driver.program.child.pid ?? 0);
   return pids.filter((pid) => !processName(pid).startsWith("WebKitWebDriver"));
+}
+
+/** The launcher's own process, the one that the window's web processes were started by. */
+export function launcherOf(window: LauncherWindow): number {
+  const pid = processesOf(window).find((candidate) => processName(candidate) === "orvel");
+  if (pid === undefined) throw new Error("The launcher's process is gone.");
+  return pid;
+}
+
+/** The web process that runs the window's page. */
+export function webProcessOf(window: LauncherWindow): number {
+  const pid = processesOf(window).find((candidate) => processName(candidate) === WEB_PROCESS_NAME);
+  if (pid === undefined) throw new Error("The window's web process is gone.");
+  return pid;
 }

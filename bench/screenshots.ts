@@ -19,6 +19,9 @@ function pictures(): Buffer[] {
   return drawn;
 }
 
+/** One of the distinct pictures, by any number. */
+export const screenshotPicture = (index: number): Buffer => pictures()[index % PICTURES] ?? Buffer.alloc(0);
+
 /** Puts `count` screenshots into the profile, an hour apart. */
 export function putScreenshots(gameDir: string, profile: string, count: number) {
   const drawnPictures = pictures();

@@ -8,6 +8,7 @@
 #include "app/commands.h"
 #include "bridge/window_commands.h"
 #include "content/commands.h"
+#include "content/thumbnail_sweep.h"
 #include "diagnostics/commands.h"
 #include "downloads/commands.h"
 #include "game/commands.h"
@@ -93,6 +94,7 @@ LaunchDesktop Launcher::launch_desktop() {
 
 void Launcher::start() {
   start_leftover_sweep();
+  sweep_thumbnails_later(app_);
   app_.tasks.spawn("Discord presence failed", [this](std::stop_token stop) { presence_task(app_, presence_, stop); });
   init_launcher_updater(app_, updater_, games_);
   remove_leftover_switch_channels(app_);

@@ -38,12 +38,18 @@ Path thumbnails_dir(const AppHandle& app) {
   return app_data_dir(app) / "thumbnails";
 }
 
-// Named for the file's path, size and time, so that a changed picture gets a new one.
 std::optional<Path> thumbnail_path(const AppHandle& app, const Path& screenshot) {
   const auto info = inspect_entry(screenshot);
   if (!info) return std::nullopt;
-  const auto key = fmt::format("{}\n{}\n{}\n{}", screenshot.string(), info->size, info->modified_ns, THUMBNAIL_KIND);
-  return thumbnails_dir(app) / (digest_hex(Algorithm::sha256, key) + ".png");
+  return thumbnails_dir(app) / thumbnail_name(screenshot, *info);
+}
+
+// Only what this room names so; whatever else is in the folder is not its own.
+bool is_thumbnail(const FolderEntry& entry) {
+  constexpr size_t DIGEST_CHARS = 64;
+  const std::string_view name = entry.name;
+  return entry.info.is_file() && name.size() == DIGEST_CHARS + PNG_SUFFIX.size() && name.ends_with(PNG_SUFFIX) &&
+         name.find_first_not_of("0123456789abcdef") == DIGEST_CHARS;
 }
 
 // A copy that a sudden end or a full disk left empty or cut short is made again.
@@ -73,6 +79,31 @@ Path screenshots_thumbnail(AppHandle& app, std::string_view id) {
   }
   app.assets.allow_file(*thumbnail);
   return *thumbnail;
+}
+
+// Named for the file's path, size and time, so that a changed picture gets a new one.
+std::string thumbnail_name(const Path& screenshot, const EntryInfo& info) {
+  const auto key = fmt::format("{}\n{}\n{}\n{}", screenshot.string(), info.size, info.modified_ns, THUMBNAIL_KIND);
+  return digest_hex(Algorithm::sha256, key) + std::string(PNG_SUFFIX);
+}
+
+std::vector<FolderEntry> stale_thumbnails(const AppHandle& app, const std::set<std::string>& current, int64_t seen_ms) {
+  // The file system stamps a file with a clock that may lag the system's by a tick.
+  constexpr int64_t STAMP_SLACK_NS = 5'000'000'000;
+  const auto seen_ns = seen_ms * 1'000'000 - STAMP_SLACK_NS;
+  auto copies = list_folder_sorted(thumbnails_dir(app));
+  std::erase_if(copies, [&](const FolderEntry& copy) {
+    return !is_thumbnail(copy) || copy.info.modified_ns >= seen_ns || current.contains(copy.name);
+  });
+  return copies;
+}
+
+uint64_t remove_thumbnails(const std::vector<FolderEntry>& thumbnails) {
+  uint64_t removed = 0;
+  for (const auto& thumbnail : thumbnails) {
+    if (attempt([&] { return remove_entry(thumbnail.path); }).value_or(false)) removed += thumbnail.info.size;
+  }
+  return removed;
 }
 
 void forget_thumbnail(const AppHandle& app, const Path& screenshot) {

@@ -7,6 +7,7 @@
 #include "content/screenshot_id.h"
 #include "content/screenshot_links.h"
 #include "content/screenshot_thumbnails.h"
+#include "content/thumbnail_sweep.h"
 #include "platform/trash.h"
 #include "profiles/version_id.h"
 #include "settings/folders.h"
@@ -53,19 +54,31 @@ std::string file_name_for(std::string_view wish) {
 
 }  // namespace
 
-std::vector<ScreenshotEntry> screenshots_list(AppHandle& app) {
+void for_each_screenshot(
+    const AppHandle& app,
+    const std::function<void(const Path& root, std::string_view profile, const FolderEntry& file)>& visit) {
   const auto instances = game_dir(app) / "instances";
-  const auto links = shared_screenshot_links(app);
-  std::vector<ScreenshotEntry> screenshots;
-  for (const auto& profile : with_context("Could not list game instances", [&] { return list_folder(instances); })) {
+  const auto profiles = with_context("Could not list game instances", [&] { return list_folder(instances); });
+  if (profiles.empty()) return;
+  const auto root = with_context("Could not resolve game instances", [&] { return canonical_path(instances); });
+  for (const auto& profile : profiles) {
     if (!profile.info.is_folder() || !is_valid_version_id(profile.name)) continue;
     for (const auto& file : list_screenshots_folder(profile)) {
-      if (!file.info.is_file() || !has_extension(file.name, PNG_SUFFIX)) continue;
-      app.assets.allow_file(file.path);
-      auto& screenshot = screenshots.emplace_back(describe_screenshot(profile.name, file));
-      if (const auto link = links.find(screenshot.id); link != links.end()) screenshot.shared = link->second;
+      if (file.info.is_file() && has_extension(file.name, PNG_SUFFIX)) visit(root, profile.name, file);
     }
   }
+}
+
+std::vector<ScreenshotEntry> screenshots_list(AppHandle& app) {
+  const auto links = shared_screenshot_links(app);
+  std::vector<ScreenshotEntry> screenshots;
+  for_each_screenshot(app, [&](const Path&, std::string_view profile, const FolderEntry& file) {
+    app.assets.allow_file(file.path);
+    auto& screenshot = screenshots.emplace_back(describe_screenshot(std::string(profile), file));
+    if (const auto link = links.find(screenshot.id); link != links.end()) screenshot.shared = link->second;
+  });
+  // Looks again for itself, so that the listing waits for none of it.
+  sweep_thumbnails_later(app);
   std::ranges::stable_sort(screenshots, std::greater(), &ScreenshotEntry::date);
   return screenshots;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bridge/app_handle.h"
+#include "io/files.h"
 
 namespace orvel {
 
@@ -27,8 +28,15 @@ struct ScreenshotEntry {
   }
 };
 
-// Newest first. From then on the pages may load each listed file, and no other of its folder.
+// Newest first. From then on the pages may load each listed file, and no other of its folder. Afterwards, off the
+// lane, the small copies of pictures that are no longer there as they were go.
 std::vector<ScreenshotEntry> screenshots_list(AppHandle& app);
+
+// Visits the files that the gallery lists, with their profiles' names. `root` is where a screenshot's id leads: the
+// game's instances folder with no link on the way. Fails when a folder cannot be listed.
+void for_each_screenshot(
+    const AppHandle& app,
+    const std::function<void(const Path& root, std::string_view profile, const FolderEntry& file)>& visit);
 
 // In base64.
 std::string screenshots_read(const AppHandle& app, std::string_view id);

@@ -23,9 +23,10 @@ ConnectionWorkers::~ConnectionWorkers() {
 void ConnectionWorkers::serve(Socket peer, std::stop_token stop) {
   std::unique_lock lock(mutex_);
   join_ended();
-  while (places_taken() >= limit_) {
-    if (turn_away_oldest_silent()) continue;
-    if (!changed_.wait(lock, stop, [&] { return places_taken() < limit_; })) return;
+  while (places_taken() >= limit_ || threads_alive() >= max_threads()) {
+    if (places_taken() >= limit_ && turn_away_oldest_silent()) continue;
+    const auto has_room = [&] { return places_taken() < limit_ && threads_alive() < max_threads(); };
+    if (!changed_.wait(lock, stop, has_room)) return;
   }
   auto& worker = workers_.emplace_back();
   try {
@@ -38,7 +39,7 @@ void ConnectionWorkers::serve(Socket peer, std::stop_token stop) {
 
 size_t ConnectionWorkers::running() {
   const std::lock_guard lock(mutex_);
-  return std::ranges::count_if(workers_, [](const Worker& worker) { return !worker.ended; });
+  return threads_alive();
 }
 
 void ConnectionWorkers::run(Worker& worker, Socket& peer) {
@@ -52,6 +53,16 @@ void ConnectionWorkers::run(Worker& worker, Socket& peer) {
   const std::lock_guard lock(mutex_);
   worker.ended = true;
   changed_.notify_all();
+}
+
+// A caller turned away still has its thread until that thread sees the stop, which a busy machine may not give it at
+// once: without a bound of their own, a burst of silent callers would still make a thread each.
+size_t ConnectionWorkers::max_threads() const {
+  return 2 * limit_;
+}
+
+size_t ConnectionWorkers::threads_alive() const {
+  return std::ranges::count_if(workers_, [](const Worker& worker) { return !worker.ended; });
 }
 
 size_t ConnectionWorkers::places_taken() const {

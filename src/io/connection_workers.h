@@ -29,8 +29,9 @@ class ConnectionWorkers {
   // Stops every connection and waits for its thread.
   ~ConnectionWorkers();
 
-  // Hands `peer` to a thread. While every place is held by a caller that has spoken, waits for one to end, or for
-  // `stop`, which drops `peer`. Fails when no thread can be had, which drops `peer` too.
+  // Hands `peer` to a thread. While every place is held by a caller that has spoken, or while the callers turned away
+  // still hold as many threads again, waits for one to end, or for `stop`, which drops `peer`. Fails when no thread
+  // can be had, which drops `peer` too.
   void serve(Socket peer, std::stop_token stop);
 
   // Threads that have not ended yet.
@@ -47,6 +48,8 @@ class ConnectionWorkers {
 
   void run(Worker& worker, Socket& peer);
   size_t places_taken() const;
+  size_t max_threads() const;
+  size_t threads_alive() const;
   bool turn_away_oldest_silent();
   void join_ended();
 

@@ -1,5 +1,6 @@
 #include "maintenance/storage_clean.h"
 
+#include "content/thumbnail_sweep.h"
 #include "maintenance/storage_walk.h"
 #include "settings/folders.h"
 
@@ -41,7 +42,8 @@ uint64_t clean_old_logs(const Path& game, int64_t now_ms) {
 uint64_t storage_clean(const AppHandle& app, RunningGames& games) {
   const auto no_launches = refuse_while_running(games);
   const auto game = game_dir(app);
-  return with_context("Could not finish cleaning old logs", [&] { return clean_old_logs(game, app.clock.unix_ms()); });
+  return with_context("Could not finish cleaning old logs",
+                      [&] { return clean_old_logs(game, app.clock.unix_ms()) + clear_stale_thumbnails(app); });
 }
 
 }  // namespace orvel

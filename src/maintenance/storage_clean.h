@@ -1,4 +1,4 @@
-// Removes the game profiles' old logs and crash reports.
+// Removes the game profiles' old logs and crash reports, and the small copies of screenshots that are gone.
 #pragma once
 
 #include "bridge/app_handle.h"

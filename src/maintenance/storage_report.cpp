@@ -1,5 +1,6 @@
 #include "maintenance/storage_report.h"
 
+#include "content/thumbnail_sweep.h"
 #include "maintenance/storage_walk.h"
 #include "settings/folders.h"
 
@@ -72,8 +73,11 @@ StorageReport build_storage_report(const Path& game, const std::vector<Path>& ru
 StorageReport storage_report(const AppHandle& app) {
   const auto game = game_dir(app);
   const std::vector runtime_folders{app_data_dir(app) / "runtime", shared_data_dir(app) / "runtime"};
-  return with_context("Could not check game storage",
-                      [&] { return build_storage_report(game, runtime_folders, app.clock.unix_ms()); });
+  return with_context("Could not check game storage", [&] {
+    auto report = build_storage_report(game, runtime_folders, app.clock.unix_ms());
+    report.cleanable += stale_thumbnail_bytes(app);
+    return report;
+  });
 }
 
 }  // namespace orvel

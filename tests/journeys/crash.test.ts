@@ -1,4 +1,4 @@
-import { readdirSync } from "node:fs";
+import { readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { expect, test } from "vitest";
 import { modJar } from "../../sandbox/make/mod-jar";
@@ -78,4 +78,42 @@ test("a server-thread crash report of the 1.12.2 Forge era blames its mod, not t
   orderGame(profile, ...report, "exit 255");
   await app.find({ text: "armorplus looks like the cause", within: DIALOG });
   expect(await app.has({ text: "graphics driver", within: DIALOG })).toBe(false);
+});
+
+test("the log takes the keys, and the crash of a search's last test says that it ends the search", async () => {
+  const app = await startWindow({ settings: { afterLaunch: "keep" } });
+  await app.signInAsGuest();
+  const profile = join(app.home.gameDir, "instances/1.8.9");
+  for (const id of ["lantern", "compass"]) putFile(join(profile, `mods/${id}.jar`), modJar({ id }));
+  const crash = async () => {
+    await app.click("Launch game");
+    await gameReport(profile);
+    orderGame(profile, "print java.lang.IllegalStateException: the world went away", ...CLOSING, "exit 1");
+    await app.find({ css: `${DIALOG} .crash-log` });
+  };
+
+  await crash();
+  // Once round the dialog, from its first stop.
+  const stops: string[] = [];
+  await app.execute(() => document.querySelector<HTMLElement>(`[role=dialog] [aria-label='Close']`)?.focus());
+  for (let stop = 0; stop < 8; stop++) {
+    stops.push(await app.execute(() => document.activeElement?.getAttribute("aria-label") ?? ""));
+    if (stops.at(-1) === "Game log") break;
+    await app.press("Tab");
+  }
+  expect(stops).toContain("Game log");
+  const scrolled = () => app.execute(() => document.querySelector(".crash-log")?.scrollTop);
+  const before = await scrolled();
+  // It opens on the log's end, where the error is.
+  await app.press("PageUp");
+  await waitFor("the log to scroll up", async () => (await scrolled()) !== before);
+
+  // Of two mods, the first test turns one on: its crash names it, and no test follows.
+  await app.click({ role: "button", name: "Find the broken mod", within: DIALOG });
+  await app.waitUntilGone({ css: DIALOG });
+  rmSync(join(profile, "sandbox-report.txt"));
+  await crash();
+  await app.find({ text: "That was the last test. Its crash ends the search.", within: DIALOG });
+  await app.click({ role: "button", name: "See the result", within: DIALOG });
+  await app.find("Suspect mod:");
 });

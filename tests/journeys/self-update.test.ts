@@ -97,4 +97,33 @@ test("an update at start leaves only the window's own buttons in the title bar, 
   await app.find({ role: "button", text: "Search" });
   await app.find("Couldn't update");
   expect(await beneath()).toEqual({ dialogs: 0, home: true, scrolls: "auto" });
+
+  // Once its toast is gone, Home keeps the reason and a way to try again.
+  await app.click({ role: "button", name: "Dismiss", within: ".toasts" });
+  await app.waitUntilGone("Orvel couldn't update");
+  const retry = await app.find({ role: "button", name: "Try again", within: ".lp-hero" });
+  expect(await app.execute((button: HTMLElement) => button.getAttribute("title"), retry)).toMatch(/download/i);
+  await app.click({ role: "button", name: "Try again", within: ".lp-hero" });
+  await app.find("Orvel couldn't update");
+}, 150_000);
+
+test("skipping an update at start gives back the whole title bar with the download's pill, at once", async () => {
+  const app = await startWindow({
+    install({ sandbox, home }) {
+      const key = makeSigningKey(sandbox);
+      publishLauncher(sandbox, key, "2.1.0", stamped("orvel-stampable", "2.1.0", key));
+      // A download that never ends sends no news.
+      sandbox.script(`${RELEASES_URL}/${packageName("2.1.0")}`, { until: new Promise(() => {}), cutAfter: 4096 });
+      return installLauncher(home, stamped("orvel-stampable", "2.0.0", key));
+    },
+  });
+  await app.signInAsGuest();
+  await app.click({ role: "button", name: "Skip for now" });
+  await app.waitUntilGone({ role: "dialog", name: "Updating Orvel" });
+  const titleBar = await app.execute(() => ({
+    buttons: [...document.querySelectorAll(".titlebar [aria-label]")].map((item) => item.getAttribute("aria-label")),
+    pill: document.querySelector(".titlebar .update-pill")?.textContent ?? "",
+  }));
+  expect(titleBar.buttons).toEqual(expect.arrayContaining(["Back", "Forward", "Help & support", "Minimize", "Close"]));
+  expect(titleBar.pill).toMatch(/^Updating · \d+%$/);
 }, 150_000);

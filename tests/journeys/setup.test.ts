@@ -17,13 +17,16 @@ test("a new player's files are found and copied, and the mods of the chosen pack
     await app.click({ role: "button", name: "Continue" });
   }
   await app.find({ role: "checkbox", text: "Your singleplayer worlds" });
+  await expectActionsClear(app, "setup files");
   await app.click({ role: "button", name: "Copy my files" });
   await app.find("Add some mods");
-  await expectActionsClear(app, "setup");
+  await expectActionsClear(app, "setup mods");
   await app.click({ role: "checkbox", text: "Classic" });
   await app.click({ role: "button", name: "Continue" });
   await app.click({ role: "button", name: "Continue" });
   await app.find("1 copied");
+  // At the smaller size the summary leaves no room for three toasts.
+  await expectActionsClear(app, "setup summary", true);
   await app.click({ role: "button", name: "Finish" });
   await app.find("4 of 4 mods installed for Orvel 1.8.9. Press Launch when you're ready.");
 

@@ -1,5 +1,7 @@
-import { test } from "vitest";
-import { startWindow } from "../support";
+import { expect, test } from "vitest";
+import { join } from "node:path";
+import { modJar } from "../../sandbox/make/mod-jar";
+import { putFile, startWindow } from "../support";
 import { expectActionsClear } from "../support/toasts";
 
 test("toasts cover none of the buttons that come next", async () => {
@@ -37,4 +39,33 @@ test("toasts cover none of the buttons that come next", async () => {
   await app.execute("window.__orvel.openCoins(true)");
   await app.find({ css: ".coins-package" });
   await expectActionsClear(app, "coins", true);
+});
+
+test("toasts stand clear of the cards and rows of Game, and of a drawing, which a press on them never throws away", async () => {
+  const app = await startWindow();
+  const mods = join(app.home.gameDir, "instances/1.8.9/mods");
+  for (let index = 0; index < 12; index++) putFile(join(mods, `mod-${index}.jar`), modJar({ id: `mod-${index}` }));
+  await app.signInAsGuest();
+
+  await app.click({ role: "button", name: "Game" });
+  await app.click({ role: "tab", text: "Versions" });
+  await app.find({ css: ".family-card" });
+  await expectActionsClear(app, "versions", true);
+  await app.click({ role: "tab", text: "Mods" });
+  await app.find({ css: ".page-area .row" });
+  await expectActionsClear(app, "mods", true);
+
+  await app.click({ role: "button", name: "Cosmetics" });
+  await app.click({ role: "tab", text: "Locker" });
+  await app.click({ role: "button", name: "Cape editor" });
+  await app.click({ css: ".cape-easel canvas" });
+  await expectActionsClear(app, "cape editor", true);
+
+  // A toast that leads to Friends asks first, and a No keeps the drawing.
+  await app.execute(() => document.querySelector<HTMLElement>(".toast.clickable")?.click());
+  expect(await app.answerConfirm(false)).toMatch(/isn't saved/);
+  await app.find({ role: "button", name: "Undo (Ctrl+Z)" });
+  expect(
+    await app.execute(() => document.querySelector<HTMLButtonElement>("[aria-label='Undo (Ctrl+Z)']")?.disabled),
+  ).toBe(false);
 });

@@ -36,6 +36,28 @@ test("the wire keeps channel messages in order, and a long call whole", async ()
   expect(outcome).toEqual({ count: 5000, ordered: true, whole: true });
 });
 
+test("the wire keeps nothing of the messages it has delivered", async () => {
+  const app = await startProbe();
+  // Each answer waited for, so that each crosses to the page on its own.
+  const grownBytes = await app.execute(async (answers: number) => {
+    const call = (command: string, args: object) =>
+      new Promise<unknown>((done) => {
+        window.orvelHost?.receive((text) => done(JSON.parse(text).ok));
+        window.orvelHost?.post(JSON.stringify({ id: 1, command, args }));
+      });
+    const text = "x".repeat(1000);
+    const echoes = async (count: number) => {
+      for (let answer = 0; answer < count; answer++) await call("echo", { text });
+    };
+    await echoes(answers / 10);
+    const before = Number(await call("heap_in_use", {}));
+    await echoes(answers);
+    return Number(await call("heap_in_use", {})) - before;
+  }, 3000);
+  // A kilobyte kept for each answer would be 3 MB.
+  expect(grownBytes).toBeLessThan(500_000);
+});
+
 test("an allowed file loads, and its neighbour does not", async () => {
   const app = await startProbe();
   const [allowed, other] = ["größer 100%.png", "other.png"].map((name) =>

@@ -1,5 +1,7 @@
 // toolkit-probe: the real toolkit around a blank page, with every desktop service as a command, so that a journey can
 // try the window and the services without a feature in between. Never shipped.
+#include <malloc.h>
+
 #include "bridge/web_assets.h"
 #include "bridge/window_commands.h"
 #include "config/identity.h"
@@ -14,6 +16,11 @@ void register_wire_commands(Dispatcher& commands, AppHandle& app) {
   commands.task("count", {"to", "channel"}, [](uint32_t to, Channel channel) {
     for (uint32_t number = 0; number < to; ++number)
       channel.send(number);
+  });
+  // The bytes this process has allocated and not yet freed, so that a test can see what the wire keeps.
+  commands.in_place("heap_in_use", [] {
+    const auto heap = mallinfo2();
+    return static_cast<uint64_t>(heap.uordblks + heap.hblkhd);
   });
 }
 

@@ -3,17 +3,29 @@ import { expect } from "vitest";
 import type { LauncherWindow } from "./window";
 
 /**
- * Runs inside the page: how many toasts show, whether they wait for room, and the names of the main buttons, corner
- * cards, rail buttons and dialog controls that they cover.
+ * Runs inside the page: how many toasts show, whether they wait for room, and the names of what they cover: the main
+ * buttons, corner cards, rail buttons and dialog controls, and what the player works on or is asked to check, of the
+ * open dialog or else of the page (drawings, summaries, headings, tabs, and the rows and named cards that show one
+ * thing each, not the panels that hold them).
  */
 function coveredActions(): { toasts: number; waiting: boolean; covered: string[] } {
   const toasts = [...document.querySelectorAll(".toasts:not(.waiting) .toast")].map((toast) =>
     toast.getBoundingClientRect(),
   );
+  const dialog = [...document.querySelectorAll("[aria-modal]")].at(-1);
+  const work = [
+    ...(dialog ?? document.querySelector(".page-area") ?? document).querySelectorAll<HTMLElement>(
+      "canvas, .setup-summary, .setup-head, .modal-head, .page-head, [role='tablist'], :is(.card[aria-label], .tile[aria-label], .row):not(:has(.card, .row))",
+    ),
+  ].filter((part) => {
+    const box = part.getBoundingClientRect();
+    return !part.matches(".card, .tile, .row") || box.width * box.height < (innerWidth * innerHeight) / 4;
+  });
   const actions = [
     ...document.querySelectorAll<HTMLElement>(
       ".btn.primary, .sp-reply-actions .btn, .lp-launch-main, .floating-card, .rail :is(button, a), [aria-modal] :is(button, input, [role='button'])",
     ),
+    ...work,
   ];
   const overlap = (a: DOMRect, b: DOMRect) =>
     a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -25,7 +37,9 @@ function coveredActions(): { toasts: number; waiting: boolean; covered: string[]
   return {
     toasts: toasts.length,
     waiting: document.querySelector(".toasts.waiting") !== null,
-    covered: covered.map((action) => action.getAttribute("aria-label") ?? action.textContent?.trim() ?? ""),
+    covered: covered.map(
+      (action) => action.getAttribute("aria-label") ?? action.textContent?.trim().slice(0, 40) ?? "",
+    ),
   };
 }
 
@@ -40,6 +54,8 @@ export async function expectActionsClear(app: LauncherWindow, page: string, mayW
   ] as const) {
     await app.resize(width, height);
     await app.execute("window.__orvel.demoNotices()");
+    // The stack takes its place in the frame after it grows.
+    await app.settle();
     const { toasts, waiting, covered } = await app.execute(coveredActions);
     expect({ page, width, waiting: waiting && !mayWait }).toEqual({ page, width, waiting: false });
     if (!waiting) expect(toasts).toBeGreaterThanOrEqual(3);

@@ -15,6 +15,8 @@ const KEY_CODES: Record<string, string> = {
   Alt: "\uE00A",
   Escape: "\uE00C",
   Space: "\uE00D",
+  PageUp: "\uE00E",
+  PageDown: "\uE00F",
   End: "\uE010",
   Home: "\uE011",
   ArrowLeft: "\uE012",

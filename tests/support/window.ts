@@ -35,7 +35,12 @@ function callInPage(command: string, args: object): Promise<Reply> {
     orvelWindow.awaited = new Map();
     orvelWindow.deliver = (lines) => {
       const messages = lines.split("\n").map((line) => JSON.parse(line || "{}"));
-      for (const message of messages) orvelWindow.awaited?.get(message.id)?.(message);
+      for (const message of messages) {
+        const answer = orvelWindow.awaited?.get(message.id);
+        // Taken out as it is answered, so that a long test's calls do not pile up in the page.
+        orvelWindow.awaited?.delete(message.id);
+        answer?.(message);
+      }
       deliver(lines);
     };
   }

@@ -9,8 +9,33 @@
 namespace orvel {
 namespace {
 
+// The suspects that are left once this test has crashed: those that were on for it.
+std::vector<std::string> suspects_after_crash(const BisectSession& session) {
+  std::vector<std::string> left;
+  std::ranges::copy_if(session.candidates, std::back_inserter(left),
+                       [&](const auto& name) { return session.testing.contains(name); });
+  return left;
+}
+
+// The last suspect with what it requires has crashed: its own test would only crash again.
+bool names_culprit(const ModList& mods, const BisectSession& session, std::span<const std::string> suspects,
+                   const BaseNames& crashed_with) {
+  if (suspects.size() != 1) return false;
+  return dependency_closure(mods, session.original, suspects) == crashed_with;
+}
+
+// Whether a crash in the current test leaves no test to run: the search then names a suspect or gives up. Reads
+// what the mods require from their files, so it needs their names as they are now, after the switch.
+bool crash_ends_search(const AppHandle& app, const BisectSession& session) {
+  if (session.has_ended()) return false;
+  const auto mods = list_mods(app, session.version);
+  const auto suspects = suspects_after_crash(session);
+  return names_culprit(mods, session, suspects, session.testing) ||
+         next_test_set(mods, session.original, suspects).empty();
+}
+
 // Names do not change when mods are switched, so a list from before the switch will do.
-BisectStatus bisect_status_of(const BisectSession& session, const ModList& mods) {
+BisectStatus bisect_status_of(const AppHandle& app, const BisectSession& session, const ModList& mods) {
   std::map<std::string, std::string> names;
   for (const auto& mod : mods)
     names[mod.base_name()] = mod.name;
@@ -20,7 +45,8 @@ BisectStatus bisect_status_of(const BisectSession& session, const ModList& mods)
                       .step = session.step,
                       .total = session.total,
                       .left = session.candidates.size(),
-                      .failed = session.failed};
+                      .failed = session.failed,
+                      .crash_ends_search = crash_ends_search(app, session)};
   std::ranges::transform(session.testing, std::back_inserter(status.testing), display_name);
   std::ranges::sort(status.testing);
   std::ranges::transform(session.crashed_with, std::back_inserter(status.crashed), display_name);
@@ -53,12 +79,6 @@ void advance_bisect(const AppHandle& app, BisectSession& session, const ModList&
   apply_enabled_set(mods, session.original, session.failed ? session.original : session.testing);
 }
 
-// The last suspect's own test already crashed: testing it again would waste a launch.
-bool is_known_culprit(const BisectSession& session, const ModList& mods) {
-  if (session.candidates.size() != 1) return false;
-  return dependency_closure(mods, session.original, session.candidates) == session.crashed_with;
-}
-
 void finish_with_culprit(const AppHandle& app, BisectSession& session, const ModList& mods) {
   apply_enabled_set(mods, session.original, session.original);
   session.culprit = session.candidates.front();
@@ -71,7 +91,7 @@ void finish_with_culprit(const AppHandle& app, BisectSession& session, const Mod
 std::optional<BisectStatus> bisect_status(const AppHandle& app) {
   const auto session = read_bisect_session(app);
   if (!session) return std::nullopt;
-  return bisect_status_of(*session, list_mods(app, session->version));
+  return bisect_status_of(app, *session, list_mods(app, session->version));
 }
 
 BisectStatus bisect_start(const AppHandle& app, RunningGames& games, const std::string& profile) {
@@ -87,7 +107,7 @@ BisectStatus bisect_start(const AppHandle& app, RunningGames& games, const std::
                         .candidates = {enabled.begin(), enabled.end()},
                         .total = expected_tests(enabled.size())};
   advance_bisect(app, session, mods);
-  return bisect_status_of(session, mods);
+  return bisect_status_of(app, session, mods);
 }
 
 std::optional<BisectStatus> bisect_answer(const AppHandle& app, RunningGames& games, bool crashed) {
@@ -95,19 +115,19 @@ std::optional<BisectStatus> bisect_answer(const AppHandle& app, RunningGames& ga
   auto session = read_bisect_session(app);
   if (!session) return std::nullopt;
   const auto mods = list_mods(app, session->version);
-  if (session->has_ended()) return bisect_status_of(*session, mods);
+  if (session->has_ended()) return bisect_status_of(app, *session, mods);
   if (enabled_base_names(mods) != session->testing) {
     throw Error("The active mods changed during this test. Stop testing to restore the original configuration.");
   }
 
   if (crashed) session->crashed_with = session->testing;
   std::erase_if(session->candidates, [&](const auto& name) { return session->testing.contains(name) != crashed; });
-  if (is_known_culprit(*session, mods)) {
+  if (names_culprit(mods, *session, session->candidates, session->crashed_with)) {
     finish_with_culprit(app, *session, mods);
   } else {
     advance_bisect(app, *session, mods);
   }
-  return bisect_status_of(*session, mods);
+  return bisect_status_of(app, *session, mods);
 }
 
 void bisect_stop(const AppHandle& app, RunningGames& games, bool disable) {

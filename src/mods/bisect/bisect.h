@@ -18,6 +18,8 @@ struct BisectStatus {
   bool failed = false;
   // The mods that were on in the last test that crashed; empty while none has.
   std::vector<std::string> crashed;
+  // Whether a crash in this test ends the search, so that no further test follows.
+  bool crash_ends_search = false;
 
   void fields(auto& field) {
     field("version", version);
@@ -28,6 +30,7 @@ struct BisectStatus {
     field("culprit", culprit);
     field("failed", failed);
     field("crashed", crashed);
+    field("crashEndsSearch", crash_ends_search);
   }
 };
 

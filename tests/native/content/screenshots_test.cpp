@@ -3,6 +3,7 @@
 #include "content/screenshot_thumbnails.h"
 #include "content_fixture.h"
 #include "io/png.h"
+#include "settings/folders.h"
 
 namespace orvel {
 namespace {
@@ -96,6 +97,33 @@ TEST_F(Screenshots, AThumbnailIsMadeOnceAndFollowsTheFile) {
   const auto renamed = screenshots_thumbnail(app, "1.20.4/screenshots/other.png");
   screenshots_delete(app, "1.20.4/screenshots/other.png");
   EXPECT_FALSE(path_exists(renamed));
+}
+
+TEST_F(Screenshots, ListingTheGalleryLeavesCopiesOnlyOfPicturesAsTheyAre) {
+  const auto thumbnails = app_data_dir(app) / "thumbnails";
+  for (const auto* name : {"kept.png", "gone.png", "saved again.png"})
+    put_file(folder / name, grey_picture(640, 360));
+  put_file(instances / "1.8.9/screenshots/old.png", grey_picture(640, 360));
+  const auto kept = screenshots_thumbnail(app, "1.20.4/screenshots/kept.png").filename().string();
+  for (const auto* id :
+       {"1.20.4/screenshots/gone.png", "1.20.4/screenshots/saved again.png", "1.8.9/screenshots/old.png"})
+    screenshots_thumbnail(app, id);
+  // An older kind of copy, and what is no copy at all.
+  put_file(thumbnails / (std::string(64, 'a') + ".png"));
+  put_file(thumbnails / "notes.txt");
+  put_file(thumbnails / ".7-staged.tmp");
+  remove_entry(folder / "gone.png");
+  move_file_time(folder / "saved again.png", 1h);
+  remove_tree(instances / "1.8.9");
+  clock.advance(1min);
+  // Made as the gallery is listed, for a picture that the listing may not have seen.
+  const auto fresh = std::string(64, 'b') + ".png";
+  put_file(thumbnails / fresh);
+  move_file_time(thumbnails / fresh, 1min);
+
+  screenshots_list(app);
+  ASSERT_TRUE(app.tasks.stop(10s));
+  EXPECT_THAT(list_names(thumbnails), testing::UnorderedElementsAre(kept, fresh, "notes.txt", ".7-staged.tmp"));
 }
 
 TEST_F(Screenshots, AThumbnailOfABrokenPictureFails) {

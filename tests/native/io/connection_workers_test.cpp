@@ -53,5 +53,27 @@ TEST_F(ConnectionWorkersTest, ASilentCallerGivesWayAndOneThatSpokeKeepsItsPlace)
   EXPECT_THAT(heard.where("heard", false), testing::SizeIs(1));
 }
 
+// A caller turned away keeps its thread until the thread sees the stop, which a busy machine may give it late.
+TEST(ConnectionWorkers, CallersTurnedAwayStillCountAgainstTheThreads) {
+  std::promise<void> release;
+  const auto released = release.get_future().share();
+  ConnectionWorkers late{2, "Could not serve", [released](Socket&, const auto&, std::stop_token) { released.wait(); }};
+  auto listener = Listener::on_loopback(0);
+  std::vector<Socket> callers;
+  const auto call = [&] { callers.push_back(Socket::connect_tcp("127.0.0.1", listener.port(), Deadline())); };
+  for (int turn = 0; turn < 4; ++turn) {
+    call();
+    late.serve(listener.accept(Deadline()), {});
+  }
+  EXPECT_EQ(late.running(), 4);
+
+  call();
+  auto waiting = std::async(std::launch::async, [&] { late.serve(listener.accept(Deadline()), {}); });
+  EXPECT_EQ(waiting.wait_for(100ms), std::future_status::timeout);
+  EXPECT_EQ(late.running(), 4);
+  release.set_value();
+  waiting.get();
+}
+
 }  // namespace
 }  // namespace orvel

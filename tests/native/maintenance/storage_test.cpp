@@ -1,3 +1,4 @@
+#include "content/screenshot_thumbnails.h"
 #include "maintenance/storage_clean.h"
 #include "maintenance/storage_report.h"
 #include "settings/folders.h"
@@ -67,6 +68,22 @@ TEST_F(Storage, CleaningRemovesExactlyWhatTheReportCalledCleanable) {
     EXPECT_FALSE(path_exists(game / profile / file)) << file;
   for (const auto* file : kept)
     EXPECT_TRUE(path_exists(game / profile / file)) << file;
+}
+
+TEST_F(Storage, CleaningTakesTheSmallCopiesOfPicturesThatAreGone) {
+  const auto thumbnails = app_data_dir(app) / "thumbnails";
+  const Path picture = "instances/1.8.9/screenshots/a.png";
+  put(picture, 1);
+  const auto current = thumbnail_name(canonical_path(game / picture), *inspect_entry(game / picture));
+  put_file(thumbnails / current, std::string(7, 'x'));
+  const auto stale = std::string(64, 'f') + ".png";
+  put_file(thumbnails / stale, std::string(5, 'x'));
+  put_file(thumbnails / "notes.txt", std::string(3, 'x'));
+  clock.advance(1min);
+
+  EXPECT_EQ(storage_report(app).cleanable, 5);
+  EXPECT_EQ(storage_clean(app, games), 5);
+  EXPECT_EQ(list_names(thumbnails), (std::vector<std::string>{current, "notes.txt"}));
 }
 
 }  // namespace

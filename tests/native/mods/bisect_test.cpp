@@ -24,7 +24,13 @@ class Bisect : public ModsTest {
     while (!status.culprit && !status.failed) {
       check_bisect_unchanged(app, PROFILE);
       EXPECT_TRUE(tested.insert(status.testing).second) << testing::PrintToString(status.testing);
-      status = answer(game_crashes());
+      const bool said_last = status.crash_ends_search;
+      const bool crashed = game_crashes();
+      status = answer(crashed);
+      // What the crash dialog tells the player before the answer.
+      if (crashed) {
+        EXPECT_EQ(said_last, status.culprit || status.failed) << testing::PrintToString(status.testing);
+      }
     }
     return status;
   }
@@ -62,7 +68,7 @@ TEST_F(Bisect, FailsWhenNothingCrashesOrNothingCanBeSplit) {
   put_mod("b.jar");
   EXPECT_EQ(
       json_text(search([] { return false; })),
-      R"({"version":"1.20.1","step":2,"total":2,"left":0,"testing":[],"culprit":null,"failed":true,"crashed":[]})");
+      R"({"version":"1.20.1","step":2,"total":2,"left":0,"testing":[],"culprit":null,"failed":true,"crashed":[],"crashEndsSearch":false})");
   EXPECT_FAILS(start(), "Stop the current mod diagnostic before starting another.");
   stop();
 

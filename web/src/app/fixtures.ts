@@ -71,6 +71,7 @@ function bisect(finished = false) {
     culprit: null,
     failed: false,
     crashed: [],
+    crashEndsSearch: false,
   };
   const found = { ...searching, step: 3, left: 1, testing: [], culprit: "entityculling" };
   appStore.setState({ bisect: finished ? found : searching });

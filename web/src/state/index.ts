@@ -8,6 +8,7 @@ export * from "./notices";
 export * from "./palette";
 export * from "./rail";
 export * from "./settings";
+export * from "./unsavedWork";
 export * from "./useAction";
 export * from "./useAttempt";
 export * from "./useLoad";

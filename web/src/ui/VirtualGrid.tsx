@@ -20,6 +20,8 @@ interface VirtualGridProps<T> {
   keep?: number;
   /** Given the kept item's element once it stands in its place, each time `keep` or this callback changes. */
   onKept?(element: HTMLElement): void;
+  /** How many items to mount before the grid is measured: fewer where each is costly and the first rows few. */
+  firstItems?: number;
 }
 
 function useSettled() {
@@ -41,7 +43,16 @@ function Skipped({ rows, window }: { rows: number; window: GridWindow | null }) 
  * the rest. Every row must have the height of the first. The item that holds the focus, and the one to `keep`, stay
  * mounted in their places wherever the view is.
  */
-export function VirtualGrid<T>({ items, className, keyOf, children, after, keep, onKept }: VirtualGridProps<T>) {
+export function VirtualGrid<T>({
+  items,
+  className,
+  keyOf,
+  children,
+  after,
+  keep,
+  onKept,
+  firstItems,
+}: VirtualGridProps<T>) {
   const grid = useRef<HTMLDivElement>(null);
   const shownSlots = useRef<GridSlot[]>([]);
   const window = useGridWindow(grid, items.length);
@@ -52,7 +63,7 @@ export function VirtualGrid<T>({ items, className, keyOf, children, after, keep,
   };
   const { focused, onFocus, onBlur } = useFocusedKey(grid, shownSlots, keyAt);
   const focusedIndex = focused === undefined ? -1 : items.findIndex((item) => keyOf(item) === focused);
-  const { slots, padTop, padBottom } = gridSlots(window, items.length, [focusedIndex, keep ?? -1]);
+  const { slots, padTop, padBottom } = gridSlots(window, items.length, [focusedIndex, keep ?? -1], firstItems);
   useLayoutEffect(() => {
     shownSlots.current = slots;
   });

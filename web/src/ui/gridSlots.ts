@@ -1,7 +1,7 @@
 import type { GridWindow } from "./useGridWindow";
 
-/** Rendered before the grid has been measured, so the first screen paints at once. */
-const FIRST_ITEMS = 24;
+/** Rendered before the grid has been measured, so the first screen paints at once, unless the grid asks for fewer. */
+export const FIRST_ITEMS = 24;
 
 /** What a virtual grid mounts in order: an item by its index, or a stand-in for rows that it leaves out. */
 export type GridSlot = { item: number } | { skippedRows: number };
@@ -54,9 +54,9 @@ function measuredSlots(window: GridWindow, count: number, held: number[]): GridS
 }
 
 /** Before the grid has been measured, the held items and their neighbours follow the first ones. */
-function unmeasuredSlots(count: number, held: number[]): GridSlots {
+function unmeasuredSlots(count: number, held: number[], first: number): GridSlots {
   const items = new Set<number>();
-  for (let item = 0; item < Math.min(count, FIRST_ITEMS); item++) items.add(item);
+  for (let item = 0; item < Math.min(count, first); item++) items.add(item);
   for (const index of held) {
     for (const item of [index - 1, index, index + 1]) if (item >= 0 && item < count) items.add(item);
   }
@@ -67,7 +67,7 @@ function unmeasuredSlots(count: number, held: number[]): GridSlots {
  * The items that a grid of `count` mounts: those near the view, and each `held` item wherever it is, with a stand-in
  * for each stretch of rows left out between them so that every mounted row keeps its place.
  */
-export function gridSlots(window: GridWindow | null, count: number, held: number[]): GridSlots {
+export function gridSlots(window: GridWindow | null, count: number, held: number[], first = FIRST_ITEMS): GridSlots {
   const inRange = held.filter((index) => index >= 0 && index < count);
-  return window ? measuredSlots(window, count, inRange) : unmeasuredSlots(count, inRange);
+  return window ? measuredSlots(window, count, inRange) : unmeasuredSlots(count, inRange, first);
 }

@@ -1,4 +1,7 @@
-/** Where the toast stack may stand: clear of the rail, of the corner cards, and of what an open dialog offers to press. */
+/**
+ * Where the toast stack may stand: clear of the rail, of the corner cards, of what an open dialog offers to press, and
+ * of what the player works on.
+ */
 
 export const EDGE_PX = 16;
 export const GAP_PX = 12;
@@ -18,7 +21,7 @@ export interface Room {
   pageTop: number;
   /** The cards that stand in the lower left corner of the page. */
   cards: Box[];
-  /** What must stay pressable: the buttons and fields of an open dialog. */
+  /** What must stay in sight: what an open dialog offers, or with none, what the player works on in the page. */
   controls: Box[];
 }
 

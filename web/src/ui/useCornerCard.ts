@@ -10,8 +10,19 @@ let onPlaced: (placed: boolean) => void = () => {};
 
 /** What a player may press in a dialog. */
 const CONTROLS = "button, input, select, textarea, a[href], [role='button'], [role='switch'], [role='tab']";
-/** A dialog that covers this much of the window is a page of its own: only its controls are kept clear. */
+/** A dialog that covers this much of the window is a page of its own: its controls and its work are kept clear. */
 const PAGE_SHARE = 0.8;
+/** What the player works on or is asked to check, whatever its size: a drawing, a summary, a step's heading. */
+const WORK = "canvas, .setup-summary, .setup-head, .modal-head";
+/**
+ * The parts of a page that a player reads one by one: its rows, and its cards that are named after what they show (a
+ * version, a server, a mod), as a panel such as the Friends list is not. Of those that hold others, only the others.
+ */
+const ITEMS = ":is(.card[aria-label], .tile[aria-label], .row):not(:has(.card, .row))";
+/** What tells a page's player where they are and what comes next: its heading, its tabs and its main action. */
+const PAGE_PARTS = ".page-head, [role='tablist'], .btn.primary";
+/** A card as large as this holds a page's parts rather than being one of them: its buttons are kept clear instead. */
+const ITEM_SHARE = 0.25;
 
 /** From its layout, not from its box on screen, which an entrance animation moves. */
 function boxOf(card: HTMLElement): Box {
@@ -22,18 +33,35 @@ function boxOf(card: HTMLElement): Box {
 
 const isShown = (box: DOMRect) => box.width > 0 && box.height > 0;
 
-/** A floating dialog whole, as the toasts would cover its words too; of the setup wizard, its controls. */
+const isItemSized = (box: DOMRect) => box.width * box.height < innerWidth * innerHeight * ITEM_SHARE;
+
+/** The boxes on screen of what matches `selector` in `within`; with `items`, of those that are page parts. */
+function boxesOf(within: ParentNode, selector: string, items = false): Box[] {
+  return [...within.querySelectorAll<HTMLElement>(selector)]
+    .map((element) => element.getBoundingClientRect())
+    .filter((box) => isShown(box) && (!items || isItemSized(box)));
+}
+
+/** What the player works on in `within`: its drawings, summaries and headings, and its cards and rows. */
+function workBoxes(within: ParentNode): Box[] {
+  return [...boxesOf(within, WORK), ...boxesOf(within, ITEMS, true)];
+}
+
+/** A floating dialog whole, as the toasts would cover its words too; of one as large as a page, its controls and work. */
 function dialogBoxes(dialog: HTMLElement): Box[] {
   const box = dialog.getBoundingClientRect();
   if (box.width < innerWidth * PAGE_SHARE || box.height < innerHeight * PAGE_SHARE) return isShown(box) ? [box] : [];
-  return [...dialog.querySelectorAll<HTMLElement>(CONTROLS)]
-    .map((control) => control.getBoundingClientRect())
-    .filter(isShown);
+  return [...boxesOf(dialog, CONTROLS), ...workBoxes(dialog)];
 }
 
+/** Of the open dialogs, what they offer; with none open, the work on the page, its heading, tabs and main action. */
 function controlBoxes(): Box[] {
-  const dialogs = [...document.querySelectorAll<HTMLElement>("[aria-modal]")];
-  return dialogs.filter((dialog) => !stack?.contains(dialog)).flatMap(dialogBoxes);
+  const dialogs = [...document.querySelectorAll<HTMLElement>("[aria-modal]")].filter(
+    (dialog) => !stack?.contains(dialog),
+  );
+  if (dialogs.length > 0) return dialogs.flatMap(dialogBoxes);
+  const page = document.querySelector(".page-area");
+  return page ? [...workBoxes(page), ...boxesOf(page, PAGE_PARTS)] : [];
 }
 
 function measureRoom(): Room {

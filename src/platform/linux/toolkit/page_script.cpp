@@ -21,13 +21,15 @@ void install_page_script(WebKitWebView* view) {
 }
 
 void call_page_script(WebKitWebView* view, const char* action, const std::string& argument) {
-  GVariantDict arguments;
-  g_variant_dict_init(&arguments, nullptr);
-  g_variant_dict_insert(&arguments, "action", "s", action);
-  g_variant_dict_insert(&arguments, "argument", "s", argument.c_str());
-  webkit_web_view_call_async_javascript_function(view, "window.orvelWindow?.[action](argument)", -1,
-                                                 g_variant_dict_end(&arguments), nullptr, nullptr, nullptr, nullptr,
-                                                 nullptr);
+  GVariantDict dictionary;
+  g_variant_dict_init(&dictionary, nullptr);
+  g_variant_dict_insert(&dictionary, "action", "s", action);
+  g_variant_dict_insert(&dictionary, "argument", "s", argument.c_str());
+  // WebKit only reads the arguments and leaves a floating value floating, so they are ours to free. Left floating,
+  // every message would stay in memory for good, both as the value and as the serialised form that WebKit reads.
+  const VariantPtr arguments(g_variant_ref_sink(g_variant_dict_end(&dictionary)));
+  webkit_web_view_call_async_javascript_function(view, "window.orvelWindow?.[action](argument)", -1, arguments.get(),
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 Json page_point(WebKitWebView* view, double x, double y) {

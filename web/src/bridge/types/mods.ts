@@ -105,6 +105,8 @@ export interface BisectStatus {
   failed: boolean;
   /** The mods that were on in the last test that crashed; empty while none has. */
   crashed: string[];
+  /** Whether a crash in this test ends the search, so that no further test follows. */
+  crashEndsSearch: boolean;
 }
 
 /** Lists of mod ids. */

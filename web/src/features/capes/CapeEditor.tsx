@@ -1,4 +1,5 @@
 import { SkinStage, useSkinUrl } from "@/features/stage";
+import { useUnsavedWork } from "@/state";
 import { Checkbox, Modal } from "@/ui";
 import { Easel } from "./Easel";
 import { FileButtons } from "./FileButtons";
@@ -27,6 +28,8 @@ function Legend({ editor: { settings, adjust } }: { editor: Editor }) {
 export function CapeEditor({ onClose }: { onClose(): void }) {
   const editor = useCapeEditor();
   const skin = useSkinUrl();
+  // Closing the editor throws the drawing away: nothing else may close it unasked.
+  useUnsavedWork(editor.drawing.canUndo);
   return (
     <Modal
       title="Cape editor"

@@ -28,18 +28,24 @@ function BisectHint({ dialog }: { dialog: Dialog }) {
   );
 }
 
+/** After the last test, the same answer ends the search instead of starting another test. */
 function NextTest({ status, dialog }: { status: BisectStatus; dialog: Dialog }) {
+  const last = status.crashEndsSearch;
   return (
     <Notice
       tone="accent"
       action={
         <Button size="sm" variant="primary" busy={dialog.isBusy("bisect")} onClick={dialog.nextTest}>
-          Next test
+          {last ? "See the result" : "Next test"}
         </Button>
       }
     >
       <b>{`Test ${status.step} crashed`}</b>
-      <p>That narrows it down. Orvel will switch to the next group of mods.</p>
+      <p>
+        {last
+          ? "That was the last test. Its crash ends the search."
+          : "That narrows it down. Orvel will switch to the next group of mods."}
+      </p>
     </Notice>
   );
 }
@@ -120,9 +126,12 @@ function CrashModal({ crash }: { crash: Crash }) {
       {reason && <Reason reason={reason} dialog={dialog} />}
       {report && <ReportNote report={report} />}
       {shownLog ? (
-        <pre className="crash-log sensitive" data-no-i18n>
-          <span>{shownLog}</span>
-        </pre>
+        // A stop of its own, so that the keys scroll it too.
+        <div className="crash-log" role="region" aria-label="Game log" tabIndex={0}>
+          <pre className="sensitive" data-no-i18n>
+            {shownLog}
+          </pre>
+        </div>
       ) : (
         <p className="crash-log empty">The game didn't leave any output.</p>
       )}

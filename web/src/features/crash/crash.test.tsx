@@ -249,7 +249,10 @@ describe("the dialog", () => {
     expect(appStore.getState().version).toBe("1.8.9");
   });
 
-  test("a crash during a test moves the search on", async () => {
+  test.each([
+    { crashEndsSearch: false, words: "Orvel will switch to the next group of mods.", button: "Next test" },
+    { crashEndsSearch: true, words: "That was the last test. Its crash ends the search.", button: "See the result" },
+  ])("a crash during a test moves the search on with $button", async ({ crashEndsSearch, words, button }) => {
     const host = crashOn("1.8.9", NPE, { bisect_answer: null });
     appStore.setState({
       bisect: {
@@ -261,10 +264,12 @@ describe("the dialog", () => {
         culprit: null,
         failed: false,
         crashed: [],
+        crashEndsSearch,
       },
     });
     await screen.findByText("Test 2 crashed");
-    await user.click(screen.getByRole("button", { name: "Next test" }));
+    screen.getByText(words, { exact: false });
+    await user.click(screen.getByRole("button", { name: button }));
     await waitFor(() => expect(appStore.getState().crash).toBeNull());
     expect(host.callsTo("bisect_answer")).toEqual([{ crashed: true }]);
   });

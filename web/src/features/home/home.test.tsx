@@ -50,6 +50,13 @@ test("the hero says “Up to date” only while no update failed or waits", asyn
   act(() => host.emit("orvel-updater-state", { state: "error", message: "The download stalled." }));
   await screen.findByText("Couldn't update");
   expect(screen.queryByText("Up to date")).toBeNull();
+
+  // The reason stays on hover, and the check can be run again.
+  const retry = screen.getByRole("button", { name: "Try again" });
+  expect(retry.title).toBe("The download stalled.");
+  host.answer({ update_check: { state: "checking" } });
+  fireEvent.click(retry);
+  await waitFor(() => expect(host.callsTo("update_check")).toHaveLength(1));
 });
 
 test("a second game plays under a new nick, which does not become the selected account", async () => {

@@ -1,9 +1,9 @@
 import { Plus, RefreshCw, ServerOff } from "lucide-react";
 import { useState, type FormEvent } from "react";
 import { useStableCallback } from "@/lib";
-import { formatCount } from "@/service";
+import { formatCount, type ListedServer } from "@/service";
 import { useApp } from "@/state";
-import { Button, Chip, classes, Empty, GrowingList, IconButton, PageHead, Select, TextInput, type Choice } from "@/ui";
+import { Button, Chip, classes, Empty, IconButton, PageHead, Select, TextInput, VirtualGrid, type Choice } from "@/ui";
 import { ALL_REGIONS, arrangeServers, playersTotal, type Sort } from "./listing";
 import { OfficialServer } from "./OfficialServer";
 import { ServerCard } from "./ServerCard";
@@ -12,16 +12,15 @@ import { useStatuses } from "./useStatuses";
 import "./servers.css";
 
 const REGIONS = [ALL_REGIONS, "LATAM", "NA", "EU"];
-/**
- * Cards mounted at first, and more each frame until the last is well ahead of the view: two rows, so that no frame lays
- * out a screenful of new cards at once.
- */
-const SHOWN_AT_ONCE = 6;
+/** Below the official server, the first screen shows two rows of cards at most. */
+const FIRST_CARDS = 6;
 const SORTS: Choice<Sort>[] = [
   { value: "players", label: "Most players" },
   { value: "ping", label: "Lowest ping" },
   { value: "name", label: "Name" },
 ];
+
+const serverKey = (server: ListedServer) => server.id;
 
 function Introduction({ players }: { players: number }) {
   const version = useApp((state) => state.version);
@@ -79,10 +78,10 @@ export function ServersPage() {
         <Select label="Sort servers" options={SORTS} value={sort} onChange={setSort} />
         <AddServerForm onAdd={add} />
       </div>
-      <GrowingList className="servers-grid" items={shown} batch={SHOWN_AT_ONCE}>
+      {/* Only the rows near the view are mounted: however long the list, a frame lays out a screenful of cards. */}
+      <VirtualGrid className="servers-grid" items={shown} keyOf={serverKey} firstItems={FIRST_CARDS}>
         {(server) => (
           <ServerCard
-            key={server.id}
             server={server}
             status={statuses.get(server.address)}
             favorite={favorites.includes(server.address)}
@@ -90,7 +89,7 @@ export function ServersPage() {
             onRemove={custom.includes(server) ? removeServer : undefined}
           />
         )}
-      </GrowingList>
+      </VirtualGrid>
       {shown.length === 0 && <Empty icon={ServerOff} title="Nothing matches" />}
     </>
   );

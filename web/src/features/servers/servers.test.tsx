@@ -69,8 +69,8 @@ test("a long list is pinged a few servers at a time, and every answer shows", as
   await act(async () => answers.forEach(({ resolve }, index) => resolve(online(index + 100))));
   await expect.poll(asked).toBe(40);
   expect(await screen.findByText("139 playing")).toBeTruthy();
-  // The last card, mounted a few frames later as the list grows towards the view's end.
-  expect(await screen.findByText("7 playing")).toBeTruthy();
+  // The last card is mounted only once scrolled to; the total counts its answer too: 7 + 101 + ... + 139.
+  expect(await screen.findByText("4,687 people are playing on this list right now.", { exact: false })).toBeTruthy();
 });
 
 test("a refresh shows what changed, also a server that went down", async () => {

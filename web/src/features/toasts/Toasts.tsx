@@ -1,9 +1,15 @@
 import { X } from "lucide-react";
 import { useEffect, useRef } from "react";
-import { appStore, go, RELEASED_TOAST_MS, TOAST_MS, useApp, type Toast } from "@/state";
+import { translate } from "@/i18n";
+import { appStore, go, hasUnsavedWork, RELEASED_TOAST_MS, TOAST_MS, useApp, type Toast } from "@/state";
 import { classes, useToastStack } from "@/ui";
 import { NoticeSummary } from "./NoticeSummary";
 import "./toasts.css";
+
+/** A toast leads to another page, which would close what the player works on: they choose. */
+function mayLeave(): boolean {
+  return !hasUnsavedWork() || confirm(translate("Leave this page? What you made here isn't saved and will be lost."));
+}
 
 function ToastCard({ toast }: { toast: Toast }) {
   const { id, kind, cat, route, count, held } = toast;
@@ -11,6 +17,7 @@ function ToastCard({ toast }: { toast: Toast }) {
   const lifetime = held === false ? RELEASED_TOAST_MS : TOAST_MS;
 
   function open() {
+    if (route && !mayLeave()) return;
     if (route) go(route);
     dismissToast(id);
   }

@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
 import { createStore } from "zustand";
 import { setLanguage } from "@/i18n";
-import { appStore, createNotices, toast } from "@/state";
+import { appStore, createNotices, toast, useUnsavedWork } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
 import { InboxButton, Toasts } from ".";
 
@@ -59,6 +59,31 @@ test("a click opens the toast's page, but its dismiss button does not", () => {
   notify("Hello", undefined, "info", { route: "friends" });
   fireEvent.click(screen.getByRole("status"));
   expect(appStore.getState()).toMatchObject({ route: "friends", toasts: [] });
+});
+
+test.each([
+  { leave: false, route: "home", toasts: 1 },
+  { leave: true, route: "friends", toasts: 0 },
+])("over unsaved work a click asks first, and goes only when told to ($leave)", ({ leave, ...after }) => {
+  function Drawing() {
+    useUnsavedWork(true);
+    return null;
+  }
+  const asked = vi.fn(() => leave);
+  vi.stubGlobal("confirm", asked);
+  const { unmount } = render(<Drawing />);
+  notify("Hello", undefined, "info", { route: "friends" });
+  fireEvent.click(screen.getByRole("status"));
+  expect(asked).toHaveBeenCalledOnce();
+  expect(appStore.getState()).toMatchObject({ route: after.route, toasts: { length: after.toasts } });
+
+  // Once the work is gone, nothing is asked.
+  unmount();
+  notify("Hello again", undefined, "info", { route: "servers" });
+  fireEvent.click(screen.getByText("Hello again"));
+  expect(asked).toHaveBeenCalledOnce();
+  expect(appStore.getState().route).toBe("servers");
+  vi.unstubAllGlobals();
 });
 
 test("do not disturb lets only errors pop up, and closing the inbox marks everything read", () => {

@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen, waitFor } from "@testing-library/react"
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
 import { fakeHost } from "@/bridge/testing";
 import { resetStores, shownToasts } from "@/state/testing";
-import { UpdateOverlay, UpdatePill } from ".";
+import { UpdateOverlay, UpdatePill, useStartupUpdate } from ".";
 import { takeUnseenReleases } from "./releaseNotes";
 
 beforeEach(() => resetStores());
@@ -38,6 +38,23 @@ test("only an update begun at start-up covers the window, and it can be skipped"
   act(() => host.emit("orvel-updater-state", { ...download, startup: true }));
   fireEvent.click(screen.getByText("Skip for now"));
   await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+});
+
+test("a skip reaches everything that shows the update at once, also while the download sends no news", async () => {
+  const download = { state: "downloading", version: "1.0.0", percent: 40, startup: true } as const;
+  fakeHost({ update_state: download, update_skip: { ...download, startup: false } });
+  function TitleBarTools() {
+    return useStartupUpdate() ? null : <UpdatePill />;
+  }
+  render(
+    <>
+      <TitleBarTools />
+      <UpdateOverlay />
+    </>,
+  );
+  fireEvent.click(await screen.findByText("Skip for now"));
+  await screen.findByText("Updating · 40%");
+  expect(screen.queryByRole("dialog")).toBeNull();
 });
 
 test.each([
