@@ -52,7 +52,7 @@ function configFaults(): string[] {
 
 const PAGES = "web/src";
 /** What every feature may use; none of them uses a feature or app/, which compose the features. */
-const PAGE_SHARED_FOLDERS = ["ui", "state", "service", "i18n", "bridge", "lib"];
+const PAGE_SHARED_FOLDERS = ["ui", "state", "service", "i18n", "bridge", "lib", "shared"];
 const PAGE_COMPOSERS = /^(features|app)(\/|$)/;
 
 const pageImports = (path: string) =>
