@@ -59,10 +59,10 @@ const pageImports = (path: string) =>
   readFileSync(path, "utf8").matchAll(/(?:\bfrom|^import|\bimport\()\s*["']([^"']+)["']/gm);
 
 /** The folder below web/src/ that an import in `file` names, or "" for a package. */
-function pageFolderOf(file: string, specifier: string): string {
-  if (specifier.startsWith("@/")) return specifier.slice(2);
-  if (!specifier.startsWith(".")) return "";
-  return normalize(join(dirname(file), specifier));
+function pageFolderOf(file: string, imported: string): string {
+  if (imported.startsWith("@/")) return imported.slice(2);
+  if (!imported.startsWith(".")) return "";
+  return normalize(join(dirname(file), imported));
 }
 
 function pageFaults(): string[] {
@@ -72,8 +72,8 @@ function pageFaults(): string[] {
       .filter((file) => /\.tsx?$/.test(file))
       .flatMap((file) =>
         [...pageImports(join(PAGES, folder, file))]
-          .filter(([, specifier = ""]) => PAGE_COMPOSERS.test(pageFolderOf(join(folder, file), specifier)))
-          .map(([, specifier]) => `${PAGES}/${folder}/${file}: a shared folder may not import ${specifier}`),
+          .filter(([, imported = ""]) => PAGE_COMPOSERS.test(pageFolderOf(join(folder, file), imported)))
+          .map(([, imported]) => `${PAGES}/${folder}/${file}: a shared folder may not import ${imported}`),
       );
   });
 }
