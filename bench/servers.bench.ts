@@ -4,7 +4,8 @@
 // every answer is in, the longest frame of scrolling down to the last card a screenful a frame, and a frame of
 // scrolling with the wheel against a page of plain text as tall.
 import { waitFor } from "../sandbox";
-import { bootstrap, type ListedServer } from "../sandbox/maker/bootstrap";
+import { bootstrap } from "../sandbox/maker/bootstrap";
+import type { ListedServer } from "../web/src/service/areas/listedServer";
 import { startMinecraftServer } from "../sandbox/public/minecraft-servers";
 import { LauncherWindow } from "../tests/support/window";
 import { longestFrameMs } from "./frames";

@@ -1,7 +1,8 @@
 // Checks that a room includes only the rooms that CMakeLists.txt says it uses, that the headers of the operating
 // system stay inside the platform layer and those of the toolkit inside its own library, and that config/ stands
-// on nothing of ours.
+// on nothing of ours. In the pages, the shared folders never import a feature or app/.
 import { readdirSync, readFileSync } from "node:fs";
+import { dirname, join, normalize } from "node:path";
 
 const SYSTEM_HEADER =
   /^(sys\/|gtk|gdk|glib|gio\/|webkit|libsoup|libsecret|X11\/|unistd|fcntl|dirent|spawn|poll|signal|pwd|grp|dlfcn|netdb|netinet\/|arpa\/|linux\/|termios|sched|malloc)/;
@@ -49,8 +50,36 @@ function configFaults(): string[] {
   );
 }
 
+const PAGES = "web/src";
+/** What every feature may use; none of them uses a feature or app/, which compose the features. */
+const PAGE_SHARED_FOLDERS = ["ui", "state", "service", "i18n", "bridge", "lib", "shared"];
+const PAGE_COMPOSERS = /^(features|app)(\/|$)/;
+
+const pageImports = (path: string) =>
+  readFileSync(path, "utf8").matchAll(/(?:\bfrom|^import|\bimport\()\s*["']([^"']+)["']/gm);
+
+/** The folder below web/src/ that an import in `file` names, or "" for a package. */
+function pageFolderOf(file: string, imported: string): string {
+  if (imported.startsWith("@/")) return imported.slice(2);
+  if (!imported.startsWith(".")) return "";
+  return normalize(join(dirname(file), imported));
+}
+
+function pageFaults(): string[] {
+  return PAGE_SHARED_FOLDERS.flatMap((folder) => {
+    const files = readdirSync(join(PAGES, folder), { recursive: true, encoding: "utf8" });
+    return files
+      .filter((file) => /\.tsx?$/.test(file))
+      .flatMap((file) =>
+        [...pageImports(join(PAGES, folder, file))]
+          .filter(([, imported = ""]) => PAGE_COMPOSERS.test(pageFolderOf(join(folder, file), imported)))
+          .map(([, imported]) => `${PAGES}/${folder}/${file}: a shared folder may not import ${imported}`),
+      );
+  });
+}
+
 const rooms = readRooms();
 const sources = readdirSync("src", { recursive: true, encoding: "utf8" }).filter((file) => /\.(h|cpp)$/.test(file));
-const faults = [...sources.flatMap((file) => faultsIn(file, rooms)), ...configFaults()];
+const faults = [...sources.flatMap((file) => faultsIn(file, rooms)), ...configFaults(), ...pageFaults()];
 faults.forEach((fault) => console.error(fault));
 process.exitCode = faults.length > 0 ? 1 : 0;

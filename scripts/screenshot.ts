@@ -1,9 +1,6 @@
 /** Opens the real window on the sandbox, runs a few steps and saves pictures of the page. */
 import { parseArgs } from "node:util";
-import type { Locator } from "../tests/support/locator";
-import { waitFor } from "../sandbox";
-import { bringListedServersOnline } from "../sandbox/public/minecraft-servers";
-import { LauncherWindow } from "../tests/support/window";
+import { bringListedServersOnline, LauncherWindow, type Locator, waitFor } from "../tests/support/tools";
 
 const USAGE = `Usage: npx tsx scripts/screenshot.ts [--signed-out] [--first-run] [--settings JSON] PREFIX [STEP...]
 

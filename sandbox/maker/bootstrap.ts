@@ -1,18 +1,8 @@
+import type { ListedServer } from "../../web/src/service/areas/listedServer";
 import { defineService } from "../core";
 import { newsItems } from "./news";
 
 export const WEBSITE = "https://orvel.example";
-
-export interface ListedServer {
-  id: string;
-  name: string;
-  address: string;
-  region: string;
-  tags: string[];
-  description: string;
-  official?: boolean;
-  bridge?: boolean;
-}
 
 export interface Announcement {
   id: string;

@@ -6,7 +6,8 @@ import type { Sandbox } from "../core";
 import { seededRandom } from "../make/digest";
 import { Picture } from "../make/picture";
 import { drawScenery } from "../make/scenery";
-import { bootstrap, type ListedServer } from "../maker/bootstrap";
+import type { ListedServer } from "../../web/src/service/areas/listedServer";
+import { bootstrap } from "../maker/bootstrap";
 
 const ICON_SIZE = 64;
 const MAX_PLAYERS = 2000;

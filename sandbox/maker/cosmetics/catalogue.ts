@@ -1,6 +1,6 @@
 /** Everything the store sells. */
-import { emoteTable } from "../../../web/src/features/stage/emotes/table";
-import type { EmoteRecord } from "../../../web/src/features/stage/emotes/record";
+import { emoteTable } from "../../../web/src/shared/stage/emotes/table";
+import type { EmoteRecord } from "../../../web/src/shared/stage/emotes/record";
 import { found, type Sandbox } from "../../core";
 import { capes } from "./items/capes";
 import { auras, orbitals, pets } from "./items/companions";

@@ -1,12 +1,10 @@
+import type { Outfit, Slots } from "../../../web/src/service/areas/outfit";
 import { defineService, found, Refusal, type Request, type Sandbox } from "../../core";
 import { randomHex } from "../../make/digest";
 import { guests } from "../guests";
 import { pushTo } from "../realtime";
 import { requireUser, type User } from "../users";
 import { catalogue, describeProduct, productWithId } from "./catalogue";
-
-/** Cosmetic ids by category. */
-type Slots = Record<string, string>;
 
 export interface Transaction {
   id: string;
@@ -21,7 +19,7 @@ export interface Wardrobe {
   /** Latest first, like `transactions`. */
   owned: string[];
   equipped: Slots;
-  outfits: { id: string; name: string; slots: Slots }[];
+  outfits: Outfit[];
   transactions: Transaction[];
   redeemedCodes: string[];
 }

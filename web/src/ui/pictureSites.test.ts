@@ -14,11 +14,11 @@ const DECODES =
 /** The gate's own element and texture loader, and where the page shows pictures that it carries, or the player's file before it is sent. */
 const OWN_PICTURES = [
   "./Picture.tsx",
-  "../features/stage/loadImage.ts",
+  "../shared/stage/loadImage.ts",
   "./Emblem.tsx",
-  "../features/art/LandscapeBackdrop.tsx",
-  "../features/art/VersionArt.tsx",
-  "../features/art/pictures.ts",
+  "../shared/art/LandscapeBackdrop.tsx",
+  "../shared/art/VersionArt.tsx",
+  "../shared/art/pictures.ts",
   "../features/friends/chat/PendingImage.tsx",
 ];
 

@@ -1,4 +1,4 @@
-import type { EmoteRarity as Rarity } from "../../../../web/src/features/stage/emotes/record";
+import type { EmoteRarity as Rarity } from "../../../../web/src/shared/stage/emotes/record";
 import type { Assets } from "../studio/assemble";
 import type { Design } from "../studio/design";
 

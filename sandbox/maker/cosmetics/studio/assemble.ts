@@ -1,4 +1,4 @@
-import type { Cube, Emitter, ModelDocument, ModelPart } from "../../../../web/src/features/stage/cosmetics/document";
+import type { Cube, Emitter, ModelDocument, ModelPart } from "../../../../web/src/shared/stage/cosmetics/document";
 import { Picture } from "../../../make/picture";
 import { type Art, artPixel, artWidth, type Box, type Design, type Face, type Shape, type Texel } from "./design";
 import { shaded } from "./paints";

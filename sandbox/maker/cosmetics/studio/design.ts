@@ -1,5 +1,5 @@
 /** Cosmetics are designed as painted boxes; `assemble` lays out their texture and writes the model document. */
-import type { Emitter, ModelDocument, ModelPart, Triple } from "../../../../web/src/features/stage/cosmetics/document";
+import type { Emitter, ModelDocument, ModelPart, Triple } from "../../../../web/src/shared/stage/cosmetics/document";
 import type { Colour } from "../../../make/picture";
 
 export type { Triple };

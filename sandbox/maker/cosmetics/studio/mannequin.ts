@@ -1,4 +1,4 @@
-import type { ModelPart, Triple } from "../../../../web/src/features/stage/cosmetics/document";
+import type { ModelPart, Triple } from "../../../../web/src/shared/stage/cosmetics/document";
 import { Picture } from "../../../make/picture";
 import type { Assets } from "./assemble";
 import { CHARCOAL, GOLD, WHITE } from "./paints";

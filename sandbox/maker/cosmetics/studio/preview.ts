@@ -1,10 +1,10 @@
 /** The pictures on the store's cards, posed by the same code as the stage. */
 import { SkinObject } from "skinview3d";
 import { Group, Texture } from "three";
-import { CosmeticModel } from "../../../../web/src/features/stage/cosmetics/CosmeticModel";
-import { applyPose } from "../../../../web/src/features/stage/emotes/applyPose";
-import { type EmoteRecord, samplePose } from "../../../../web/src/features/stage/emotes/record";
-import { radians } from "../../../../web/src/features/stage/units";
+import { CosmeticModel } from "../../../../web/src/shared/stage/cosmetics/CosmeticModel";
+import { applyPose } from "../../../../web/src/shared/stage/emotes/applyPose";
+import { type EmoteRecord, samplePose } from "../../../../web/src/shared/stage/emotes/record";
+import { radians } from "../../../../web/src/shared/stage/units";
 import type { Picture } from "../../../make/picture";
 import type { Assets } from "./assemble";
 import { mannequinSkin } from "./mannequin";

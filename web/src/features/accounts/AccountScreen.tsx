@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { LandscapeBackdrop, Sparks } from "@/features/art";
+import { LandscapeBackdrop, Sparks } from "@/shared/art";
 import "./account-screen.css";
 
 const LANDSCAPE_SEED = 11;

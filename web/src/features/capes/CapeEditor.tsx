@@ -1,4 +1,4 @@
-import { SkinStage, useSkinUrl } from "@/features/stage";
+import { SkinStage, useSkinUrl } from "@/shared/stage";
 import { useUnsavedWork } from "@/state";
 import { Checkbox, Modal } from "@/ui";
 import { Easel } from "./Easel";

@@ -1,5 +1,5 @@
 import { Settings2 } from "lucide-react";
-import { LandscapeBackdrop, SeasonChip, SeasonDecorations, Sparks, type Season } from "@/features/art";
+import { LandscapeBackdrop, SeasonChip, SeasonDecorations, Sparks, type Season } from "@/shared/art";
 import { PlaytimeButton } from "@/features/playtime";
 import { go } from "@/state";
 import { IconButton } from "@/ui";

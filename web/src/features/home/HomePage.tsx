@@ -1,4 +1,4 @@
-import { useSeason } from "@/features/art";
+import { useSeason } from "@/shared/art";
 import { CardErrorBoundary, classes, mountedAfterPaint } from "@/ui";
 import { CardRow } from "./CardRow";
 import { BANNERS, REWARD_CARDS, SIDE_CARDS } from "./cards";

@@ -1,6 +1,6 @@
 import { ArrowUpRight, Play } from "lucide-react";
 import { useId, useState } from "react";
-import { LandscapeBackdrop } from "@/features/art";
+import { LandscapeBackdrop } from "@/shared/art";
 import { localStore } from "@/lib";
 import type { NewsItem } from "@/service";
 import { openLink, useApp } from "@/state";

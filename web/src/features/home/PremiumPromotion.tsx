@@ -1,5 +1,5 @@
 import { Crown } from "lucide-react";
-import { useSeason } from "@/features/art";
+import { useSeason } from "@/shared/art";
 import { go, useApp } from "@/state";
 import { Button, Card } from "@/ui";
 

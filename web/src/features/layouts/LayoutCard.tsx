@@ -1,5 +1,5 @@
 import { Download, Plus } from "lucide-react";
-import { entrance } from "@/features/content";
+import { entrance } from "@/shared/content";
 import { formatCount, type PreviewModule, type SharedLayout } from "@/service";
 import { Button, Card } from "@/ui";
 import { placeChips } from "./thumbnail";

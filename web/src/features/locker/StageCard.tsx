@@ -12,7 +12,7 @@ import {
   Wind,
   type LucideIcon,
 } from "lucide-react";
-import { SkinStage, useSkinUrl } from "@/features/stage";
+import { SkinStage, useSkinUrl } from "@/shared/stage";
 import { CATEGORIES, CATEGORY_LABELS, emoteOf, tryOn } from "@/features/store";
 import { translate } from "@/i18n";
 import { equippedCosmetics, type Cosmetic, type CosmeticCategory } from "@/service";

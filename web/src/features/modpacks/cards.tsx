@@ -1,7 +1,7 @@
 import { Check, Download, Puzzle, Share2, Trash2 } from "lucide-react";
 import type { CSSProperties, ReactNode } from "react";
 import { modBaseName, type OfficialModpack } from "@/bridge";
-import { ContentIcon, entrance } from "@/features/content";
+import { ContentIcon, entrance } from "@/shared/content";
 import { Badge, Button, Card, classes, IconButton, Progress } from "@/ui";
 import { projectName, storedName } from "./rules";
 import type { Modpacks } from "./useModpacks";

@@ -1,7 +1,7 @@
 import { Compass, Earth, Gamepad2, Layers, LayoutDashboard, Palette, Puzzle } from "lucide-react";
 import { useCallback, useState } from "react";
 import { orvel } from "@/bridge";
-import { DropZone } from "@/features/content";
+import { DropZone } from "@/shared/content";
 import { LayoutsTab } from "@/features/layouts";
 import { ModpacksTab, useModpacks } from "@/features/modpacks";
 import { PacksTab } from "@/features/packs";

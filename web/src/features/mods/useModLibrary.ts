@@ -1,6 +1,6 @@
 import { useEffect } from "react";
 import { modBaseName, orvel, type ModAddResult, type ModEntry, type ModPolicy } from "@/bridge";
-import { useContentAction } from "@/features/content";
+import { useContentAction } from "@/shared/content";
 import { ignore, useSubscription } from "@/lib";
 import { useLoad } from "@/state";
 import type { GameProfile } from "./gameProfile";

@@ -1,7 +1,7 @@
 import { Download, Palette } from "lucide-react";
 import { useState } from "react";
 import { orvel } from "@/bridge";
-import { ContentIcon, ContentList, ContentRow, useSearch } from "@/features/content";
+import { ContentIcon, ContentList, ContentRow, useSearch } from "@/shared/content";
 import { formatCount } from "@/service";
 import { Button, Card, Empty, SearchInput } from "@/ui";
 import type { ResourcePacks } from "./useResourcePacks";

@@ -1,7 +1,7 @@
 import { Palette, Plus, Search, Trash2, X } from "lucide-react";
 import { useState } from "react";
 import { orvel } from "@/bridge";
-import { ContentIcon, ContentList, ContentRow, DropZone, OpenFolderButton } from "@/features/content";
+import { ContentIcon, ContentList, ContentRow, DropZone, OpenFolderButton } from "@/shared/content";
 import { Badge, Button, Empty, IconButton } from "@/ui";
 import { PackSearch } from "./PackSearch";
 import { useResourcePacks } from "./useResourcePacks";

@@ -1,5 +1,5 @@
 import { orvel, type ModSearchItem, type PacksAddResult, type ResourcePackEntry } from "@/bridge";
-import { toastRemoved, useContentAction } from "@/features/content";
+import { toastRemoved, useContentAction } from "@/shared/content";
 import { formatCount } from "@/service";
 import { toast, useLoad } from "@/state";
 

@@ -1,6 +1,6 @@
 /** What the wizard writes when the player is done, or skips it. */
 import { orvel, type OfficialModpack, type Settings } from "@/bridge";
-import { setSeasonalDecorations } from "@/features/art";
+import { setSeasonalDecorations } from "@/shared/art";
 import { storedName } from "@/features/modpacks";
 import { ignore } from "@/lib";
 import { appStore, toast } from "@/state";

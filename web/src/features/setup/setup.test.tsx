@@ -4,7 +4,7 @@ import { beforeEach, describe, expect, test } from "vitest";
 import type { SetupScan, VersionEntry } from "@/bridge";
 import { playableHost } from "@/bridge/gameTesting";
 import type { FakeHost } from "@/bridge/testing";
-import { seasonalDecorationsOn } from "@/features/art";
+import { seasonalDecorationsOn } from "@/shared/art";
 import { emitPageEvent } from "@/lib";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";

@@ -1,11 +1,11 @@
 import { act, render, screen } from "@testing-library/react";
 import { afterEach, expect, it, vi } from "vitest";
-import { standInViewer, viewersMade } from "@/features/stage/testing";
+import { standInViewer, viewersMade } from "@/shared/stage/testing";
 import type { Cosmetic } from "@/service";
 import { FeaturedBanner } from "./FeaturedBanner";
 
-vi.mock("@/features/stage/viewer");
-vi.mock("@/features/stage/loadImage", () => ({ loadImage: () => new Promise(() => {}) }));
+vi.mock("@/shared/stage/viewer");
+vi.mock("@/shared/stage/loadImage", () => ({ loadImage: () => new Promise(() => {}) }));
 
 function item(id: string, category: Cosmetic["category"]): Cosmetic {
   return {

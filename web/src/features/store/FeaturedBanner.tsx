@@ -1,6 +1,6 @@
 import { ChevronLeft, ChevronRight } from "lucide-react";
 import { useEffect, useState } from "react";
-import { SkinStage, useSkinUrl } from "@/features/stage";
+import { SkinStage, useSkinUrl } from "@/shared/stage";
 import { SECOND } from "@/lib";
 import { formatCount } from "@/service";
 import { useMotionAllowed } from "@/state";

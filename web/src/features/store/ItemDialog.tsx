@@ -1,5 +1,5 @@
 import { Check } from "lucide-react";
-import { emoteInfo, SkinStage, useSkinUrl } from "@/features/stage";
+import { emoteInfo, SkinStage, useSkinUrl } from "@/shared/stage";
 import { equippedCosmetics, type Cosmetic } from "@/service";
 import { openLink, useApp } from "@/state";
 import { Badge, Button, Modal, Notice } from "@/ui";

@@ -1,5 +1,5 @@
 import { Check } from "lucide-react";
-import { VersionArt } from "@/features/art";
+import { VersionArt } from "@/shared/art";
 import { classes, StatusDot } from "@/ui";
 import type { Family } from "./families";
 

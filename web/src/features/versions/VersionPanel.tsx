@@ -1,6 +1,6 @@
 import { Download, Play, Settings2, Square } from "lucide-react";
 import { vanillaVersionsOf, type VersionEntry } from "@/bridge";
-import { VersionArt } from "@/features/art";
+import { VersionArt } from "@/shared/art";
 import { stopGames } from "@/features/launch";
 import { entryCaption, entryTitle } from "@/lib";
 import { useApp, useSettings } from "@/state";

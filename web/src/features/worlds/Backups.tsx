@@ -1,7 +1,7 @@
 import { Archive, History, Trash2 } from "lucide-react";
 import { useState } from "react";
 import type { WorldBackup } from "@/bridge";
-import { ContentIcon, ContentList, ContentRow } from "@/features/content";
+import { ContentIcon, ContentList, ContentRow } from "@/shared/content";
 import { formatDate } from "@/lib";
 import { Button, ConfirmDialog, IconButton } from "@/ui";
 import { timeAgo } from "./timeAgo";

@@ -1,6 +1,6 @@
 import { Archive, Earth, TriangleAlert } from "lucide-react";
 import { orvel, type WorldEntry } from "@/bridge";
-import { ContentIcon, ContentList, ContentRow, OpenFolderButton } from "@/features/content";
+import { ContentIcon, ContentList, ContentRow, OpenFolderButton } from "@/shared/content";
 import { formatCount } from "@/service";
 import { useApp } from "@/state";
 import { Button, Empty, Notice } from "@/ui";

@@ -1,5 +1,5 @@
 import { orvel, type WorldBackup, type WorldEntry } from "@/bridge";
-import { useContentAction } from "@/features/content";
+import { useContentAction } from "@/shared/content";
 import { toast, useLoad, useLoadAfterGames } from "@/state";
 
 export type Worlds = ReturnType<typeof useWorlds>;

@@ -1,5 +1,8 @@
 import { serviceUrl } from "../addresses";
 import { http } from "../request";
+import type { ListedServer } from "./listedServer";
+
+export type { ListedServer } from "./listedServer";
 
 export interface NewsItem {
   id: string;
@@ -11,18 +14,6 @@ export interface NewsItem {
   publishedAt: string;
   body: string;
   slug: string;
-}
-
-export interface ListedServer {
-  id: string;
-  name: string;
-  address: string;
-  region: string;
-  tags: string[];
-  description: string;
-  official?: boolean;
-  /** Runs the maker's server-side features. */
-  bridge?: boolean;
 }
 
 export interface MaintenanceWindow {

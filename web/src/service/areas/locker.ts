@@ -1,18 +1,12 @@
 import { http, path } from "../request";
+import type { Outfit, Slots } from "./outfit";
 import type { Cosmetic } from "./store";
 
-/** Cosmetic ids by category. */
-export type Slots = Record<string, string>;
+export type { Outfit, Slots } from "./outfit";
 
 export interface Locker {
   owned: Cosmetic[];
   equipped: Slots;
-}
-
-export interface Outfit {
-  id: string;
-  name: string;
-  slots: Slots;
 }
 
 export interface Transaction {

@@ -1,7 +1,7 @@
 import { CloudOff, SearchX } from "lucide-react";
 import { useState } from "react";
 import { orvel, type ModSearchPage, type ModSort } from "@/bridge";
-import { useSearch } from "@/features/content";
+import { useSearch } from "@/shared/content";
 import { ignore } from "@/lib";
 import { Button, Card, Chip, Empty, SearchInput, Select, Skeleton, type Choice } from "@/ui";
 import type { ModLibrary } from "../useModLibrary";

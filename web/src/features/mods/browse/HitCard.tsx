@@ -1,6 +1,6 @@
 import { Check, Download, Puzzle } from "lucide-react";
 import type { ModSearchItem } from "@/bridge";
-import { ContentIcon, entrance } from "@/features/content";
+import { ContentIcon, entrance } from "@/shared/content";
 import { Badge, Button, Card } from "@/ui";
 import { BlockedBadge } from "../installed/ModRow";
 import { policyStatus } from "../rules";

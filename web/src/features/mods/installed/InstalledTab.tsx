@@ -1,7 +1,7 @@
 import { ChevronRight, Layers, Plus, Puzzle, TriangleAlert } from "lucide-react";
 import { useCallback, useDeferredValue, useState } from "react";
 import { orvel, type ModEntry } from "@/bridge";
-import { OpenFolderButton } from "@/features/content";
+import { OpenFolderButton } from "@/shared/content";
 import { formatCount } from "@/service";
 import { Button, Card, Empty, Notice, SearchInput } from "@/ui";
 import { loaderName, type GameProfile } from "../gameProfile";

@@ -1,7 +1,7 @@
 import { SearchX } from "lucide-react";
 import { useState } from "react";
 import { isAssetUrl, modBaseName, orvel, type ModDependent, type ModEntry } from "@/bridge";
-import { ContentList, toastRemoved } from "@/features/content";
+import { ContentList, toastRemoved } from "@/shared/content";
 import { useStableCallback } from "@/lib";
 import { toast } from "@/state";
 import { Empty } from "@/ui";

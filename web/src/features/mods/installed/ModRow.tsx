@@ -1,7 +1,7 @@
 import { ArrowUp, Puzzle, ShieldCheck, Trash2 } from "lucide-react";
 import { memo } from "react";
 import type { ModEntry } from "@/bridge";
-import { ContentIcon, ContentRow } from "@/features/content";
+import { ContentIcon, ContentRow } from "@/shared/content";
 import { Badge, classes, IconButton, Spinner, Toggle } from "@/ui";
 import type { PolicyStatus } from "../rules";
 

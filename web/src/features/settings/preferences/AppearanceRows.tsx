@@ -1,5 +1,5 @@
 import { orvel } from "@/bridge";
-import { seasonalDecorationsOn, setSeasonalDecorations } from "@/features/art";
+import { seasonalDecorationsOn, setSeasonalDecorations } from "@/shared/art";
 import { LANGUAGES, setLanguage, storedLanguage } from "@/i18n";
 import { emitPageEvent, ignore } from "@/lib";
 import { saveAppearance, SCALES, storedAppearance } from "@/state";
