@@ -7,6 +7,7 @@ import { localStore } from "@/lib";
 import { resetStores, shownToasts } from "@/state/testing";
 import { arrangeServers, type Status } from "./listing";
 import { ServersPage } from "./ServersPage";
+import sheet from "./servers.css?raw";
 
 const server = (name: string, region = "EU") => ({ id: name, name, address: name, region, tags: [], description: "" });
 const online = (players: number | null, ping?: number) => ({ online: true, players, ping }) as OnlineServer;
@@ -88,4 +89,25 @@ test("a refresh shows what changed, also a server that went down", async () => {
   await user.click(screen.getByRole("button", { name: "Refresh" }));
   expect(await screen.findByText("8 playing")).toBeTruthy();
   expect(await screen.findByText("No response")).toBeTruthy();
+});
+
+/** The declarations of each rule of a style sheet, by property, without comments. */
+function rulesOf(css: string): Map<string, string>[] {
+  const plain = css.replace(/\/\*[\s\S]*?\*\//g, "");
+  return [...plain.matchAll(/\{([^{}]*)\}/g)].map(
+    ([, body]) =>
+      new Map(
+        (body ?? "").split(";").flatMap((line) => {
+          const [property, ...value] = line.split(":");
+          return value.length > 0 ? [[property!.trim(), value.join(":").trim()] as [string, string]] : [];
+        }),
+      ),
+  );
+}
+
+test("a card left out of layout out of sight is as tall as one laid out, since the grid may measure either", () => {
+  const leftOut = rulesOf(sheet).filter((rule) => rule.get("content-visibility") === "auto");
+  expect(leftOut.length).toBeGreaterThan(0);
+  // A stand-in size (contain-intrinsic-size) differs from the laid-out one wherever the contents decide the height.
+  for (const rule of leftOut) expect(rule.get("height")).toMatch(/^\d+(\.\d+)?px$/);
 });
