@@ -17,7 +17,7 @@ function coveredBy(floating: string): { shown: number; covered: string[] } {
   const dialog = [...document.querySelectorAll("[aria-modal]")].at(-1);
   const work = [
     ...(dialog ?? document.querySelector(".page-area") ?? document).querySelectorAll<HTMLElement>(
-      "canvas, .setup-summary, .setup-head, .modal-head, .page-head, [role='tablist'], :is(.card[aria-label], .tile[aria-label], .row):not(:has(.card, .row))",
+      "canvas, .setup-summary, .setup-head, .modal-head, .page-head, [role='tablist'], :is(.card[aria-label], .card[aria-labelledby], .tile[aria-label], .tile[aria-labelledby], .row):not(:has(.card, .row))",
     ),
   ].filter((part) => {
     const box = part.getBoundingClientRect();

@@ -18,7 +18,8 @@ const WORK = "canvas, .setup-summary, .setup-head, .modal-head";
  * The parts of a page that a player reads one by one: its rows, and its cards that are named after what they show (a
  * version, a server, a mod), as a panel such as the Friends list is not. Of those that hold others, only the others.
  */
-const ITEMS = ":is(.card[aria-label], .tile[aria-label], .row):not(:has(.card, .row))";
+const ITEMS =
+  ":is(.card[aria-label], .card[aria-labelledby], .tile[aria-label], .tile[aria-labelledby], .row):not(:has(.card, .row))";
 /** What tells a page's player where they are and what comes next: its heading, its tabs and its main action. */
 const PAGE_PARTS = ".page-head, [role='tablist'], .btn.primary";
 /** A card as large as this holds a page's parts rather than being one of them: its buttons are kept clear instead. */
