@@ -1,5 +1,6 @@
 /** Where the toasts and the other floating parts of the window stand over a page. */
 import { expect } from "vitest";
+import { waitFor } from "../../sandbox";
 import type { LauncherWindow } from "./window";
 
 /** The toasts that show; a stack that waits for room shows none. */
@@ -53,6 +54,11 @@ function coveredBy(floating: string): { shown: number; covered: string[] } {
   };
 }
 
+/** Runs inside the page: whether the stack shows its three toasts, or waits for room. */
+function placedInPage(shown: string): boolean {
+  return document.querySelector(".toasts.waiting") !== null || document.querySelectorAll(shown).length >= 3;
+}
+
 const SIZES = [
   [1024, 640],
   [1280, 800],
@@ -66,7 +72,8 @@ export async function expectActionsClear(app: LauncherWindow, page: string, mayW
   for (const [width, height] of SIZES) {
     await app.resize(width, height);
     await app.execute("window.__orvel.demoNotices()");
-    // The stack takes its place in the frame after it grows.
+    // The stack takes its place in the frame after it grows, which a busy machine may give it late.
+    await waitFor("the toasts to show or to wait for room", () => app.execute(placedInPage, SHOWN_TOASTS));
     await app.settle();
     const waiting = await app.execute(() => document.querySelector(".toasts.waiting") !== null);
     const { shown, covered } = await app.execute(coveredBy, SHOWN_TOASTS);
