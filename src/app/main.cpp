@@ -7,6 +7,7 @@
 #include "config/window.h"
 #include "mods/mod_icons.h"
 #include "platform/graphics.h"
+#include "platform/memory.h"
 #include "platform/process.h"
 #include "platform/time_zone.h"
 #include "platform/toolkit.h"
@@ -148,6 +149,7 @@ int run(const Arguments& arguments) {
 
 int main(int count, char** arguments) {
   orvel::pin_time_zone();
+  orvel::return_large_blocks_at_once();
   orvel::prepare_software_drawing();
   orvel::forget_relative_base_folders();
   return orvel::run({arguments + 1, arguments + count});
