@@ -105,9 +105,11 @@ function rulesOf(css: string): Map<string, string>[] {
   );
 }
 
-test("a card left out of layout out of sight is as tall as one laid out, since the grid may measure either", () => {
-  const leftOut = rulesOf(sheet).filter((rule) => rule.get("content-visibility") === "auto");
-  expect(leftOut.length).toBeGreaterThan(0);
+test("a card has a fixed height, and one left out of layout is as tall as one laid out, since the grid measures one", () => {
+  const rules = rulesOf(sheet);
+  const cards = [...sheet.matchAll(/^\.servers-card \{/gm)].map(({ index }) => rulesOf(sheet.slice(index))[0]);
+  expect(cards.map((rule) => rule?.get("height")).filter(Boolean)).toEqual([expect.stringMatching(/^\d+(\.\d+)?px$/)]);
   // A stand-in size (contain-intrinsic-size) differs from the laid-out one wherever the contents decide the height.
+  const leftOut = rules.filter((rule) => rule.get("content-visibility") === "auto");
   for (const rule of leftOut) expect(rule.get("height")).toMatch(/^\d+(\.\d+)?px$/);
 });
