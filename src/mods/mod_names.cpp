@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "base/unicode.h"
+#include "io/names.h"
 #include "platform/file_system.h"
 #include "profiles/client_files.h"
 
@@ -18,20 +19,41 @@ bool is_client_jar(std::string_view name) {
   return std::ranges::any_of(CLIENT_JARS, [&](auto client) { return starts_with_ignore_case(name, client); });
 }
 
+Error not_one_of_your_mods() {
+  return Error("That isn't one of your mods.");
+}
+
 }  // namespace
 
 bool is_mod_file_name(std::string_view name) {
   return ends_with_ignore_case(strip_disabled_suffix(name), JAR_SUFFIX) && !contains(name, "/") && !is_client_jar(name);
 }
 
-bool is_valid_mod_file_name(std::string_view name) {
-  // A leading dot hides the file, and ".." is never part of a published name.
-  if (name.starts_with('.') || contains(name, "..")) return false;
-  return is_mod_file_name(name) && name.size() <= MAX_NAME_BYTES && is_name_text(name, PUBLISHED_NAME_PUNCTUATION);
+bool is_safe_mod_file_name(std::string_view name) {
+  if (name.size() > MAX_NAME_BYTES || !is_valid_utf8(name) || !is_child_name(name)) return false;
+  return is_mod_file_name(name) && std::ranges::none_of(decode_utf8(name), is_control);
 }
 
 void validate_mod_file_name(std::string_view name) {
-  if (!is_valid_mod_file_name(name)) throw Error("That isn't one of your mods.");
+  if (!is_safe_mod_file_name(name)) throw not_one_of_your_mods();
+}
+
+bool is_valid_mod_file_name(std::string_view name) {
+  // A leading dot hides the file, and ".." is never part of a published name.
+  if (name.starts_with('.') || contains(name, "..")) return false;
+  return is_safe_mod_file_name(name) && is_name_text(name, PUBLISHED_NAME_PUNCTUATION);
+}
+
+void validate_new_mod_file_name(std::string_view name) {
+  if (!is_valid_mod_file_name(name)) throw not_one_of_your_mods();
+}
+
+Path listed_mod_path(const Path& mods_dir, std::string_view name) {
+  validate_mod_file_name(name);
+  auto path = mods_dir / name;
+  const auto info = inspect_entry(path);
+  if (info && !info->is_file()) throw not_one_of_your_mods();
+  return path;
 }
 
 bool is_enabled_name(std::string_view name) {

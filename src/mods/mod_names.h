@@ -23,9 +23,23 @@ inline constexpr std::u32string_view PUBLISHED_NAME_PUNCTUATION = U" !&'()+,-.[]
 // A jar, on or off, other than the in-game client. This is all that a name found on the disk has to be.
 bool is_mod_file_name(std::string_view name);
 
-// The stricter rule for names from a page, an archive or a download: also short, and of harmless characters only.
-bool is_valid_mod_file_name(std::string_view name);
+// A page's name for a mod in the folder. Any name that the folder holds and the list shows must pass, whatever its
+// characters ("100%speed.jar", "Sodium#fix.jar"), as long as it can only be one entry of the mods folder: valid
+// UTF-8 of at most 255 bytes, no separator of either kind, no NUL or other control character. A leading dot is
+// allowed: the list shows such a jar, and the launcher's own hidden files in the folder are no jars.
+bool is_safe_mod_file_name(std::string_view name);
+// Refuses what `is_safe_mod_file_name` refuses with "That isn't one of your mods.".
 void validate_mod_file_name(std::string_view name);
+
+// The stricter rule for the name that a new file takes, from a drop, an archive or a download: also none that a file
+// manager hides, and of published characters only.
+bool is_valid_mod_file_name(std::string_view name);
+void validate_new_mod_file_name(std::string_view name);
+
+// The entry that a page's name stands for: the name must pass `validate_mod_file_name`, and whatever the folder holds
+// under it must be what the list shows, a regular file (not a link or a folder). A name that the folder does not hold
+// at all is answered too, for the caller's own error.
+Path listed_mod_path(const Path& mods_dir, std::string_view name);
 
 bool is_enabled_name(std::string_view name);
 std::string_view strip_disabled_suffix(std::string_view name);

@@ -6,8 +6,7 @@
 namespace orvel {
 
 void set_mod_enabled(const Path& mods_dir, std::string_view file, bool enabled) {
-  validate_mod_file_name(file);
-  switch_mod(mods_dir / file, enabled);
+  switch_mod(listed_mod_path(mods_dir, file), enabled);
 }
 
 Path switch_mod(const Path& jar, bool enabled) {

@@ -8,7 +8,7 @@
 
 namespace orvel {
 
-// For a name from a page, which must pass `validate_mod_file_name`.
+// For a name from a page, which must be what `listed_mod_path` takes.
 void set_mod_enabled(const Path& mods_dir, std::string_view file, bool enabled);
 
 // For the `path` of a listed mod, whatever characters its name has. Answers where the jar is now.

@@ -11,7 +11,7 @@ namespace orvel {
 std::string mods_signature(const Path& mods_dir) {
   Digest digest(Algorithm::sha1);
   for (const auto& [name, path, info] : list_folder_sorted(mods_dir)) {
-    const bool matters = name == MODS_FILE_NAME || is_valid_mod_file_name(name);
+    const bool matters = name == MODS_FILE_NAME || is_mod_file_name(name);
     if (!matters || !info.is_file() || info.modified_ns < 0) continue;
     // A name holds no slash, so no two lists of files give the same text.
     digest.update(fmt::format("{}/{}/{}\n", name, info.size, info.modified_ns));

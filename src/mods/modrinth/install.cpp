@@ -27,7 +27,7 @@ ModrinthFile checked_mod_file(const ModrinthVersion& version) {
   auto file = version.main_file();
   if (!file) throw Error("Modrinth didn't provide a downloadable mod file.");
   if (file->size == 0 || file->size > MAX_MOD_FILE_BYTES) throw Error("The Modrinth file exceeds the 64 MB mod limit.");
-  validate_mod_file_name(file->filename);
+  validate_new_mod_file_name(file->filename);
   if (!valid_sha1(file->hashes)) throw Error("Modrinth didn't provide a valid SHA-1 checksum.");
   // Sources are kept by base name, and a mod arrives switched on.
   file->filename = std::string(strip_disabled_suffix(file->filename));

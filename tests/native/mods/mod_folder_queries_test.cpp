@@ -39,6 +39,7 @@ TEST_F(ModFolderTest, TheSignatureChangesWithTheModsAndTheModsFileOnly) {
   EXPECT_EQ(empty.size(), SHA1_HEX_DIGITS);
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"added", [&] { put_file(mods_dir / "c.jar", "abc"); }},
+      {"added by a name no publisher uses", [&] { put_file(mods_dir / "100%speed#2.jar", "abc"); }},
       {"removed", [&] { std::filesystem::remove(mods_dir / "c.jar"); }},
       {"switched off", [&] { std::filesystem::rename(mods_dir / "B.jar", mods_dir / "B.jar.disabled"); }},
       {"rewritten", [&] { rewrite_in_place(mods_dir / "a.jar.disabled"); }},

@@ -4,9 +4,11 @@
 #include "mods/bisect/bisect.h"
 #include "mods/launcher_import.h"
 #include "mods/mod_actions.h"
+#include "mods/mod_dependents.h"
 #include "mods/mod_names.h"
 #include "mods/mod_profiles.h"
 #include "mods/modpacks/pack_path.h"
+#include "mods/mods_signature.h"
 #include "mods_fixture.h"
 #include "settings/settings.h"
 #include "support/test_http_server.h"
@@ -44,6 +46,58 @@ TEST(PublishedNames, SafeOnesAreTakenAndUnsafeOnesRefused) {
     EXPECT_FALSE(is_valid_mod_file_name(name)) << name;
     EXPECT_FALSE(pack_relative_path("mods/" + name)) << name;
   }
+}
+
+using FolderNames = ModsTest;
+
+// Names found in players' folders, which no publisher's rule would give a new file: each one the list shows can be
+// switched, kept in a profile and removed.
+TEST_F(FolderNames, EveryListedNameTakesEveryRoadOfTheModsPage) {
+  for (const std::string name :
+       {"Sodium#fix.jar", "100%speed.jar", "100%25speed.jar", "a=b.jar", "🔥fire-1.0.jar", "what?.jar",
+        "say \"hi\" <now>|*.jar", "mod..jar", ".hidden.JAR", "mod\u202Eraj.jar"}) {
+    const auto empty = mods_signature(mods_dir);
+    put_mod(name);
+    ASSERT_EQ(list_mods(app, PROFILE).at(0).file, name);
+    EXPECT_NE(mods_signature(mods_dir), empty) << name;
+    EXPECT_THAT(mods_dependents(app, PROFILE, name), testing::IsEmpty()) << name;
+    mods_set_profile(app, PROFILE, "Mine", {name + ".disabled"});
+    EXPECT_EQ(mods_profiles(app, PROFILE).at("Mine"), Texts{name});
+
+    EXPECT_FALSE(mods_toggle(app, PROFILE, name, false).at(0).enabled) << name;
+    EXPECT_EQ(files(), Texts{name + ".disabled"});
+    EXPECT_TRUE(mods_toggle(app, PROFILE, name + ".disabled", true).at(0).enabled) << name;
+    mods_toggle(app, PROFILE, name, false);
+    mods_apply_profile(app, PROFILE, "Mine");
+    EXPECT_EQ(files(), Texts{name});
+
+    EXPECT_THAT(mods_remove(app, PROFILE, name), testing::IsEmpty()) << name;
+    EXPECT_EQ(files(), Texts{});
+    EXPECT_TRUE(is_file(app.folders.data_home / "Trash/files" / name)) << name;
+  }
+}
+
+TEST_F(FolderNames, NoNameFromAPageReachesBeyondOneJarOfTheFolder) {
+  put_mod("b.jar");
+  for (const auto& name :
+       Texts{"", ".", "..", "a/b.jar", "../mods/b.jar", "folder.jar/inner.jar", "a\\b.jar", "C:b.jar",
+             std::string("b\0.jar", 6), "b\t.jar", "b\n.jar", "b\x7f.jar", "b\u0085.jar", "b\xC3.jar",
+             std::string(252, 'b') + ".jar", "b.zip", "b.jar.bak", "Orvel-Client.jar", "ulmar-client.jar.disabled"}) {
+    EXPECT_FAILS(mods_toggle(app, PROFILE, name, false), "That isn't one of your mods.") << name;
+    EXPECT_FAILS(mods_remove(app, PROFILE, name), "That isn't one of your mods.") << name;
+    EXPECT_FAILS(mods_dependents(app, PROFILE, name), "That isn't one of your mods.") << name;
+    EXPECT_FAILS(mods_set_profile(app, PROFILE, "Bad", {name}), "That isn't one of your mods.") << name;
+  }
+  // What the list leaves out, though its name would do.
+  put_file(mods_dir / "folder.jar/inner.jar");
+  make_symbolic_link(mods_dir / "link.jar", mods_dir / "b.jar");
+  for (const auto* name : {"folder.jar", "link.jar"}) {
+    EXPECT_FAILS(mods_toggle(app, PROFILE, name, false), "That isn't one of your mods.") << name;
+    EXPECT_FAILS(mods_remove(app, PROFILE, name), "Choose a regular mod file to move to the trash.") << name;
+  }
+  EXPECT_EQ(files(), (Texts{"b.jar", "folder.jar", "link.jar"}));
+  EXPECT_TRUE(is_file(mods_dir / "folder.jar/inner.jar"));
+  EXPECT_TRUE(mods_profiles(app, PROFILE).empty());
 }
 
 class PublishedNameRoads : public ModsTest {

@@ -24,6 +24,13 @@ TEST_F(Trash, KeepsEveryEntryOfOneNameAndWhereItCameFrom) {
               testing::MatchesRegex("\\[Trash Info]\nPath=/.*/saves/My%20World\nDeletionDate=[-0-9]{10}T[:0-9]{8}\n"));
 }
 
+TEST_F(Trash, RecordsANameThatLooksEscapedAsItIs) {
+  put_file(home / "mods/100%25 speed#1.jar");
+  move_to_trash(folders, home / "mods/100%25 speed#1.jar");
+  EXPECT_THAT(read_file(trash / "info/100%25 speed#1.jar.trashinfo"),
+              testing::HasSubstr("/mods/100%2525%20speed%231.jar\n"));
+}
+
 TEST_F(Trash, TakesALinkAndNotItsTarget) {
   put_file(home / "target");
   make_symbolic_link(home / "link", home / "target");
