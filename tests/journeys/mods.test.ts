@@ -56,6 +56,31 @@ test("a mod is found, installed with its dependency, switched off and removed; o
   expect(jars()).toContain("!first-loaded-1.0.jar.disabled");
 });
 
+test("a mod named as players' folders name them is shown with its icon, switched off and on, and removed", async () => {
+  const { app, inProfile } = await openModsPage();
+  const jars = () => readdirSync(inProfile("mods")).filter((file) => file.includes(".jar"));
+  // "%41" reads as "A" to a decoder that takes the name for part of an address.
+  putFile(inProfile("mods/100%speed.jar"), modJar({ id: "speed", name: "Speed 🔥" }));
+  putFile(inProfile("mods/Sodium#fix%41.jar"), modJar({ id: "sodium" }));
+  await app.find("2 of 2 on");
+  await app.find("Sodium#fix%41.jar");
+  const iconShown = () =>
+    app.execute(() =>
+      [...document.images].some(({ src, naturalWidth }) => src.includes("100%25speed") && naturalWidth),
+    );
+  await waitFor("the icon of 100%speed.jar", iconShown);
+
+  await app.click({ role: "switch", name: "Speed 🔥" });
+  await app.find("1 of 2 on");
+  expect(jars()).toContain("100%speed.jar.disabled");
+  await app.click({ role: "switch", name: "Speed 🔥" });
+  await app.find("2 of 2 on");
+  expect(jars()).toContain("100%speed.jar");
+  await app.click(button("Remove", "Speed 🔥"));
+  await app.find("1 of 1 on");
+  expect(jars()).toEqual(["Sodium#fix%41.jar"]);
+});
+
 test("a pack import that leaves a mod of its index out names it instead of saying imported", async () => {
   const { app, inProfile } = await openModsPage();
   // Listed for download from a host outside the allowed ones.
