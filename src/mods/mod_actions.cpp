@@ -14,9 +14,8 @@ ModList mods_toggle(const AppHandle& app, std::string_view profile, std::string_
 
 ModList mods_remove(const AppHandle& app, std::string_view profile, std::string_view file) {
   const auto mods_dir = profile_subdir(instance_dir(app, profile), "mods");
-  validate_mod_file_name(file);
+  const auto jar = named_mod_path(mods_dir, file);
   update_mod_profiles(mods_dir, [&](ModsFile& contents) {
-    const auto jar = mods_dir / file;
     const auto info = entry_metadata(jar);
     if (!info || !info->is_file()) throw Error("Choose a regular mod file to move to the trash.");
     with_context(fmt::format("Could not move mod {} to the trash", file), [&] { move_to_trash(app.folders, jar); });

@@ -13,6 +13,7 @@ namespace orvel {
 namespace {
 
 constexpr size_t MAX_NAME_BYTES = 255;
+constexpr std::string_view REPLACEMENT_CHARACTER = "\uFFFD";
 constexpr std::array CLIENT_JARS{CLIENT_JAR, FORMER_CLIENT_JAR};
 
 bool is_client_jar(std::string_view name) {
@@ -48,9 +49,22 @@ void validate_new_mod_file_name(std::string_view name) {
   if (!is_valid_mod_file_name(name)) throw not_one_of_your_mods();
 }
 
-Path listed_mod_path(const Path& mods_dir, std::string_view name) {
+Path named_mod_path(const Path& mods_dir, std::string_view name) {
   validate_mod_file_name(name);
   auto path = mods_dir / name;
+  if (!contains(name, REPLACEMENT_CHARACTER) || inspect_entry(path)) return path;
+  std::optional<Path> found;
+  for (const auto& existing : list_names(mods_dir)) {
+    if (is_valid_utf8(existing) || utf8_lossy(existing) != name) continue;
+    // Two entries that read the same: the name does not tell which.
+    if (found) return path;
+    found = mods_dir / existing;
+  }
+  return found.value_or(path);
+}
+
+Path listed_mod_path(const Path& mods_dir, std::string_view name) {
+  auto path = named_mod_path(mods_dir, name);
   const auto info = inspect_entry(path);
   if (info && !info->is_file()) throw not_one_of_your_mods();
   return path;

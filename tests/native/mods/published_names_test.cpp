@@ -77,6 +77,26 @@ TEST_F(FolderNames, EveryListedNameTakesEveryRoadOfTheModsPage) {
   }
 }
 
+// As an archive made on another system leaves them: "café" in Latin-1.
+TEST_F(FolderNames, ANameThatIsNoUtf8IsTakenAsTheListGivesIt) {
+  put_file(mods_dir / "caf\xe9.jar", fabric_jar("cafe"));
+  const auto listed = list_mods(app, PROFILE).at(0).file;
+  EXPECT_EQ(listed, "caf\uFFFD.jar");
+  mods_toggle(app, PROFILE, listed, false);
+  EXPECT_EQ(files(), Texts{"caf\xe9.jar.disabled"});
+  mods_toggle(app, PROFILE, listed + ".disabled", true);
+  EXPECT_EQ(files(), Texts{"caf\xe9.jar"});
+
+  // Once two entries read the same, neither is taken for the other.
+  put_file(mods_dir / "caf\xe8.jar", fabric_jar("cafe"));
+  EXPECT_THROW(mods_toggle(app, PROFILE, listed, false), Error);
+  EXPECT_THROW(mods_remove(app, PROFILE, listed), Error);
+  std::filesystem::remove(mods_dir / "caf\xe8.jar");
+
+  mods_remove(app, PROFILE, listed);
+  EXPECT_EQ(files(), Texts{});
+}
+
 TEST_F(FolderNames, NoNameFromAPageReachesBeyondOneJarOfTheFolder) {
   put_mod("b.jar");
   for (const auto& name :
