@@ -36,10 +36,10 @@ void validate_mod_file_name(std::string_view name);
 bool is_valid_mod_file_name(std::string_view name);
 void validate_new_mod_file_name(std::string_view name);
 
-// Where the folder holds what a page's name stands for, once the name has passed `validate_mod_file_name`. The list
-// names a file whose name is no UTF-8 with U+FFFD in place of the bytes that are not, so such a name stands for the
-// one entry that reads so, where the folder holds nothing under the name itself. A name that stands for nothing is
-// answered as it is, for the caller's own error.
+// Where the folder holds what a page's name stands for; the name must pass `validate_mod_file_name`. The list names a
+// file whose name is no UTF-8 with U+FFFD in place of the bytes that are not, so such a name stands for the one entry
+// that reads so, where the folder holds nothing under the name itself. A name that stands for nothing is answered as
+// it is, for the caller's own error.
 Path named_mod_path(const Path& mods_dir, std::string_view name);
 // The same, where whatever the folder holds there must be what the list shows: a regular file, not a link or a folder.
 Path listed_mod_path(const Path& mods_dir, std::string_view name);
