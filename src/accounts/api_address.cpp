@@ -31,8 +31,7 @@ Url joined(std::string_view base, std::string_view path) {
 
 Url check_api_url(Url url) {
   if (!url.user_info.empty()) throw Error("Orvel API URLs must not contain embedded credentials.");
-  const bool is_local = url.is_loopback() || url.host.ends_with(".localhost");
-  if (url.scheme == "https" || (url.scheme == "http" && is_local)) return url;
+  if (url.scheme == "https" || (url.scheme == "http" && url.is_local())) return url;
   throw Error("Orvel API requests require HTTPS (HTTP is allowed only on localhost).");
 }
 

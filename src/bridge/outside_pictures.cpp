@@ -20,7 +20,7 @@ Url fetchable_url(std::string_view address) {
   if (!url) throw Error("picture address is not an address");
   if (!url->user_info.empty()) throw Error("picture address holds credentials");
   // Plain HTTP reaches only this machine, where the maker's service may run during development.
-  if (url->scheme == "https" || (url->scheme == "http" && url->is_loopback())) return *url;
+  if (url->scheme == "https" || (url->scheme == "http" && url->is_local())) return *url;
   throw Error("picture address is not https");
 }
 

@@ -14,8 +14,7 @@ bool has_digest(const Path& path, Algorithm algorithm, const std::optional<std::
 }  // namespace
 
 bool is_download_url(const Url& url) {
-  const bool is_local = url.is_loopback() || url.host.ends_with(".localhost");
-  return url.scheme == "https" || (url.scheme == "http" && is_local);
+  return url.scheme == "https" || (url.scheme == "http" && url.is_local());
 }
 
 Url check_download_url(std::string_view url) {

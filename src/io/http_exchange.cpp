@@ -108,7 +108,7 @@ class Transfer {
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
     // A proxy's loopback is not ours.
-    if (url.is_loopback()) set(CURLOPT_NOPROXY, "*");
+    if (url.is_local()) set(CURLOPT_NOPROXY, "*");
   }
 
   void set_connection() {

@@ -5,7 +5,10 @@
 namespace orvel {
 
 void check_redirect(const Url& from, const Url& to) {
-  if (from.scheme == "https" && to.scheme == "http" && !to.is_loopback()) {
+  if (to.is_local() && !from.is_local()) {
+    throw Error(std::errc::permission_denied, "an outside server redirected the request to this machine");
+  }
+  if (from.scheme == "https" && to.scheme == "http" && !to.is_local()) {
     throw Error(std::errc::permission_denied, "the server redirected a secure request to plain HTTP");
   }
 }

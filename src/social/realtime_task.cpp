@@ -112,7 +112,7 @@ WebSocketRequest realtime_address(std::string_view api_base, const Secret& token
   if (!is_word(token.reveal(), 1, SIZE_MAX, "._-")) throw Error("Sign in again before connecting to realtime.");
   return {.url = url.text(),
           .protocols = {Secret("orvel-auth"), token},
-          .bypass_proxy = url.is_loopback(),
+          .bypass_proxy = url.is_local(),
           .max_message_bytes = MAX_INCOMING_BYTES};
 }
 

@@ -44,7 +44,10 @@ test("an answer that cannot be trusted fetches nothing", async () => {
   const offer = (change: object) => ({ body: [{ binary: { package: { ...good, ...change } } }] });
   const cases: [Script, string][] = [
     [{ drop: true }, "Could not reach Adoptium for Java 17: "],
-    [{ handle: () => redirect("http://localhost/") }, "Adoptium could not find Java 17 for this platform (HTTP 302)."],
+    [
+      { handle: () => redirect("http://localhost/") },
+      "Could not reach Adoptium for Java 17: an outside server redirected the request to this machine",
+    ],
     [{ body: [] }, "Adoptium has no Java 17 runtime for this platform."],
     [offer({ size: "1" }), "Could not read Adoptium's Java 17 metadata: "],
     [offer({ checksum: "g".repeat(64) }), "Adoptium returned invalid Java runtime integrity metadata."],

@@ -33,17 +33,12 @@ test.each(CLIENTS)("%s refuses a redirect from HTTPS to plain HTTP", async (_, a
   expect(await run(launcher)).toContain(DOWNGRADE);
 });
 
-test("a redirect from HTTPS to this machine's plain HTTP is followed", async () => {
+test.each(CLIENTS)("%s refuses a redirect from outside to this machine", async (_, address, run) => {
   const { launcher, sandbox } = await startWithProfile();
-  const mirror = "/modrinth-mirror/search";
-  sandbox.script(mirror, { body: { hits: [], offset: 0, limit: 20, total_hits: 0 } });
-  sandbox.script(SEARCH, { handle: () => redirect(`${sandbox.apiBase}${mirror}`) });
-  const found = await launcher.call("mods_browse", {
-    version: "1.20.1",
-    ...{ query: "", category: "", sort: "downloads", offset: 0 },
-  });
-  expect(found).toMatchObject({ hits: [], total: 0 });
-  expect(sandbox.requests(mirror)).toHaveLength(1);
+  const local = "/on-this-machine/admin";
+  sandbox.script(address, { handle: () => redirect(`${sandbox.apiBase}${local}`) });
+  expect(await run(launcher)).toContain("an outside server redirected the request to this machine");
+  expect(sandbox.requests(local)).toEqual([]);
 });
 
 /** An answer of `megabytes`, declared in its head or only sent, in pieces, as a misbehaving server may. */

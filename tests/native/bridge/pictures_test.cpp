@@ -6,6 +6,7 @@
 #include "bridge/outside_pictures.h"
 #include "support/test_app.h"
 #include "support/test_http_server.h"
+#include "support/test_outside_server.h"
 
 namespace orvel {
 namespace {
@@ -64,6 +65,19 @@ TEST(OutsidePictures, FetchNothingButHttps) {
        }) {
     EXPECT_THAT(failure_of([&] { fetched(address); }), testing::StartsWith("picture address")) << address;
   }
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(OutsidePictures, AnOutsideAddressCannotRedirectToThisMachine) {
+  TestHttpServer server;
+  TestOutsideServer outside;
+  server.answer("/icon.png", http_answer(200, small_png()));
+  outside.answer("/icon.png", http_answer(200, small_png()));
+  outside.answer("/moved.png", http_answer(301, "", "Location: /icon.png\r\n"));
+  outside.answer("/home.png", http_answer(302, "", fmt::format("Location: {}\r\n", server.url("/icon.png"))));
+
+  EXPECT_EQ(fetched(outside.url("/moved.png")), small_png());
+  EXPECT_FAILS(fetched(outside.url("/home.png")), "an outside server redirected the request to this machine");
   EXPECT_TRUE(server.requests().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "io/multipart.h"
 #include "support/test_app.h"
 #include "support/test_http_server.h"
+#include "support/test_outside_server.h"
 
 namespace orvel {
 namespace {
@@ -85,6 +86,27 @@ TEST_F(Http, GoesNowhereThatIsNotAllowed) {
 
   redirect("/", 302, "file:///etc/passwd");
   EXPECT_FAILS(client.get(server.url("/")), "the address is not HTTP or HTTPS");
+}
+
+TEST_F(Http, AnOutsideServerCannotSendARequestToThisMachine) {
+  TestOutsideServer outside;
+  outside.answer("/away", http_answer(302, "", "Location: https://outside.example/there\r\n"));
+  outside.answer("/there", http_answer(200, "outside"));
+  const auto home = server.url("/admin");
+  outside.answer("/home", http_answer(302, "", fmt::format("Location: {}\r\n", home)));
+  outside.answer("/home-by-name", http_answer(307, "", "Location: http://localhost:1/admin\r\n"));
+
+  EXPECT_EQ(client.get(outside.url("/away")).body, "outside");
+  EXPECT_FAILS(client.get(outside.url("/home")), "an outside server redirected the request to this machine");
+  EXPECT_FAILS(client.send({.method = "POST", .url = outside.url("/home-by-name")}),
+               "an outside server redirected the request to this machine");
+  EXPECT_THAT(outside.targets(), testing::ElementsAre("/away", "/there", "/home", "/home-by-name"));
+  EXPECT_THAT(server.requests(), IsEmpty());
+
+  // This machine's own services still redirect among themselves.
+  redirect("/local", 302, home);
+  EXPECT_EQ(client.get(server.url("/local")).status, 200);
+  EXPECT_EQ(last_request().target, "/admin");
 }
 
 TEST_F(Http, CredentialsStayWithTheirOrigin) {

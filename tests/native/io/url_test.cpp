@@ -51,11 +51,14 @@ TEST(Url, WritesInternationalHostsInTheirAsciiForm) {
                   "http://a%40b.de/", "http://a%2Fb.de/", "http://a%3A1/"});
 }
 
-TEST(Url, KnowsLoopbackFromItsLookAlikes) {
-  for (const auto* text : {"http://localhost", "http://127.9.0.1", "http://[::1]:1"})
-    EXPECT_TRUE(Url::parse(text).is_loopback());
-  for (const auto* text : {"http://127.0.0.1.test", "http://localhost@a.test"})
-    EXPECT_FALSE(Url::parse(text).is_loopback());
+TEST(Url, KnowsThisMachineFromItsLookAlikes) {
+  for (const auto* text : {"http://localhost", "http://127.9.0.1", "http://[::1]:1", "http://a.localhost",
+                           "http://localhost.", "http://0.0.0.0", "http://[::]", "http://[::ffff:127.0.0.2]"})
+    EXPECT_TRUE(Url::parse(text).is_local()) << text;
+  for (const auto* text : {"http://127.0.0.1.test", "http://localhost@a.test", "http://localhost.test",
+                           "http://0.0.0.1", "http://[::2]", "http://[::127.0.0.1]", "http://[::ffff:10.0.0.1]",
+                           "http://[1::1]", "http://[64:ff9b::7f00:1]", "http://10.0.0.1", "http://xlocalhost"})
+    EXPECT_FALSE(Url::parse(text).is_local()) << text;
 }
 
 TEST(Url, CarriesAnyTextInItsQuery) {
