@@ -21,6 +21,15 @@ const MISSING_TRELLIS = [
 // What the game logs after the loader's report, which an XML console writes in three lines each.
 const CLOSING = Array.from({ length: 30 }, (_, index) => `log Closed resource ${index}` as const);
 
+/** The window, with a 1.8.9 game that has two mods of the player's own, named nowhere in what the game prints. */
+async function windowWithTwoMods() {
+  const app = await startWindow({ settings: { afterLaunch: "keep" } });
+  await app.signInAsGuest();
+  const profile = join(app.home.gameDir, "instances/1.8.9");
+  for (const id of ["lantern", "compass"]) putFile(join(profile, `mods/${id}.jar`), modJar({ id }));
+  return { app, profile };
+}
+
 test.each(["plain", "XML"])(
   "a game that crashes for a missing mod gets it installed by the crash dialog (%s console)",
   async (layout) => {
@@ -50,10 +59,7 @@ test.each(["plain", "XML"])(
 );
 
 test("the search for a broken mod starts from a crash and outlives a restart", async () => {
-  const app = await startWindow({ settings: { afterLaunch: "keep" } });
-  await app.signInAsGuest();
-  const profile = join(app.home.gameDir, "instances/1.8.9");
-  for (const id of ["lantern", "compass"]) putFile(join(profile, `mods/${id}.jar`), modJar({ id }));
+  const { app, profile } = await windowWithTwoMods();
 
   await app.click("Launch game");
   await gameReport(profile);
@@ -84,15 +90,12 @@ test("a server-thread crash report of the 1.12.2 Forge era blames its mod, not t
   expect(await app.has({ text: "graphics driver", within: DIALOG })).toBe(false);
 });
 
-// The mods are named nowhere in either log, so without a reason the dialog offers to find the broken one.
+// Without a reason, the dialog offers to find the broken mod.
 test.each([
   ["the integrated server's thread", GL_ON_SERVER_THREAD_CRASH, "Not sure which mod did it?", "graphics driver"],
   ["the game's own thread", NO_CONTEXT_CRASH, "graphics driver", "Not sure which mod did it?"],
 ])("a missing OpenGL context on %s", async (_, log, shown, absent) => {
-  const app = await startWindow({ settings: { afterLaunch: "keep" } });
-  await app.signInAsGuest();
-  const profile = join(app.home.gameDir, "instances/1.8.9");
-  for (const id of ["lantern", "compass"]) putFile(join(profile, `mods/${id}.jar`), modJar({ id }));
+  const { app, profile } = await windowWithTwoMods();
 
   await app.click("Launch game");
   await gameReport(profile);
@@ -102,10 +105,7 @@ test.each([
 });
 
 test("the log takes the keys, and the crash of a search's last test says that it ends the search", async () => {
-  const app = await startWindow({ settings: { afterLaunch: "keep" } });
-  await app.signInAsGuest();
-  const profile = join(app.home.gameDir, "instances/1.8.9");
-  for (const id of ["lantern", "compass"]) putFile(join(profile, `mods/${id}.jar`), modJar({ id }));
+  const { app, profile } = await windowWithTwoMods();
   const crash = async () => {
     await app.click("Launch game");
     await gameReport(profile);

@@ -1,3 +1,13 @@
+/** What a crash report says between its first trace and its head section. */
+const WALKTHROUGH = [
+  "",
+  "",
+  "A detailed walkthrough of the error, its code path and all known details is as follows:",
+  "---------------------------------------------------------------------------------------",
+  "",
+  "-- Head --",
+];
+
 /**
  * The end of a game's output when the integrated server of a modded 1.12.2 game stopped on an exception, in the layout
  * of that Forge era: the game's own log lines, then the crash report with its sections and system details as the game
@@ -44,12 +54,7 @@ const FORGE_1_12_LOG = [
   "\tat net.minecraft.network.NetHandlerPlayServer.func_73660_a(NetHandlerPlayServer.java:185)",
   "\tat net.minecraft.server.MinecraftServer.run(MinecraftServer.java:526)",
   "\tat java.lang.Thread.run(Thread.java:748)",
-  "",
-  "",
-  "A detailed walkthrough of the error, its code path and all known details is as follows:",
-  "---------------------------------------------------------------------------------------",
-  "",
-  "-- Head --",
+  ...WALKTHROUGH,
   "Thread: Server thread",
   "Stacktrace:",
   "\tat com.sofodev.armorplus.common.registry.items.armors.ArmorPlusArmor.onArmorTick(ArmorPlusArmor.java:141)",
@@ -183,12 +188,7 @@ function crashReport(thread: string, description: string, trace: string[]): stri
     `Description: ${description}`,
     "",
     ...frames,
-    "",
-    "",
-    "A detailed walkthrough of the error, its code path and all known details is as follows:",
-    "---------------------------------------------------------------------------------------",
-    "",
-    "-- Head --",
+    ...WALKTHROUGH,
     `Thread: ${thread}`,
     "Stacktrace:",
     ...frames.slice(1, 4),
