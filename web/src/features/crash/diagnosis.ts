@@ -41,19 +41,17 @@ const SHORTEST_BLAMED_ID = 3;
 // which Forge names every mod when a player joins a world.
 const LOADED_MODS_LIST = /Loading \d+ mods:(?:\r?\n[ \t]*[-|\\][^\n]*)*/g;
 const MODS_AT_CONNECTION = /^[^\n]*Attempting connection with missing mods \[[^\n]*/gm;
-/** A run of the log: its first line, then every line up to the next log line, crash report or the line after one. */
-const logRun = (firstLine: string) => new RegExp(String.raw`^${firstLine}[^\n]*(?:\n(?!\[|#@!@#|---- )[^\n]*)*`, "gm");
 // A crash report's system details describe the machine and list every mod, whatever went wrong. The report of a
 // server's thread even asks that thread, which has no window, about graphics, and writes down the answer it got:
 // "GL info: ~~ERROR~~ RuntimeException: No OpenGL context found in the current thread." So no sign counts there. The
 // details last to the end of the report, where the game's own lines start again, with "[", "#@!@#" or "---- ".
-const SYSTEM_DETAILS = logRun(String.raw`[^\n]*-- System Details --`);
+const SYSTEM_DETAILS = /^[^\n]*-- System Details --[^\n]*(?:\n(?!\[|#@!@#|---- )[^\n]*)*/gm;
 // Nor does the integrated server's thread tell of the game's window when it finds no OpenGL context: a mod asked for
-// graphics on it, and it never has one. So the graphics signs are read without its log lines, with the traces they
-// carry, and without the crash report of a stop on that thread, whose head names it.
-const SERVER_THREAD_LINES = logRun(String.raw`\[[^\]\n]*\] \[Server thread/`);
-const CRASH_REPORT = logRun(String.raw`[^\n]*---- Minecraft Crash Report ----`);
-const OF_SERVER_THREAD = /^Thread: Server thread\r?$/m;
+// graphics on it, and it never has one. So the graphics signs are read without the stack traces of that thread, which
+// run through the server's own class. That holds for the copy of its trace that opens the crash report the game prints
+// when the server stopped, whose head names the thread that printed the report, not the one that stopped.
+const STACK_TRACE = /^[^\n]*(?:\n(?:[ \t]+(?:at |\.\.\. \d)|Caused by: |[ \t]*Suppressed: )[^\n]*)+/gm;
+const SERVER_FRAME = /^[ \t]+at net\.minecraft\.server\.MinecraftServer\./m;
 
 const INTERRUPTED_SETUP =
   /error remapping game jars|remappedJars[^\n]*\.tmp|GameRemap[^\n]*failed on the previous launch/;
@@ -68,8 +66,8 @@ const MIXIN_CLASH = /Mixin apply failed|MixinApplyError|InvalidInjectionExceptio
 const CORRUPT_FILE = /java\.util\.zip\.ZipException|Corrupt|invalid LOC header|EOFException/;
 const ANY_ERROR = /Exception|Error|Caused by/;
 
-const withoutServerThread = (log: string) =>
-  log.replace(SERVER_THREAD_LINES, "").replace(CRASH_REPORT, (report) => (OF_SERVER_THREAD.test(report) ? "" : report));
+const withoutServerTraces = (log: string) =>
+  log.replace(STACK_TRACE, (trace) => (SERVER_FRAME.test(trace) ? "" : trace));
 
 const escapeForPattern = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 
@@ -173,7 +171,7 @@ export function crashReason(output: string, { memoryMb, mods, gpu }: CrashContex
       fix: { kind: "java" },
     };
   }
-  if (NO_OPENGL.test(withoutServerThread(log))) return graphicsAdvice(gpu);
+  if (NO_OPENGL.test(withoutServerTraces(log))) return graphicsAdvice(gpu);
   if (NO_FABRIC_HERE.test(log)) {
     return {
       title: "Fabric doesn't work on this Minecraft version",

@@ -177,8 +177,11 @@ const CLIENT_START_FRAMES = [
   "\tat net.minecraft.client.main.Main.main(SourceFile:123) [Main.class:?]",
 ];
 
-/** The crash report that the game of that era prints as it stops, as above: `thread` is the one that stopped. */
-function crashReport(thread: string, description: string, trace: string[]): string[] {
+/**
+ * The crash report that the game of that era prints as it stops, as above. Its head names the thread that printed it,
+ * which is the game's own, also when it was the server's thread that stopped.
+ */
+function crashReport(description: string, trace: string[]): string[] {
   const frames = trace.map((line) => line.replace(/ ~?\[[^\]]*\]$/, ""));
   return [
     "[21:30:08] [Client thread/INFO] [STDOUT]: [net.minecraft.init.Bootstrap:func_179870_a:553]: ---- Minecraft Crash Report ----",
@@ -189,7 +192,7 @@ function crashReport(thread: string, description: string, trace: string[]): stri
     "",
     ...frames,
     ...WALKTHROUGH,
-    `Thread: ${thread}`,
+    "Thread: Client thread",
     "Stacktrace:",
     ...frames.slice(1, 4),
     "",
@@ -205,7 +208,7 @@ function crashReport(thread: string, description: string, trace: string[]): stri
 
 /**
  * The same game when that machine is ticked on the integrated server's thread, which never has an OpenGL context: the
- * server's own log lines print the trace, and the report names the thread. The game had its window all along.
+ * server's own log lines print the trace, and the report opens with it. The game had its window all along.
  */
 export const GL_ON_SERVER_THREAD_CRASH = [
   "[21:29:51] [Server thread/INFO] [minecraft/MinecraftServer]: Robin joined the game",
@@ -218,12 +221,7 @@ export const GL_ON_SERVER_THREAD_CRASH = [
   "\t... 5 more",
   "[21:30:07] [Server thread/ERROR] [minecraft/MinecraftServer]: This crash report has been saved to: C:\\Users\\Robin\\AppData\\Roaming\\.orvel\\instances\\1.12.2-forge\\crash-reports\\crash-2026-12-28_21.30.07-server.txt",
   "[21:30:07] [Server thread/INFO] [minecraft/MinecraftServer]: Stopping server",
-  ...crashReport("Server thread", "Ticking block entity", [
-    NO_CONTEXT,
-    ...NO_CONTEXT_FRAMES,
-    ...MACHINE_FRAMES,
-    ...SERVER_LOOP_FRAMES,
-  ]),
+  ...crashReport("Ticking block entity", [NO_CONTEXT, ...NO_CONTEXT_FRAMES, ...MACHINE_FRAMES, ...SERVER_LOOP_FRAMES]),
 ].join("\r\n");
 
 const CLIENT_NO_CONTEXT_TRACE = [NO_CONTEXT, ...NO_CONTEXT_FRAMES, ...CLIENT_START_FRAMES];
@@ -233,5 +231,5 @@ export const NO_CONTEXT_CRASH = [
   "[21:30:05] [Client thread/INFO] [minecraft/Minecraft]: LWJGL Version: 2.9.4",
   "[21:30:08] [Client thread/FATAL] [minecraft/Minecraft]: Unreported exception thrown!",
   ...CLIENT_NO_CONTEXT_TRACE,
-  ...crashReport("Client thread", "Initializing game", CLIENT_NO_CONTEXT_TRACE),
+  ...crashReport("Initializing game", CLIENT_NO_CONTEXT_TRACE),
 ].join("\r\n");
