@@ -3,7 +3,11 @@ import { join } from "node:path";
 import { expect, test } from "vitest";
 import { modJar } from "../../sandbox/make/mod-jar";
 import { publishWithXmlConsole } from "../../sandbox/public/mojang/logging";
-import { SERVER_THREAD_CRASH } from "../../web/src/features/crash/testingReports";
+import {
+  GL_ON_SERVER_THREAD_CRASH,
+  NO_CONTEXT_CRASH,
+  SERVER_THREAD_CRASH,
+} from "../../web/src/features/crash/testingReports";
 import { putFile, startWindow, waitFor } from "../support";
 import { gameReport, orderGame } from "../support/game";
 
@@ -16,6 +20,15 @@ const MISSING_TRELLIS = [
 
 // What the game logs after the loader's report, which an XML console writes in three lines each.
 const CLOSING = Array.from({ length: 30 }, (_, index) => `log Closed resource ${index}` as const);
+
+/** The window, with a 1.8.9 game that has two mods of the player's own, named nowhere in what the game prints. */
+async function windowWithTwoMods() {
+  const app = await startWindow({ settings: { afterLaunch: "keep" } });
+  await app.signInAsGuest();
+  const profile = join(app.home.gameDir, "instances/1.8.9");
+  for (const id of ["lantern", "compass"]) putFile(join(profile, `mods/${id}.jar`), modJar({ id }));
+  return { app, profile };
+}
 
 test.each(["plain", "XML"])(
   "a game that crashes for a missing mod gets it installed by the crash dialog (%s console)",
@@ -46,10 +59,7 @@ test.each(["plain", "XML"])(
 );
 
 test("the search for a broken mod starts from a crash and outlives a restart", async () => {
-  const app = await startWindow({ settings: { afterLaunch: "keep" } });
-  await app.signInAsGuest();
-  const profile = join(app.home.gameDir, "instances/1.8.9");
-  for (const id of ["lantern", "compass"]) putFile(join(profile, `mods/${id}.jar`), modJar({ id }));
+  const { app, profile } = await windowWithTwoMods();
 
   await app.click("Launch game");
   await gameReport(profile);
@@ -80,11 +90,22 @@ test("a server-thread crash report of the 1.12.2 Forge era blames its mod, not t
   expect(await app.has({ text: "graphics driver", within: DIALOG })).toBe(false);
 });
 
+// Without a reason, the dialog offers to find the broken mod.
+test.each([
+  ["the integrated server's thread", GL_ON_SERVER_THREAD_CRASH, "Not sure which mod did it?", "graphics driver"],
+  ["the game's own thread", NO_CONTEXT_CRASH, "graphics driver", "Not sure which mod did it?"],
+])("a missing OpenGL context on %s", async (_, log, shown, absent) => {
+  const { app, profile } = await windowWithTwoMods();
+
+  await app.click("Launch game");
+  await gameReport(profile);
+  orderGame(profile, ...log.split("\r\n").map((line) => `print ${line}` as const), "exit 255");
+  await app.find({ text: shown, within: DIALOG });
+  expect(await app.has({ text: absent, within: DIALOG })).toBe(false);
+});
+
 test("the log takes the keys, and the crash of a search's last test says that it ends the search", async () => {
-  const app = await startWindow({ settings: { afterLaunch: "keep" } });
-  await app.signInAsGuest();
-  const profile = join(app.home.gameDir, "instances/1.8.9");
-  for (const id of ["lantern", "compass"]) putFile(join(profile, `mods/${id}.jar`), modJar({ id }));
+  const { app, profile } = await windowWithTwoMods();
   const crash = async () => {
     await app.click("Launch game");
     await gameReport(profile);

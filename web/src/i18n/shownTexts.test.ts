@@ -57,6 +57,29 @@ const SAME_IN_EVERY_LANGUAGE = new Set([
   "Português",
 ]);
 
+/** The stages that the native side reports while it installs, which the pages show as they come. */
+const NATIVE_STAGES = [
+  "Reading version",
+  "Downloading Minecraft files",
+  "Preparing native libraries",
+  "Downloading Java {}",
+  "Downloading Java {} compatibility runtime",
+  "Downloading Zulu Java {} compatibility runtime",
+  "Minecraft base installed",
+  "Downloading Forge installer",
+  "Installing Forge",
+  "Downloading Forge libraries",
+  "Forge profile installed",
+  "Downloading Fabric libraries",
+  "Downloading Legacy Fabric libraries",
+  "Loader profile installed",
+  "Reading Orvel client manifest",
+  "Downloading Orvel client",
+  "Orvel client installed",
+  "Downloading mod",
+  "Downloading shader pack",
+];
+
 interface Node {
   type: string;
   start: number;
@@ -138,7 +161,8 @@ describe.each(LANGUAGES)("in %s", (language) => {
     const missing: string[] = [];
     let place = "";
     const translate = createTranslator(await loadTable(language), (text) => missing.push(`${place}: ${text}`));
-    for (const [text, file] of textsOfThePages()) {
+    const nativeStages = NATIVE_STAGES.map((stage): [string, string] => [stage, "an install's stage"]);
+    for (const [text, file] of [...textsOfThePages(), ...nativeStages]) {
       if (SAME_IN_EVERY_LANGUAGE.has(text)) continue;
       place = file;
       // A variable part as it shows: a number, which needs no row of its own.

@@ -10,7 +10,7 @@ import { missingDependencies } from "./dependencies";
 import { crashReason, type CrashContext } from "./diagnosis";
 import { redactLog } from "./redaction";
 import { crashSignature, logExcerpt, ticketBody } from "./report";
-import { NO_WINDOW_CRASH, SERVER_THREAD_CRASH } from "./testingReports";
+import { GL_ON_SERVER_THREAD_CRASH, NO_CONTEXT_CRASH, NO_WINDOW_CRASH, SERVER_THREAD_CRASH } from "./testingReports";
 
 const FABRIC_MISSING =
   "[main/ERROR]: Incompatible mods found!\n - Mod 'Recipe Almanac' (recipe-almanac) 1.0.0 requires any version of trellis, which is missing!";
@@ -129,6 +129,20 @@ describe("a crash report's system details", () => {
   test("leave the signs of a window that could not be made", () => {
     const reason = crashReason(NO_WINDOW_CRASH, { ...nothing, mods, gpu: gpu({ basicOnly: true }) });
     expect(reason?.title).toBe("Your PC has no graphics driver installed");
+  });
+});
+
+describe("a missing OpenGL context", () => {
+  test.each([
+    ["the game's own thread", NO_CONTEXT_CRASH, "Your graphics driver couldn't start OpenGL"],
+    ["the integrated server's thread", GL_ON_SERVER_THREAD_CRASH, undefined],
+    [
+      "the integrated server's thread, in lines that end in LF",
+      GL_ON_SERVER_THREAD_CRASH.replaceAll("\r\n", "\n"),
+      undefined,
+    ],
+  ])("on %s", (_, log, title) => {
+    expect(crashReason(log, nothing)?.title).toBe(title);
   });
 });
 

@@ -46,6 +46,12 @@ const MODS_AT_CONNECTION = /^[^\n]*Attempting connection with missing mods \[[^\
 // "GL info: ~~ERROR~~ RuntimeException: No OpenGL context found in the current thread." So no sign counts there. The
 // details last to the end of the report, where the game's own lines start again, with "[", "#@!@#" or "---- ".
 const SYSTEM_DETAILS = /^[^\n]*-- System Details --[^\n]*(?:\n(?!\[|#@!@#|---- )[^\n]*)*/gm;
+// Nor does the integrated server's thread tell of the game's window when it finds no OpenGL context: a mod asked for
+// graphics on it, and it never has one. So the graphics signs are read without the stack traces of that thread, which
+// run through the server's own class. That holds for the copy of its trace that opens the crash report the game prints
+// when the server stopped, whose head names the thread that printed the report, not the one that stopped.
+const STACK_TRACE = /^[^\n]*(?:\n(?:[ \t]+(?:at |\.\.\. \d)|Caused by: |[ \t]*Suppressed: )[^\n]*)+/gm;
+const SERVER_FRAME = /^[ \t]+at net\.minecraft\.server\.MinecraftServer\./m;
 
 const INTERRUPTED_SETUP =
   /error remapping game jars|remappedJars[^\n]*\.tmp|GameRemap[^\n]*failed on the previous launch/;
@@ -59,6 +65,9 @@ const WRONG_JAVA = /UnsupportedClassVersionError|has been compiled by a more rec
 const MIXIN_CLASH = /Mixin apply failed|MixinApplyError|InvalidInjectionException/;
 const CORRUPT_FILE = /java\.util\.zip\.ZipException|Corrupt|invalid LOC header|EOFException/;
 const ANY_ERROR = /Exception|Error|Caused by/;
+
+const withoutServerTraces = (log: string) =>
+  log.replace(STACK_TRACE, (trace) => (SERVER_FRAME.test(trace) ? "" : trace));
 
 const escapeForPattern = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 
@@ -162,7 +171,7 @@ export function crashReason(output: string, { memoryMb, mods, gpu }: CrashContex
       fix: { kind: "java" },
     };
   }
-  if (NO_OPENGL.test(log)) return graphicsAdvice(gpu);
+  if (NO_OPENGL.test(withoutServerTraces(log))) return graphicsAdvice(gpu);
   if (NO_FABRIC_HERE.test(log)) {
     return {
       title: "Fabric doesn't work on this Minecraft version",

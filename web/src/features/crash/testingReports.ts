@@ -1,3 +1,13 @@
+/** What a crash report says between its first trace and its head section. */
+const WALKTHROUGH = [
+  "",
+  "",
+  "A detailed walkthrough of the error, its code path and all known details is as follows:",
+  "---------------------------------------------------------------------------------------",
+  "",
+  "-- Head --",
+];
+
 /**
  * The end of a game's output when the integrated server of a modded 1.12.2 game stopped on an exception, in the layout
  * of that Forge era: the game's own log lines, then the crash report with its sections and system details as the game
@@ -44,12 +54,7 @@ const FORGE_1_12_LOG = [
   "\tat net.minecraft.network.NetHandlerPlayServer.func_73660_a(NetHandlerPlayServer.java:185)",
   "\tat net.minecraft.server.MinecraftServer.run(MinecraftServer.java:526)",
   "\tat java.lang.Thread.run(Thread.java:748)",
-  "",
-  "",
-  "A detailed walkthrough of the error, its code path and all known details is as follows:",
-  "---------------------------------------------------------------------------------------",
-  "",
-  "-- Head --",
+  ...WALKTHROUGH,
   "Thread: Server thread",
   "Stacktrace:",
   "\tat com.sofodev.armorplus.common.registry.items.armors.ArmorPlusArmor.onArmorTick(ArmorPlusArmor.java:141)",
@@ -143,4 +148,88 @@ export const NO_WINDOW_CRASH = [
   "\tLWJGL: 2.9.4",
   "\tOpenGL: ~~ERROR~~ RuntimeException: No OpenGL context found in the current thread.",
   "#@!@# Game crashed! Crash report saved to: #@!@# C:\\Users\\Robin\\AppData\\Roaming\\.orvel\\crash-reports\\crash-client.txt",
+].join("\r\n");
+
+const LWJGL_JAR = "lwjgl-2.9.4-nightly-20150209.jar";
+const NO_CONTEXT = "java.lang.RuntimeException: No OpenGL context found in the current thread.";
+/** Where LWJGL finds that the calling thread has no OpenGL context. */
+const NO_CONTEXT_FRAMES = [
+  `\tat org.lwjgl.opengl.GLContext.getCapabilities(GLContext.java:124) ~[${LWJGL_JAR}:?]`,
+  `\tat org.lwjgl.opengl.GL11.glGetInteger(GL11.java:1387) ~[${LWJGL_JAR}:?]`,
+];
+const SERVER_LOOP_FRAMES = [
+  "\tat net.minecraft.server.MinecraftServer.func_71190_q(MinecraftServer.java:835) ~[MinecraftServer.class:?]",
+  "\tat net.minecraft.server.MinecraftServer.func_71217_p(MinecraftServer.java:397) ~[MinecraftServer.class:?]",
+  "\tat net.minecraft.server.integrated.IntegratedServer.func_71217_p(IntegratedServer.java:168) ~[chd.class:?]",
+  "\tat net.minecraft.server.MinecraftServer.run(MinecraftServer.java:526) [MinecraftServer.class:?]",
+  "\tat java.lang.Thread.run(Thread.java:748) [?:1.8.0_51]",
+];
+/** A mod's machine that asks OpenGL for a value each tick, wherever it is ticked. */
+const MACHINE_FRAMES = [
+  "\tat com.lumen.gadgets.tile.TileProjector.func_73660_a(TileProjector.java:77) ~[TileProjector.class:?]",
+  "\tat net.minecraft.world.World.func_72939_s(World.java:1838) ~[amu.class:?]",
+  "\tat net.minecraft.world.WorldServer.func_72939_s(WorldServer.java:613) ~[oo.class:?]",
+];
+const CLIENT_START_FRAMES = [
+  "\tat net.minecraft.client.renderer.OpenGlHelper.func_77474_a(OpenGlHelper.java:249) ~[cii.class:?]",
+  "\tat net.minecraft.client.Minecraft.func_71384_a(Minecraft.java:502) ~[bib.class:?]",
+  "\tat net.minecraft.client.Minecraft.func_99999_d(Minecraft.java:378) [bib.class:?]",
+  "\tat net.minecraft.client.main.Main.main(SourceFile:123) [Main.class:?]",
+];
+
+/**
+ * The crash report that the game of that era prints as it stops, as above. Its head names the thread that printed it,
+ * which is the game's own, also when it was the server's thread that stopped.
+ */
+function crashReport(description: string, trace: string[]): string[] {
+  const frames = trace.map((line) => line.replace(/ ~?\[[^\]]*\]$/, ""));
+  return [
+    "[21:30:08] [Client thread/INFO] [STDOUT]: [net.minecraft.init.Bootstrap:func_179870_a:553]: ---- Minecraft Crash Report ----",
+    "// Oops.",
+    "",
+    "Time: 12/28/26 9:30 PM",
+    `Description: ${description}`,
+    "",
+    ...frames,
+    ...WALKTHROUGH,
+    "Thread: Client thread",
+    "Stacktrace:",
+    ...frames.slice(1, 4),
+    "",
+    "-- System Details --",
+    "Details:",
+    "\tMinecraft Version: 1.12.2",
+    "\tJava Version: 1.8.0_51, Oracle Corporation",
+    "\tFML: MCP 9.42 Powered by Forge 14.23.5.2859 6 mods loaded, 6 mods active",
+    "\tGL info: ~~ERROR~~ RuntimeException: No OpenGL context found in the current thread.",
+    "#@!@# Game crashed! Crash report saved to: #@!@# C:\\Users\\Robin\\AppData\\Roaming\\.orvel\\instances\\1.12.2-forge\\crash-reports\\crash-2026-12-28_21.30.08-client.txt",
+  ];
+}
+
+/**
+ * The same game when that machine is ticked on the integrated server's thread, which never has an OpenGL context: the
+ * server's own log lines print the trace, and the report opens with it. The game had its window all along.
+ */
+export const GL_ON_SERVER_THREAD_CRASH = [
+  "[21:29:51] [Server thread/INFO] [minecraft/MinecraftServer]: Robin joined the game",
+  "[21:30:07] [Server thread/ERROR] [minecraft/MinecraftServer]: Encountered an unexpected exception",
+  "net.minecraft.util.ReportedException: Ticking block entity",
+  ...SERVER_LOOP_FRAMES,
+  `Caused by: ${NO_CONTEXT}`,
+  ...NO_CONTEXT_FRAMES,
+  ...MACHINE_FRAMES,
+  "\t... 5 more",
+  "[21:30:07] [Server thread/ERROR] [minecraft/MinecraftServer]: This crash report has been saved to: C:\\Users\\Robin\\AppData\\Roaming\\.orvel\\instances\\1.12.2-forge\\crash-reports\\crash-2026-12-28_21.30.07-server.txt",
+  "[21:30:07] [Server thread/INFO] [minecraft/MinecraftServer]: Stopping server",
+  ...crashReport("Ticking block entity", [NO_CONTEXT, ...NO_CONTEXT_FRAMES, ...MACHINE_FRAMES, ...SERVER_LOOP_FRAMES]),
+].join("\r\n");
+
+const CLIENT_NO_CONTEXT_TRACE = [NO_CONTEXT, ...NO_CONTEXT_FRAMES, ...CLIENT_START_FRAMES];
+
+/** The same game when its own thread, the one with the window, has no OpenGL context as it starts. */
+export const NO_CONTEXT_CRASH = [
+  "[21:30:05] [Client thread/INFO] [minecraft/Minecraft]: LWJGL Version: 2.9.4",
+  "[21:30:08] [Client thread/FATAL] [minecraft/Minecraft]: Unreported exception thrown!",
+  ...CLIENT_NO_CONTEXT_TRACE,
+  ...crashReport("Initializing game", CLIENT_NO_CONTEXT_TRACE),
 ].join("\r\n");

@@ -1,10 +1,11 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { afterEach, beforeEach, expect, onTestFinished, test, vi } from "vitest";
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, onTestFinished, test, vi } from "vitest";
 import type { SessionRecap } from "@/bridge";
 import { announceGameState, recordRunning } from "@/bridge/game/running";
 import { playableHost } from "@/bridge/gameTesting";
 import { fakeHost } from "@/bridge/testing";
 import { PlayButton } from "@/features/home";
+import { setLanguage } from "@/i18n";
 import { MINUTE, SECOND } from "@/lib";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
@@ -77,6 +78,38 @@ test.each([
   expect(`${screen.getByRole("progressbar").getAttribute("aria-valuenow")}%`).toBe(figure);
   screen.getByText(`· ${figure}`);
   expect(container.querySelector<HTMLElement>(".lp-launch-fill")?.style.width).toBe(figure);
+});
+
+describe("in Spanish", () => {
+  beforeAll(() => setLanguage("es"));
+  afterAll(() => setLanguage("en"));
+
+  // Every stage that the native side reports while it makes a game ready, whichever installer sends it.
+  test.each([
+    ["Reading version", "Leyendo versión"],
+    ["Downloading Minecraft files", "Descargando archivos de Minecraft"],
+    ["Preparing native libraries", "Preparando bibliotecas nativas"],
+    ["Downloading Java 17", "Descargando Java 17"],
+    ["Downloading Java 8u312b07 compatibility runtime", "Descargando Java 8u312b07 de compatibilidad"],
+    ["Downloading Zulu Java 7u352 compatibility runtime", "Descargando Zulu Java 7u352 de compatibilidad"],
+    ["Minecraft base installed", "Base de Minecraft instalada"],
+    ["Downloading Forge installer", "Descargando el instalador de Forge"],
+    ["Installing Forge", "Instalando Forge"],
+    ["Downloading Forge libraries", "Descargando bibliotecas de Forge"],
+    ["Forge profile installed", "Perfil de Forge instalado"],
+    ["Downloading Fabric libraries", "Descargando bibliotecas de Fabric"],
+    ["Downloading Legacy Fabric libraries", "Descargando bibliotecas de Legacy Fabric"],
+    ["Loader profile installed", "Perfil del cargador instalado"],
+    ["Reading Orvel client manifest", "Leyendo el manifiesto del cliente de Orvel"],
+    ["Downloading Orvel client", "Descargando el cliente de Orvel"],
+    ["Orvel client installed", "Cliente de Orvel instalado"],
+    ["Downloading mod", "Descargando mod"],
+    ["Downloading shader pack", "Descargando pack de shaders"],
+  ])("the panel shows the stage %s as %s", async (stage, shown) => {
+    const { container } = render(<LaunchProgressPanel />);
+    await act(async () => appStore.setState({ game: { phase: "preparing", stage } }));
+    expect(container.querySelector("[aria-current=step] .muted")?.textContent).toBe(shown);
+  });
 });
 
 test("a shortcut to a deleted profile says so", async () => {
