@@ -11,21 +11,20 @@ namespace orvel {
 
 class AssetScope {
  public:
-  void allow_file(const Path& path) {
-    const std::lock_guard lock(mutex_);
-    allowed_.insert(path.native());
-  }
-
-  bool is_allowed(const Path& path) const {
-    const std::lock_guard lock(mutex_);
-    return allowed_.contains(path.native());
-  }
+  void allow_file(const Path& path);
+  bool is_allowed(const Path& path) const;
+  // How many paths it holds now.
+  size_t size() const;
 
  private:
+  void forget_files_that_are_gone();
+
   mutable std::mutex mutex_;
   // By the path's own text, which is what a page's address names: comparing paths part by part made allowing the
   // icons of a long mod list cost more than listing it.
   std::unordered_set<std::string> allowed_;
+  // Where the next look for files that are gone is due.
+  size_t look_at_ = 0;
 };
 
 }  // namespace orvel

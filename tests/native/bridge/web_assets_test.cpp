@@ -27,5 +27,23 @@ TEST(LocalAssets, ServeOnlyAllowedFilesAndNoPictureTooLargeToDecode) {
   EXPECT_FAILS(local_asset(scope, "/" + (folder / "other.png").string()), testing::StartsWith("asset not allowed"));
 }
 
+// Every screenshot taken and every small copy made is allowed by a path of its own; once the file is gone, so must be
+// what the scope keeps of it, or a long evening of screenshots grows the launcher for as long as it runs.
+TEST(LocalAssets, ForgetFilesThatAreGone) {
+  const TempDir folder;
+  AssetScope scope;
+  const auto kept = folder / "kept.png";
+  put_file(kept, small_png());
+  scope.allow_file(kept);
+  for (int index = 0; index < 5'000; ++index) {
+    const auto gone = folder / fmt::format("shot {}.png", index);
+    put_file(gone, small_png());
+    scope.allow_file(gone);
+    remove_entry(gone);
+  }
+  EXPECT_LT(scope.size(), 200U);
+  EXPECT_TRUE(scope.is_allowed(kept));
+}
+
 }  // namespace
 }  // namespace orvel
