@@ -22,7 +22,8 @@ bool commit_mod_file(const Path& mods_dir, const std::string& name, StagedFile& 
 }
 
 ModFit add_mod(const Path& mods_dir, std::string_view profile, ModPolicyOnDemand& policy, IncomingModFile& file) {
-  if (!is_valid_mod_file_name(file.name) || !is_enabled_name(file.name)) return ModFit::unfit;
+  if (!is_enabled_name(file.name)) return ModFit::unfit;
+  if (const auto fit = new_name_fit(file.name); fit != ModFit::fits) return fit;
   auto staged = with_context(fmt::format("Could not copy mod {}", file.name),
                              [&] { return file.stage(mods_dir, MAX_MOD_FILE_BYTES); });
   if (!staged) return ModFit::unfit;
@@ -39,6 +40,7 @@ void ModAddResult::note(const std::string& name, ModFit fit) {
   (fit == ModFit::fits ? added : rejected).push_back(name);
   if (fit == ModFit::blocked) blocked.push_back(name);
   if (fit == ModFit::doubtful) doubtful.push_back(name);
+  if (fit == ModFit::misnamed) misnamed.push_back(name);
 }
 
 ModAddResult mods_add_files(const AppHandle& app, std::string_view profile, std::vector<IncomingModFile> files) {

@@ -17,6 +17,8 @@ struct ModAddResult {
   std::vector<std::string> blocked;
   // Those of the rejected whose mods cannot be told: two entries of one name, or jars nested beyond what is read.
   std::vector<std::string> doubtful;
+  // Those of the rejected that are jars by name, but named with what a new mod file may not be named with.
+  std::vector<std::string> misnamed;
   ModList mods;
 
   void fields(auto& field) {
@@ -24,6 +26,7 @@ struct ModAddResult {
     field("rejected", rejected);
     field("blocked", blocked);
     field("doubtful", doubtful);
+    field("misnamed", misnamed);
     field("mods", mods);
   }
 

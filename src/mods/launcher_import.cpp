@@ -34,7 +34,8 @@ bool copy_capped(const Path& source, StagedFile& copy) {
 
 ModFit import_jar(const FolderEntry& jar, const Path& mods_dir, std::string_view profile, const BlockedMods& blocked) {
   const auto fit = [&](const Path& path) { return judge_jar(path, profile, blocked).fit; };
-  if (!is_valid_mod_file_name(jar.name) || find_mod_file(mods_dir, jar.name)) return ModFit::unfit;
+  if (const auto name_fit = new_name_fit(jar.name); name_fit != ModFit::fits) return name_fit;
+  if (find_mod_file(mods_dir, jar.name)) return ModFit::unfit;
   if (!jar.info.is_file() || jar.info.size > MAX_MOD_FILE_BYTES) return ModFit::unfit;
   if (const auto source_fit = fit(jar.path); source_fit != ModFit::fits) return source_fit;
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "mods/jar_entries.h"
+#include "mods/mod_names.h"
 
 namespace orvel {
 namespace {
@@ -18,6 +19,11 @@ ModFit mod_fit(const ModMeta& meta, const CarriedMods& carried, std::string_view
   if (blocked.contains(ascii_lower(meta.id)) || first_blocked(carried, blocked)) return ModFit::blocked;
   if (meta.loader != mod_profile_loader(profile) || is_client_mod_id(meta.id)) return ModFit::unfit;
   return ModFit::fits;
+}
+
+ModFit new_name_fit(std::string_view name) {
+  if (is_valid_mod_file_name(name)) return ModFit::fits;
+  return is_mod_file_name(name) ? ModFit::misnamed : ModFit::unfit;
 }
 
 JarFit judge_jar(const Path& jar, std::string_view profile, const PolicyRead& blocked) {

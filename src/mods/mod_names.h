@@ -32,7 +32,11 @@ bool is_safe_mod_file_name(std::string_view name);
 void validate_mod_file_name(std::string_view name);
 
 // The stricter rule for the name that a new file takes, from a drop, an archive or a download: also none that a file
-// manager hides, and of published characters only.
+// manager hides, and of published characters only. It stays stricter for a reason: Java code that turns a file into a
+// URL without escaping it (`File.toURL`) reads "Sodium#fix.jar" as "Sodium" with a fragment and cannot find its
+// entries, and fails on "100%speed.jar" as a bad escape, where every published name loads; and a pack, which must
+// unpack on every system, carries a mod only under such a name. A name that this rule alone refuses is answered as
+// `ModFit::misnamed`, so that the page asks for a new name rather than calling the file no mod.
 bool is_valid_mod_file_name(std::string_view name);
 void validate_new_mod_file_name(std::string_view name);
 

@@ -236,6 +236,11 @@ test("a failed export leaves no file, and what needs no choice refuses before th
   expect(await unasked()).toBe("Enable at least one mod to export a pack.");
 
   ["a", "b"].forEach((id) => put(`mods/${id}.jar`, modJar({ id })));
+  put("mods/Sodium#fix.jar", modJar({ id: "sodium" }));
+  expect(await unasked()).toBe(
+    "A pack can't hold the name Sodium#fix.jar. Rename the mod or switch it off, then export again.",
+  );
+  await call("mods_toggle", { file: "Sodium#fix.jar", enabled: false });
   launcher.answerDialog(dirname(packFile));
   expect(await failure("export_mrpack")).toBe("Choose a regular file for the pack.");
   const replaceJar = () => void put("mods/a.jar", modJar({ id: "other" }));

@@ -31,6 +31,7 @@ test.each([
     rejected: [],
     blocked: [],
     doubtful: [],
+    misnamed: [],
     mods: [{ ...details, file: "lamps.jar", enabled: true, size: jar.length, icon, project: null }],
   });
 });

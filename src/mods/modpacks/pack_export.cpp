@@ -29,12 +29,25 @@ struct ExportedMod {
   std::optional<std::string> url;
 };
 
+std::string pack_mod_path(const ModEntry& mod) {
+  return "mods/" + mod.file;
+}
+
+// Packs unpack on every system, so they hold mods under fewer names than a folder may.
+void refuse_names_a_pack_cannot_hold(const ModList& mods) {
+  for (const auto& mod : mods) {
+    if (pack_relative_path(pack_mod_path(mod))) continue;
+    throw Error("A pack can't hold the name {}. Rename the mod or switch it off, then export again.", mod.file);
+  }
+}
+
 ModList enabled_mods(const AppHandle& app, std::string_view profile) {
   instance_dir(app, profile);
   auto mods = list_mods(app, profile);
   std::erase_if(mods, [](const ModEntry& mod) { return !mod.enabled; });
   if (mods.empty()) throw Error("Enable at least one mod to export a pack.");
   if (mods.size() > EXPORT_MAX_MODS) throw Error("This modpack contains too many mods.");
+  refuse_names_a_pack_cannot_hold(mods);
   return mods;
 }
 
@@ -42,8 +55,7 @@ std::vector<ExportedMod> hash_mods(const ModList& mods) {
   std::vector<ExportedMod> exported;
   uint64_t budget = EXPORT_BUDGET_BYTES;
   for (const auto& mod : mods) {
-    const auto path = "mods/" + mod.file;
-    if (!pack_relative_path(path)) throw Error("A mod has an unsupported filename.");
+    const auto path = pack_mod_path(mod);
     if (mod.size > std::min(MAX_MOD_FILE_BYTES, budget)) throw Error("A mod exceeds the export limits.");
     budget -= mod.size;
     exported.push_back({.path = path, .jar = mod.path, .sha1 = hash_mod_file(mod.path), .size = mod.size});

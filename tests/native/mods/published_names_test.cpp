@@ -165,5 +165,38 @@ TEST_F(PublishedNameRoads, ANameWithAnExclamationMarkTakesEveryRoad) {
   EXPECT_EQ(forge_files(), Texts{LIBRARY});
 }
 
+// A jar that a new file may not be named as is refused for its name, not called a file that is no mod; a published
+// name beside it is taken, and a file that is no jar stays no mod.
+TEST_F(PublishedNameRoads, ANewFileIsRefusedForItsNameAndSaysSo) {
+  const Texts misnamed{"Sodium#fix.jar", "100%speed.jar", "🔥fire-1.0.jar", ".hidden.jar", "mod..jar", "what?.jar"};
+  const std::string published = "fabric-api-0.92.2+1.20.1.jar";
+  const auto jar = fabric_jar("lamps");
+  std::vector<IncomingModFile> dropped;
+  for (const auto& name : misnamed) {
+    dropped.push_back({name, jar.size(), base64_encode(jar)});
+  }
+  dropped.push_back({published, jar.size(), base64_encode(jar)});
+  dropped.push_back({"notes.txt", jar.size(), base64_encode(jar)});
+  const auto drop = mods_add_files(app, PROFILE, dropped);
+  EXPECT_EQ(drop.added, Texts{published});
+  EXPECT_EQ(drop.misnamed, misnamed);
+  EXPECT_EQ(drop.rejected.size(), misnamed.size() + 1);
+  EXPECT_EQ(files(), Texts{published});
+
+  std::filesystem::remove(mods_dir / published);
+  const auto other_launcher = app.folders.home / "curseforge/minecraft/Instances/Lamps";
+  put_file(other_launcher / "minecraftinstance.json", R"({"gameVersion": "1.20.1"})");
+  for (const auto& name : misnamed) {
+    put_file(other_launcher / "mods" / name, jar);
+  }
+  put_file(other_launcher / "mods" / published, jar);
+  auto import = import_launcher_mods(app, PROFILE, other_launcher / "mods", {});
+  EXPECT_EQ(import.added, Texts{published});
+  std::ranges::sort(import.misnamed);
+  EXPECT_EQ(import.misnamed,
+            (Texts{".hidden.jar", "100%speed.jar", "Sodium#fix.jar", "mod..jar", "what?.jar", "🔥fire-1.0.jar"}));
+  EXPECT_EQ(files(), Texts{published});
+}
+
 }  // namespace
 }  // namespace orvel

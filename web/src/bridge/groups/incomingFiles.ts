@@ -13,10 +13,11 @@ interface AddResult {
   rejected: string[];
   blocked?: string[];
   doubtful?: string[];
+  misnamed?: string[];
 }
 
 /** The lists of names that only some groups' answers have. */
-const OPTIONAL_LISTS = ["blocked", "doubtful"] as const;
+const OPTIONAL_LISTS = ["blocked", "doubtful", "misnamed"] as const;
 
 interface Intake<R extends AddResult> {
   extension: string;

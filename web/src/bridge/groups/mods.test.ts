@@ -49,6 +49,7 @@ test("large files go one to a call, and the answer gathers the names of every ca
       rejected: ["x", "y"],
       blocked: ["x"],
       doubtful: ["y"],
+      misnamed: [],
       mods: [],
     }),
   });
@@ -61,7 +62,8 @@ test("large files go one to a call, and the answer gathers the names of every ca
     ["y", "y", "y"],
   ];
   const rejected = ["x", "y", "x", "y", "x", "y"];
-  expect(result).toEqual({ added: ["a.jar", "b.jar", "c.jar", "d.jar"], rejected, blocked, doubtful, mods: [] });
+  const answer = { added: ["a.jar", "b.jar", "c.jar", "d.jar"], rejected, blocked, doubtful, misnamed: [], mods: [] };
+  expect(result).toEqual(answer);
 });
 
 test("an exported modpack reads back as projects, present files and missing ones", async () => {

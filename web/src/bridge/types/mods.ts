@@ -30,6 +30,8 @@ export interface ModAddResult {
   blocked: string[];
   /** Those of the rejected whose mods cannot be told: two entries of one name inside, or too many nested jars. */
   doubtful: string[];
+  /** Those of the rejected that are jars by name, but named with characters that a new mod file can't have. */
+  misnamed: string[];
   mods: ModEntry[];
 }
 

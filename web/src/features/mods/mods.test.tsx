@@ -80,7 +80,7 @@ test("a mod that is off is updated too, and loses its badge", async () => {
 
 test("a drop goes to the resource packs only while their tab is open", async () => {
   const host = openPage({
-    mods_add_files: { added: [], rejected: ["a.zip"], blocked: [], doubtful: [], mods: [] },
+    mods_add_files: { added: [], rejected: ["a.zip"], blocked: [], doubtful: [], misnamed: [], mods: [] },
     packs_list: [],
     packs_add_files: { added: ["a.ZIP"], rejected: [], packs: [] },
   });
@@ -93,14 +93,19 @@ test("a drop goes to the resource packs only while their tab is open", async () 
   expect(host.callsTo("mods_add_files")).toHaveLength(1);
 });
 
-test("a dropped mod that is not allowed, or cannot be checked, is told apart from a file that is no mod", async () => {
-  const rejected = ["notes.jar", "xray.jar", "twice.jar"];
-  openPage({ mods_add_files: { added: [], rejected, blocked: ["xray.jar"], doubtful: ["twice.jar"], mods: [] } });
+test("a dropped mod that is not allowed, cannot be checked or is misnamed is told apart from a file that is no mod", async () => {
+  const rejected = ["notes.jar", "xray.jar", "twice.jar", "Sodium#fix.jar"];
+  const answer = { blocked: ["xray.jar"], doubtful: ["twice.jar"], misnamed: ["Sodium#fix.jar"] };
+  openPage({ mods_add_files: { added: [], rejected, ...answer, mods: [] } });
   fireEvent.drop(window, { dataTransfer: { types: ["Files"], files: rejected.map((name) => new File(["x"], name)) } });
   await expectToasts(
     ["Some files were skipped", "notes.jar isn't a Fabric mod."],
     ["Some files were skipped", "Excluded xray.jar (not allowed on Orvel)."],
     ["Some files were skipped", "Excluded twice.jar: Orvel can't check which mods it holds."],
+    [
+      "Some files were skipped",
+      "Sodium#fix.jar wasn't added: a mod's file name can only have letters, digits, spaces and ! & ' ( ) + , - . [ ] _. Rename it and try again.",
+    ],
   );
 });
 
@@ -219,7 +224,7 @@ test.each([
     ["2 mods added", "They load the next time you start 1.8.9."],
   ],
 ])("adding %j says what loads", (added, shown) => {
-  reportAdded({ added, rejected: [], blocked: [], doubtful: [], mods: [] }, gameProfileOf("1.8.9"));
+  reportAdded({ added, rejected: [], blocked: [], doubtful: [], misnamed: [], mods: [] }, gameProfileOf("1.8.9"));
   expect(shownToasts()).toEqual([shown]);
 });
 

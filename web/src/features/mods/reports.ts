@@ -6,12 +6,16 @@ import { loaderName, type GameProfile } from "./gameProfile";
 
 const REJECTED_NAMES_SHOWN = 3;
 
-export function reportAdded({ added, rejected, blocked, doubtful }: ModAddResult, profile: GameProfile) {
+/** What a new mod file's name may have: the punctuation that published mods use. */
+const NAME_CHARACTERS = "letters, digits, spaces and ! & ' ( ) + , - . [ ] _";
+
+export function reportAdded({ added, rejected, blocked, doubtful, misnamed }: ModAddResult, profile: GameProfile) {
   if (added.length > 0) {
     if (added.length === 1) toast(`${added[0]} added`, `It loads the next time you start ${profile.label}.`);
     else toast(`${formatCount(added.length)} mods added`, `They load the next time you start ${profile.label}.`);
   }
-  const unfit = rejected.filter((name) => !blocked.includes(name) && !doubtful.includes(name));
+  const explained = [...blocked, ...doubtful, ...misnamed];
+  const unfit = rejected.filter((name) => !explained.includes(name));
   if (unfit.length > 0) {
     const names = unfit.slice(0, REJECTED_NAMES_SHOWN).join(", ");
     const loader = loaderName(profile);
@@ -25,6 +29,12 @@ export function reportAdded({ added, rejected, blocked, doubtful }: ModAddResult
   if (doubtful.length > 0) {
     const names = doubtful.slice(0, REJECTED_NAMES_SHOWN).join(", ");
     const body = `Excluded ${names}: Orvel can't check which mods ${doubtful.length === 1 ? "it holds" : "they hold"}.`;
+    toast("Some files were skipped", body, "error");
+  }
+  if (misnamed.length > 0) {
+    const names = misnamed.slice(0, REJECTED_NAMES_SHOWN).join(", ");
+    const [was, them] = misnamed.length === 1 ? ["wasn't", "it"] : ["weren't", "them"];
+    const body = `${names} ${was} added: a mod's file name can only have ${NAME_CHARACTERS}. Rename ${them} and try again.`;
     toast("Some files were skipped", body, "error");
   }
 }
