@@ -48,8 +48,11 @@ test("a mod is found, installed with its dependency, switched off and removed; o
   const dropped = putFile(app.home.path("dropped.jar"), modJar({ id: "dropped" }));
   // Published so, to be loaded first.
   const first = putFile(app.home.path("!first-loaded-1.0.jar"), modJar({ id: "first", name: "First Loaded" }));
-  await dropFiles(app, [dropped, first], () => app.has("Drop to add to"));
+  // A mod, but not a name that a new file may take.
+  const misnamed = putFile(app.home.path("Sodium#fix.jar"), modJar({ id: "sodium" }));
+  await dropFiles(app, [dropped, first, misnamed], () => app.has("Drop to add to"));
   await app.find("3 of 4 on");
+  await app.find("Sodium#fix.jar wasn't added");
   expect(jars()).toEqual(expect.arrayContaining(["dropped.jar", "!first-loaded-1.0.jar"]));
   await app.click({ role: "switch", name: "First Loaded" });
   await app.find("2 of 4 on");
