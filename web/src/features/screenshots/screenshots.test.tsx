@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import user from "@testing-library/user-event";
 import { beforeEach, expect, test } from "vitest";
 import { assetUrl } from "@/bridge";
@@ -96,6 +96,20 @@ test("a tile shows the small copy, or the picture itself when none can be made",
     });
   expect(await source("sunrise.png")).toBe(assetUrl("/thumbnails/sunrise.png"));
   expect(await source("broken.png")).toBe(assetUrl("/broken.png"));
+});
+
+test("the small copy of a picture the list no longer holds is let go", async () => {
+  const askedFor = (host: ReturnType<typeof showFolder>) => host.callsTo("screenshots_thumbnail").length;
+  const show = async (name: string) => {
+    cleanup();
+    const host = showFolder(name);
+    host.answer({ screenshots_thumbnail: ({ id }: { id: string }) => `/thumbnails/${id}` });
+    await waitFor(() => expect(askedFor(host)).toBeGreaterThan(0));
+    return host;
+  };
+  await show("comes back.png");
+  await show("in its place.png");
+  expect(askedFor(await show("comes back.png"))).toBe(1);
 });
 
 test("a tile keeps its placeholder behind the picture until the picture has loaded", async () => {

@@ -17,7 +17,7 @@ interface Ask {
   listeners: Set<Listener>;
 }
 
-/** Sent once for each version of a file, and kept while the launcher runs. */
+/** Sent once for each version of a file, and kept while the gallery's list holds that version. */
 const made = new Map<string, Promise<string>>();
 /** Not sent yet, in the order asked; an ask leaves as soon as no tile waits for it any more. */
 const waiting = new Map<string, Ask>();
@@ -63,6 +63,17 @@ function askThumbnail(version: string, id: string, fullSize: string, listener: L
     ask.listeners.delete(listener);
     if (ask.listeners.size === 0 && waiting.get(version) === ask) waiting.delete(version);
   };
+}
+
+/**
+ * Lets go of what is kept for versions that the list no longer holds: every picture taken, renamed, saved again or
+ * deleted leaves one behind, which would stay for as long as the launcher runs.
+ */
+export function keepThumbnailsOf(shots: readonly Screenshot[]): void {
+  const listed = new Set(shots.map(versionOf));
+  for (const version of made.keys()) {
+    if (!listed.has(version)) made.delete(version);
+  }
 }
 
 /** The address of the tile's picture once it is known. A list read again keeps what was shown. */

@@ -1,8 +1,9 @@
-import { useCallback, useState } from "react";
+import { useCallback, useEffect, useState } from "react";
 import { orvel, type Screenshot } from "@/bridge";
 import { useAction, useLoad } from "@/state";
 import { renameShot, trashShots } from "./actions";
 import { shownShots, type View } from "./gallery";
+import { keepThumbnailsOf } from "./thumbnails";
 
 /** The state of the Screenshots page. */
 export function useGallery() {
@@ -12,6 +13,7 @@ export function useGallery() {
   /** Undefined outside select mode. */
   const [selection, select] = useState<ReadonlySet<string>>();
   const { run, isBusy } = useAction();
+  useEffect(() => shots && keepThumbnailsOf(shots), [shots]);
 
   // A version's chip goes away with its last screenshot, and so must its filter.
   const versionLeft = shots?.some(({ version }) => version === chosenView.version);
