@@ -53,7 +53,7 @@ test("two copies are pointed out, and a modpack is active whatever its order", a
 });
 
 test.each([
-  ["Only core", ["core.jar"], []],
+  [`Only ${named("core")}`, ["core.jar"], []],
   ["Turn them all off", ["core.jar", "map.jar"], [["2 mods turned off", "core and the mods that need it."]]],
 ])("the dependents question answered with %s", async (choice, files, toasts) => {
   const mods = [mod("core"), mod("map")];
