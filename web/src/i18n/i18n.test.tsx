@@ -2,6 +2,7 @@ import { render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { fakeHost, type FakeHost } from "@/bridge/testing";
 import { setLanguage, startLanguage, translate } from "./language";
+import { named } from "./named";
 import { createTranslator } from "./table";
 
 const TABLE = vi.hoisted(() =>
@@ -30,6 +31,10 @@ test.each([
   ["Play on Versions", "Jugar en Versiones"],
   ["a\nb $& (of {})?", "¿a\nb $& (de {})?"],
   ["# Comment", "# Comment"],
+  // Names that somebody chose stay as they are, whole, also where they hold the words around their slot.
+  [named("Versions"), named("Versions")],
+  [`Play on ${named("Play on Versions")}`, `Jugar en ${named("Play on Versions")}`],
+  [`${named("a (of b)")} (of ${named("Off")})?`, `¿${named("a (of b)")} (de ${named("Off")})?`],
 ])("%j is translated as %j", (english, expected) => {
   expect(createTranslator(TABLE, () => {})(english)).toBe(expected);
 });

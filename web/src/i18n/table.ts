@@ -4,7 +4,11 @@
  * and serves the elements inside `data-i18n-context="news"`.
  */
 
+import { isNamed } from "./named";
+
 const SLOT = "{}";
+/** A name in a slot is taken whole, though it hold the words around the slot. */
+const SLOT_PART = "(\u2068[^\u2069]*\u2069|.+?)";
 const CONTEXT_MARK = "|";
 const MIN_UPPER_LENGTH = 4;
 const MAX_CACHED_TEXTS = 5000;
@@ -40,7 +44,7 @@ function toTemplate([english, translation]: [string, string]): Template {
   const literals = english.split(SLOT);
   const escaped = literals.map((literal) => literal.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"));
   return {
-    pattern: new RegExp(`^${escaped.join("(.+?)")}$`, "s"),
+    pattern: new RegExp(`^${escaped.join(SLOT_PART)}$`, "s"),
     literalLength: literals.join("").length,
     translation,
   };
@@ -78,7 +82,7 @@ export function createTranslator(source: string, onMissing: (text: string) => vo
   }
 
   function translate(text: string, context?: string): string {
-    if (!/[a-z]/i.test(text)) return text;
+    if (!/[a-z]/i.test(text) || isNamed(text)) return text;
     const key = context === undefined ? text : context + CONTEXT_MARK + text;
     const translation = cache.get(key) ?? lookUp(text, context);
     if (cache.size > MAX_CACHED_TEXTS) cache.clear();

@@ -1,5 +1,6 @@
 import { X } from "lucide-react";
 import type { Account } from "@/bridge";
+import { named } from "@/i18n";
 import { Badge, Button, classes, IconButton, PlayerHead, Spinner } from "@/ui";
 
 const NUMBERED_ROWS = 9;
@@ -37,7 +38,7 @@ export function PickerRow({ account, index, selected, busy, disabled, onSelect, 
         variant="subtle"
         size="sm"
         icon={X}
-        label={`Remove ${account.name}`}
+        label={`Remove ${named(account.name)}`}
         title="Remove from this PC"
         disabled={disabled}
         onClick={onRemove}
@@ -56,7 +57,7 @@ interface RemovalQuestionProps {
 export function RemovalQuestion({ name, busy, onRemove, onKeep }: RemovalQuestionProps) {
   return (
     <div className="picker-row asking">
-      <span className="grow">{`Remove ${name} from this PC?`}</span>
+      <span className="grow">{`Remove ${named(name)} from this PC?`}</span>
       <Button variant="primary" size="sm" danger busy={busy} onClick={onRemove}>
         Remove
       </Button>

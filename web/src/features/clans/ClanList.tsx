@@ -1,4 +1,5 @@
 import { Check, ChevronDown, ChevronUp, Crown, Shield, UserMinus, X, type LucideIcon } from "lucide-react";
+import { named } from "@/i18n";
 import { serviceApi, type ClanInvite, type ClanMember, type ClanMemberAction, type ClanRole } from "@/service";
 import { toast, useApp } from "@/state";
 import { IconButton, ListHint, PlayerGroup, PlayerRow } from "@/ui";
@@ -39,11 +40,11 @@ function MemberRow({ member, ownRole }: { member: ClanMember; ownRole: ClanRole 
 }
 
 function InviteRow({ invite }: { invite: ClanInvite }) {
-  const welcome = () => toast(`You joined ${invite.name}`, `[${invite.tag}] is your clan now.`);
+  const welcome = () => toast(`You joined ${named(invite.name)}`, `[${invite.tag}] is your clan now.`);
   const join = () => runClanAction(serviceApi.answerClanInvite(invite.clanId, true), welcome);
   const decline = () => runClanAction(serviceApi.answerClanInvite(invite.clanId, false));
   return (
-    <ClanRow clan={invite} detail={`From ${invite.from} · ${memberCount(invite.size)}`}>
+    <ClanRow clan={invite} detail={`From ${named(invite.from)} · ${memberCount(invite.size)}`}>
       <IconButton size="sm" variant="primary" icon={Check} label="Join" onClick={join} />
       <IconButton size="sm" icon={X} label="Decline" onClick={decline} />
     </ClanRow>

@@ -1,5 +1,6 @@
 import { MessageCircle, Play } from "lucide-react";
 import { useEffect } from "react";
+import { named } from "@/i18n";
 import type { Friend } from "@/service";
 import { Card, CountBadge, IconButton, PlayerRow } from "@/ui";
 import { offlineText } from "./lastSeen";
@@ -40,7 +41,7 @@ function FriendRow({ friend }: { friend: Friend }) {
           size="xs"
           variant="subtle"
           icon={Play}
-          label={`Join ${username} on ${server}`}
+          label={`Join ${named(username)} on ${named(server)}`}
           onClick={() => joinFriend(friend)}
         />
       )}
@@ -48,7 +49,7 @@ function FriendRow({ friend }: { friend: Friend }) {
         size="xs"
         variant="subtle"
         icon={MessageCircle}
-        label={`Message ${username}`}
+        label={`Message ${named(username)}`}
         onClick={() => showChat(friend.uuid)}
       >
         <CountBadge count={unread} />

@@ -1,4 +1,5 @@
 import { BellOff } from "lucide-react";
+import { named } from "@/i18n";
 import type { Friend } from "@/service";
 import { offlineText } from "./lastSeen";
 import { isOnline } from "./store/friendsStore";
@@ -7,7 +8,7 @@ function activityOf({ status, mode, server, version }: Friend): string {
   if (mode === "AWAY") return "Away";
   if (mode === "DND") return "Do not disturb";
   if (status !== "IN_GAME") return "In the launcher";
-  if (server) return `Playing on ${server}`;
+  if (server) return `Playing on ${named(server)}`;
   return version ? `In game · ${version}` : "In game";
 }
 

@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { expect, onTestFinished, test, vi } from "vitest";
 import { orvel } from "@/bridge";
+import { named } from "@/i18n";
 import { MIB, MINUTE } from "@/lib";
 import { InboxButton } from "@/features/toasts";
 import { appStore } from "@/state";
@@ -31,7 +32,7 @@ test("friends are grouped, and the search finds notes and messages", async () =>
   const found = await screen.findByText("my castle", {}, { timeout: 10_000 });
   expect(texts("h4")).toEqual(["Messages — 1", "Favorites — 1"]);
   fireEvent.click(found);
-  expect(screen.getByPlaceholderText("Message Bo")).toBeTruthy();
+  expect(screen.getByPlaceholderText(`Message ${named("Bo")}`)).toBeTruthy();
   expect(texts("h4")).toHaveLength(3);
 });
 
@@ -76,7 +77,7 @@ test.each([
   appStore.setState({ version: "1.21.1" });
   const launch = vi.spyOn(orvel.game, "launch").mockResolvedValueOnce(true);
   render(<FriendsPanel />);
-  fireEvent.click(screen.getByTitle("Join Ada on play.example"));
+  fireEvent.click(screen.getByTitle(`Join ${named("Ada")} on ${named("play.example")}`));
   expect(launch).toHaveBeenLastCalledWith(launched, "play.example", undefined);
   await expect.poll(() => appStore.getState().game.phase).toBe("idle");
 });
@@ -85,10 +86,10 @@ test("a chat opened from elsewhere while the page shows takes over, also from an
   signInWith(testFriend("Ada"), testFriend("Bo"));
   render(<FriendsPage />);
   fireEvent.click(screen.getByText("Ada"));
-  expect(screen.getByPlaceholderText("Message Ada")).toBeTruthy();
+  expect(screen.getByPlaceholderText(`Message ${named("Ada")}`)).toBeTruthy();
   fireEvent.click(screen.getByRole("tab", { name: /Party/ }));
   act(() => showChat("bo"));
-  expect(await screen.findByPlaceholderText("Message Bo")).toBeTruthy();
+  expect(await screen.findByPlaceholderText(`Message ${named("Bo")}`)).toBeTruthy();
   expect(appStore.getState().route).toBe("friends");
 });
 

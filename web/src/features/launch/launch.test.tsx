@@ -61,6 +61,34 @@ test("the panel never steps back within a launch, and starts over with the next"
   expect(stepAt("Preparing")).toBe(1);
 });
 
+// Every stage that the native side reports while it makes a game ready, and the step a player expects it under.
+test.each([
+  ["Reading version", "Checking your files"],
+  ["Reading Orvel client manifest", "Checking your files"],
+  ["Downloading Minecraft files", "Downloading the game"],
+  ["Preparing native libraries", "Downloading the game"],
+  ["Minecraft base installed", "Downloading the game"],
+  ["Downloading Forge installer", "Downloading the game"],
+  ["Installing Forge", "Downloading the game"],
+  ["Downloading Forge libraries", "Downloading the game"],
+  ["Forge profile installed", "Downloading the game"],
+  ["Downloading Fabric libraries", "Downloading the game"],
+  ["Downloading Legacy Fabric libraries", "Downloading the game"],
+  ["Loader profile installed", "Downloading the game"],
+  ["Downloading Orvel client", "Downloading the game"],
+  ["Orvel client installed", "Downloading the game"],
+  ["Downloading mod", "Downloading the game"],
+  ["Downloading shader pack", "Downloading the game"],
+  ["Downloading Java 17", "Getting Java ready"],
+  ["Downloading Java 8u312b07 compatibility runtime", "Getting Java ready"],
+  ["Downloading Zulu Java 7u352 compatibility runtime", "Getting Java ready"],
+  ["Starting Minecraft", "Starting Minecraft"],
+])("the stage %s lands on the step %s", (stage, step) => {
+  const { container } = render(<LaunchProgressPanel />);
+  act(() => appStore.setState({ game: { phase: "preparing", stage } }));
+  expect(container.querySelector("[aria-current=step] .launch-step > :first-child")?.textContent).toBe(step);
+});
+
 test.each([
   ["Checking files", 1, 2, "13%"],
   ["Downloading assets", 1, 2, "38%"],

@@ -2,11 +2,23 @@ import type { TaskProgress } from "@/bridge";
 import { appStore, useApp } from "@/state";
 import { percentOf } from "./progress";
 
+/**
+ * Each step by the stages the native side reports under it, in their own English words. A stage that matches none
+ * leaves the dock on the step it was at. Every download but a Java runtime's is part of the game.
+ */
 export const LAUNCH_STEPS = [
   { label: "Checking your files", stages: /^(Reading|Checking|Updating Orvel|Setting up shaders)/i },
   {
     label: "Downloading the game",
-    stages: /^(Downloading (Minecraft|libraries|assets|Forge)|Preparing natives|Installing Forge)/i,
+    stages: new RegExp(
+      [
+        "^Downloading (?!(Zulu )?Java )",
+        "^Preparing native libraries$",
+        "^Installing Forge$",
+        "^(Minecraft base|Forge profile|Loader profile|Orvel client) installed$",
+      ].join("|"),
+      "i",
+    ),
   },
   { label: "Getting Java ready", stages: /Java/i },
   { label: "Starting Minecraft", stages: /^(Finding the server|Running your pre-launch|Starting|Launching)/i },

@@ -1,4 +1,5 @@
 import { Download, Plus } from "lucide-react";
+import { named } from "@/i18n";
 import { entrance } from "@/shared/content";
 import { formatCount, type PreviewModule, type SharedLayout } from "@/service";
 import { Button, Card } from "@/ui";
@@ -27,7 +28,7 @@ export function LayoutCard({ layout, index, layouts }: { layout: SharedLayout; i
         <h3 className="ellipsis" data-no-i18n>
           {name}
         </h3>
-        <div className="muted ellipsis">{`by ${layout.author} · ${layout.modules} modules`}</div>
+        <div className="muted ellipsis">{`by ${named(layout.author)} · ${layout.modules} modules`}</div>
       </header>
       <footer className="inline">
         <span className="inline muted grow layouts-uses" title="Times applied">

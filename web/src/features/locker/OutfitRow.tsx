@@ -1,4 +1,5 @@
 import { Check, Trash2 } from "lucide-react";
+import { named } from "@/i18n";
 import { equippedCosmetics, type Locker, type Outfit } from "@/service";
 import { classes, IconButton, Picture } from "@/ui";
 import { isWorn } from "./outfits";
@@ -40,7 +41,13 @@ export function OutfitRow({ outfit, locker, busy, onWear, onDelete }: OutfitRowP
         </span>
         {worn && <Check size={16} />}
       </button>
-      <IconButton icon={Trash2} label={`Delete "${outfit.name}"`} variant="subtle" size="sm" onClick={onDelete} />
+      <IconButton
+        icon={Trash2}
+        label={`Delete "${named(outfit.name)}"`}
+        variant="subtle"
+        size="sm"
+        onClick={onDelete}
+      />
     </li>
   );
 }

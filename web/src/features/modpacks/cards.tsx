@@ -1,6 +1,7 @@
 import { Check, Download, Puzzle, Share2, Trash2 } from "lucide-react";
 import type { CSSProperties, ReactNode } from "react";
 import { modBaseName, type OfficialModpack } from "@/bridge";
+import { named } from "@/i18n";
 import { ContentIcon, entrance } from "@/shared/content";
 import { Badge, Button, Card, classes, IconButton, Progress } from "@/ui";
 import { projectName, storedName } from "./rules";
@@ -88,7 +89,10 @@ function OfficialControls({
   if (progress?.id === pack.id) {
     return (
       <div className="grow modpacks-progress">
-        <Progress percent={(progress.done / Math.max(1, progress.total)) * 100} label={`Installing ${pack.name}`} />
+        <Progress
+          percent={(progress.done / Math.max(1, progress.total)) * 100}
+          label={`Installing ${named(pack.name)}`}
+        />
         <span className="muted">{`Installing ${progress.done}/${progress.total}`}</span>
       </div>
     );

@@ -1,6 +1,7 @@
 import { Compass, Earth, Gamepad2, Layers, LayoutDashboard, Palette, Puzzle } from "lucide-react";
 import { useCallback, useState } from "react";
 import { orvel } from "@/bridge";
+import { named } from "@/i18n";
 import { DropZone } from "@/shared/content";
 import { LayoutsTab } from "@/features/layouts";
 import { ModpacksTab, useModpacks } from "@/features/modpacks";
@@ -77,7 +78,7 @@ export function ModsPage() {
       </div>
       {tab !== "rpacks" && (
         <DropZone
-          title={`Drop to add to ${profile.label}`}
+          title={`Drop to add to ${named(profile.label)}`}
           hint={`${loaderName(profile)} .jar files only`}
           onDrop={(files) => library.add("drop", () => orvel.mods.addDropped(version, files))}
         />

@@ -4,6 +4,7 @@ import { beforeEach, expect, test, vi } from "vitest";
 import type { ModEntry, ModSearchItem, ModSearchPage } from "@/bridge";
 import { playableHost } from "@/bridge/gameTesting";
 import { deferred, type FakeHost } from "@/bridge/testing";
+import { named } from "@/i18n";
 import { appStore } from "@/state";
 import { resetStores, shownToasts } from "@/state/testing";
 import { gameProfileOf } from "./gameProfile";
@@ -36,7 +37,7 @@ beforeEach(() => resetStores());
 test("rows carry the policy's word, and a blocked mod stays off", async () => {
   const mods = [mod("legacy-fabric-keys"), mod("XRay", { file: "XRay.jar.disabled", enabled: false })];
   const host = openPage({ mods_list: mods });
-  await within(await screen.findByRole("group", { name: "legacy-fabric-keys" })).findByText("Approved");
+  await within(await screen.findByRole("group", { name: named("legacy-fabric-keys") })).findByText("Approved");
   await press("XRay", "switch");
   await expectToasts(["Something went wrong", "XRay isn't allowed on Orvel, so it stays off."]);
   expect(host.callsTo("mods_toggle")).toEqual([]);
@@ -52,7 +53,7 @@ test("two copies are pointed out, and a modpack is active whatever its order", a
 });
 
 test.each([
-  ["Only core", ["core.jar"], []],
+  [`Only ${named("core")}`, ["core.jar"], []],
   ["Turn them all off", ["core.jar", "map.jar"], [["2 mods turned off", "core and the mods that need it."]]],
 ])("the dependents question answered with %s", async (choice, files, toasts) => {
   const mods = [mod("core"), mod("map")];
@@ -205,7 +206,7 @@ test("a mod asked for from elsewhere opens its profile's installed list, scrolle
   const host = openPage({ mods_list: ({ version }) => (version === "1.20.1" ? many : [mod("other")]) });
   await press("Browse", "tab");
   act(() => appStore.setState({ openMod: { version: "1.20.1", file: "mod-250.jar.disabled" } }));
-  const row = await screen.findByRole("group", { name: "mod-250" });
+  const row = await screen.findByRole("group", { name: named("mod-250") });
   await waitFor(() => expect(row.classList).toContain("is-found"));
   expect(host.callsTo("mods_list").at(-1)).toEqual({ version: "1.20.1" });
   expect(vi.mocked(Element.prototype.scrollIntoView).mock.contexts).toEqual([row]);

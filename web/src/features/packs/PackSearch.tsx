@@ -1,6 +1,7 @@
 import { Download, Palette } from "lucide-react";
 import { useState } from "react";
 import { orvel } from "@/bridge";
+import { named } from "@/i18n";
 import { ContentIcon, ContentList, ContentRow, useSearch } from "@/shared/content";
 import { formatCount } from "@/service";
 import { Button, Card, Empty, SearchInput } from "@/ui";
@@ -34,7 +35,7 @@ export function PackSearch({ version, packs }: { version: string; packs: Resourc
             name={hit.title}
             tags={
               <span className="muted ellipsis">
-                <span>{`by ${hit.author}`}</span> · {formatCount(hit.downloads)}
+                <span>{`by ${named(hit.author)}`}</span> · {formatCount(hit.downloads)}
               </span>
             }
             hint={<span data-no-i18n>{hit.description}</span>}

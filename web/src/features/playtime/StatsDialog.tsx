@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { orvel, type PlayStats } from "@/bridge";
+import { named } from "@/i18n";
 import { usePageEvent } from "@/lib";
 import { formatCount } from "@/service";
 import { useLoad } from "@/state";
@@ -63,7 +64,7 @@ function Ranking({ title, empty, times, sessions }: RankingProps) {
             {sessions && <span className="muted">{sessionsText(sessions[name] ?? 0)}</span>}
             <span>{statsDuration(ms)}</span>
           </div>
-          <Progress percent={Math.max(MIN_BAR_PERCENT, (100 * ms) / longest)} label={`Play time on ${name}`} />
+          <Progress percent={Math.max(MIN_BAR_PERCENT, (100 * ms) / longest)} label={`Play time on ${named(name)}`} />
         </div>
       ))}
     </section>

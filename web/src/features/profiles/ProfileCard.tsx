@@ -1,6 +1,7 @@
 import { Copy, MonitorDown, Pencil, Trash2 } from "lucide-react";
 import { useState } from "react";
 import { orvel, type LaunchProfile } from "@/bridge";
+import { named } from "@/i18n";
 import { toast, useAction } from "@/state";
 import { Badge, Button, Card, classes, ConfirmDialog, IconButton } from "@/ui";
 
@@ -42,11 +43,11 @@ export function ProfileCard({ profile, versionTitle, active, onActivated, onEdit
   const createShortcut = () =>
     run("Couldn't create a shortcut", async () => {
       await orvel.profiles.shortcut(id);
-      toast("Shortcut created", `Open ${name} from your desktop.`);
+      toast("Shortcut created", `Open ${named(name)} from your desktop.`);
     });
 
   return (
-    <Card aria-label={name} className={classes("profile-card", active && "active")}>
+    <Card aria-label={named(name)} className={classes("profile-card", active && "active")}>
       <div className="inline">
         <h3 className="ellipsis grow" data-no-i18n>
           {name}

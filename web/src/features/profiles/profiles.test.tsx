@@ -2,6 +2,7 @@ import { render, screen, waitFor, within } from "@testing-library/react";
 import user from "@testing-library/user-event";
 import { beforeEach, expect, test, vi } from "vitest";
 import { fakeHost } from "@/bridge/testing";
+import { named } from "@/i18n";
 import { resetStores, shownToasts } from "@/state/testing";
 import { LaunchProfiles } from ".";
 
@@ -18,7 +19,7 @@ test("a profile is made, turned on and deleted", async () => {
   await user.keyboard("PvP");
   await user.type(screen.getByLabelText("Memory (MB)"), "100");
   await press("Save");
-  const card = await screen.findByRole("region", { name: "PvP" });
+  const card = await screen.findByRole("region", { name: named("PvP") });
   expect(card.textContent).toContain("1.0 GB · Default size");
 
   await press("Use");

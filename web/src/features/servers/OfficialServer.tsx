@@ -1,3 +1,4 @@
+import { named } from "@/i18n";
 import { Badge, Card } from "@/ui";
 import {
   Address,
@@ -30,7 +31,7 @@ export function OfficialServer({ server, status }: ServerProps) {
           <Address address={server.address} />
         </div>
       </div>
-      <JoinButton server={server} size="lg">{`Play on ${server.name}`}</JoinButton>
+      <JoinButton server={server} size="lg">{`Play on ${named(server.name)}`}</JoinButton>
     </Card>
   );
 }

@@ -1,6 +1,7 @@
 import { MonitorDown, Star, Trash2 } from "lucide-react";
 import { memo } from "react";
 import { orvel } from "@/bridge";
+import { named } from "@/i18n";
 import { clamp } from "@/lib";
 import type { ListedServer } from "@/service";
 import { toast, toastError } from "@/state";
@@ -36,7 +37,7 @@ function makeShortcut({ name, address }: ListedServer) {
   orvel.app
     .serverShortcut(name, address)
     .then(
-      () => toast("Shortcut on your desktop", `Double-click it to join ${name}.`),
+      () => toast("Shortcut on your desktop", `Double-click it to join ${named(name)}.`),
       toastError("Couldn't make the shortcut"),
     );
 }
@@ -50,7 +51,7 @@ export const ServerCard = memo(function ServerCard({
   onRemove,
 }: ServerCardProps) {
   return (
-    <Card className="servers-card" aria-label={server.name}>
+    <Card className="servers-card" aria-label={named(server.name)}>
       <Backdrop server={server} status={status} />
       <div className="servers-card-head">
         <ServerIcon server={server} status={status} size={52} />
@@ -66,7 +67,7 @@ export const ServerCard = memo(function ServerCard({
           variant="subtle"
           className="servers-star"
           icon={Star}
-          label={favorite ? `Remove ${server.name} from favorites` : `Pin ${server.name} to the top`}
+          label={favorite ? `Remove ${named(server.name)} from favorites` : `Pin ${named(server.name)} to the top`}
           aria-pressed={favorite}
           onClick={() => onToggleFavorite(server.address)}
         />
@@ -74,7 +75,7 @@ export const ServerCard = memo(function ServerCard({
           size="xs"
           variant="subtle"
           icon={MonitorDown}
-          label={`Add a desktop shortcut that opens Orvel and joins ${server.name}`}
+          label={`Add a desktop shortcut that opens Orvel and joins ${named(server.name)}`}
           onClick={() => makeShortcut(server)}
         />
       </div>
@@ -85,13 +86,13 @@ export const ServerCard = memo(function ServerCard({
           <Badge key={index}>{tag}</Badge>
         ))}
       </div>
-      <Progress percent={fillPercent(status)} label={`Players on ${server.name}`} />
+      <Progress percent={fillPercent(status)} label={`Players on ${named(server.name)}`} />
       <div className="inline">
         <StatusLine status={status} />
         <Latency status={status} />
         <span className="grow" />
         {onRemove && <IconButton size="sm" danger icon={Trash2} label="Remove" onClick={() => onRemove(server)} />}
-        <JoinButton server={server} size="sm" aria-label={`Join ${server.name}`}>
+        <JoinButton server={server} size="sm" aria-label={`Join ${named(server.name)}`}>
           Join
         </JoinButton>
       </div>

@@ -1,5 +1,6 @@
 import type { LucideIcon } from "lucide-react";
 import { Fragment, useState, type CSSProperties, type ReactNode } from "react";
+import { named } from "@/i18n";
 import { formatSize } from "@/lib";
 import { Card, classes, Picture, Row, Skeleton, VirtualGrid } from "@/ui";
 
@@ -103,7 +104,7 @@ export function ContentRow({ index, icon, name, tags, hint, size, className, chi
   return (
     <Row
       role="group"
-      aria-label={name}
+      aria-label={named(name)}
       className={classes("content-row", className)}
       style={{ animationDelay: `${entranceDelayMs(index, ROW_DELAY_MS)}ms` }}
       lead={icon}

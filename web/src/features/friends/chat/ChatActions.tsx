@@ -1,4 +1,5 @@
 import { Gamepad2, Phone, Play, Users } from "lucide-react";
+import { named } from "@/i18n";
 import type { Friend } from "@/service";
 import { useApp } from "@/state";
 import { Button } from "@/ui";
@@ -35,7 +36,7 @@ export function ChatActions({ friend }: { friend: Friend }) {
           size="sm"
           variant="primary"
           icon={Play}
-          title={`Start the game and join ${server}`}
+          title={`Start the game and join ${named(server)}`}
           disabled={phase !== "idle"}
           onClick={() => joinFriend(friend)}
         >

@@ -1,5 +1,6 @@
 import { StickyNote } from "lucide-react";
 import { useEffect, useState } from "react";
+import { named } from "@/i18n";
 import type { Friend } from "@/service";
 import { FriendHead, TextInput } from "@/ui";
 import { MutedMark, PresenceLine } from "../PresenceLine";
@@ -88,7 +89,7 @@ export function FriendChat({ friend, onGone }: { friend: Friend; onGone(): void 
       />
       <MessageComposer
         images
-        placeholder={`Message ${username}`}
+        placeholder={`Message ${named(username)}`}
         onSend={(text, image) => send(uuid, text, image)}
         onTyping={(on) => sendTyping(uuid, on)}
       />

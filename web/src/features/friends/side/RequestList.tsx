@@ -1,4 +1,5 @@
 import { Check, X } from "lucide-react";
+import { named } from "@/i18n";
 import { formatDate, TIME_OF_DAY } from "@/lib";
 import { Button, IconButton, ListHint, PlayerGroup, PlayerRow } from "@/ui";
 import { accept, remove, unblock } from "../store/friends";
@@ -30,7 +31,7 @@ function ServerInviteRow({ invite }: { invite: ServerInvite }) {
     <PlayerRow player={from} detail={detail} title={`Expires ${formatDate(expiresAt, TIME_OF_DAY)}`}>
       <Answers
         yes="Join"
-        title={`Start the game and join ${server}`}
+        title={`Start the game and join ${named(server)}`}
         onYes={() => acceptServerInvite(invite)}
         onNo={() => declineServerInvite(invite)}
       />

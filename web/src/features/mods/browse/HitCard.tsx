@@ -1,5 +1,6 @@
 import { Check, Download, Puzzle } from "lucide-react";
 import type { ModSearchItem } from "@/bridge";
+import { named } from "@/i18n";
 import { ContentIcon, entrance } from "@/shared/content";
 import { Badge, Button, Card } from "@/ui";
 import { BlockedBadge } from "../installed/ModRow";
@@ -44,7 +45,7 @@ export function HitCard({ hit, library, index }: HitProps & { index: number }) {
           <h3 className="ellipsis" title={hit.title} data-no-i18n>
             {hit.title}
           </h3>
-          <div className="muted ellipsis">{`by ${hit.author}`}</div>
+          <div className="muted ellipsis">{`by ${named(hit.author)}`}</div>
         </div>
         <InstallControl hit={hit} library={library} />
       </header>

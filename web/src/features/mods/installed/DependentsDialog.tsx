@@ -1,4 +1,5 @@
 import type { ModDependent, ModEntry } from "@/bridge";
+import { named } from "@/i18n";
 import { Button, Modal } from "@/ui";
 
 export interface DependentsQuestion {
@@ -17,7 +18,7 @@ export function DependentsDialog({ mod, dependents, onTurnOff, onCancel }: Depen
   const pronoun = dependents.length === 1 ? "it" : "them";
   return (
     <Modal
-      title={`Other mods need ${mod.name}`}
+      title={`Other mods need ${named(mod.name)}`}
       description={`${names} won't load without it. Turn ${pronoun} off too so the game still starts?`}
       width={520}
       onClose={onCancel}
@@ -26,8 +27,8 @@ export function DependentsDialog({ mod, dependents, onTurnOff, onCancel }: Depen
           <Button variant="subtle" onClick={onCancel}>
             Cancel
           </Button>
-          <Button className="mods-only" title={`Only ${mod.name}`} onClick={() => onTurnOff([])}>
-            <span className="ellipsis">{`Only ${mod.name}`}</span>
+          <Button className="mods-only" title={`Only ${named(mod.name)}`} onClick={() => onTurnOff([])}>
+            <span className="ellipsis">{`Only ${named(mod.name)}`}</span>
           </Button>
           <Button variant="primary" onClick={() => onTurnOff(dependents)}>
             Turn them all off

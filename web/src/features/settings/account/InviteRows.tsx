@@ -1,5 +1,6 @@
 import { Check, Copy } from "lucide-react";
 import { useState, type FormEvent } from "react";
+import { named } from "@/i18n";
 import { asPlayerName, copyText, PLAYER_NAME_LENGTH } from "@/lib";
 import { formatCount, serviceApi, type Referrals } from "@/service";
 import { toast, toastError, useAction, useApp, websiteUrl } from "@/state";
@@ -56,7 +57,7 @@ function InvitedFriends({ invited, earned, playMinutes, coinsEach }: Referrals) 
             </Badge>
           ) : (
             <>
-              <Progress percent={(100 * minutes) / playMinutes} label={`Play time of ${username}`} />
+              <Progress percent={(100 * minutes) / playMinutes} label={`Play time of ${named(username)}`} />
               <span className="muted">{`${minutes}/${playMinutes} min`}</span>
             </>
           )}
