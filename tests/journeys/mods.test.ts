@@ -6,7 +6,13 @@ import { zip } from "../../sandbox/make/zip";
 import { putFile, startWindow, waitFor, type LauncherWindow } from "../support";
 import { chooseFile, dropFiles } from "./support/screen";
 
-const button = (name: string, card?: string) => ({ role: "button", name, within: card && `[aria-label="${card}"]` });
+// A card is labelled by its mod's name; in a row of the list, the name sits between the invisible marks that isolate
+// a name's direction.
+const button = (name: string, card?: string) => ({
+  role: "button",
+  name,
+  within: card && `[aria-label="${card}"], [aria-label="\u2068${card}\u2069"]`,
+});
 const openTab = (app: LauncherWindow, text: string) => app.click({ role: "tab", text });
 
 async function openModsPage() {

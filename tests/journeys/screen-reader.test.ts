@@ -50,10 +50,14 @@ function playerTexts(): string[] {
 
 async function heard(app: LauncherWindow): Promise<Heard[]> {
   const lines = await runProgram(["/usr/bin/python3", READER, "orvel"], app.rig.env);
-  return lines
-    .split("\n")
-    .filter(Boolean)
-    .map((line) => JSON.parse(line) as Heard);
+  return (
+    lines
+      .split("\n")
+      .filter(Boolean)
+      .map((line) => JSON.parse(line) as Heard)
+      // A reader says nothing for the invisible marks that isolate the direction of a name inside a sentence.
+      .map((control) => ({ ...control, name: control.name.replace(/[\u2066-\u2069]/g, "") }))
+  );
 }
 
 const DATA = "\u{1F4E6}";

@@ -26,7 +26,12 @@ export function findInPage({ css, role, name, text, within }: Query): Element[] 
     dialog: "dialog",
     heading: "h1, h2, h3, h4, h5, h6",
   };
-  const tidy = (value?: string | null) => (value ?? "").replace(/\s+/g, " ").trim();
+  // A name that somebody chose sits between the invisible marks that isolate its direction, which nobody hears or sees.
+  const tidy = (value?: string | null) =>
+    (value ?? "")
+      .replace(/[\u2066-\u2069]/g, "")
+      .replace(/\s+/g, " ")
+      .trim();
   const namesOf = (element: Element) => [
     element.textContent,
     ...["aria-label", "placeholder", "title", "alt"].map((attribute) => element.getAttribute(attribute)),
