@@ -69,6 +69,7 @@ test("a refused download leaves the player's jar of the same name alone", async 
     [[offer({ size: 0 })], "exceeds the 64 MB mod limit"],
     [[offer({ size: 2 ** 26 + 1 })], "exceeds the 64 MB mod limit"],
     [[offer({ filename: "../mine.jar" })], "That isn't one of your mods."],
+    [[offer({ filename: "Sodium#fix.jar" })], "Modrinth's file Sodium#fix.jar can't be installed under its name"],
     [[offer({ hashes: { sha1: "g".repeat(40) } })], "valid SHA-1 checksum"],
     [[offer(fileOf("catnap", "forge"))], "Modrinth returned a mod for a different loader."],
     [[offer(fileOf("ore-vision", "fabric"))], "Ore Vision isn't allowed on Orvel."],

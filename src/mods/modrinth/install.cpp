@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "downloads/downloads.h"
+#include "mods/mod_fit.h"
 #include "mods/mod_policy.h"
 #include "mods/mod_switch.h"
 #include "mods/modrinth/client.h"
@@ -27,6 +28,12 @@ ModrinthFile checked_mod_file(const ModrinthVersion& version) {
   auto file = version.main_file();
   if (!file) throw Error("Modrinth didn't provide a downloadable mod file.");
   if (file->size == 0 || file->size > MAX_MOD_FILE_BYTES) throw Error("The Modrinth file exceeds the 64 MB mod limit.");
+  if (new_name_fit(file->filename) == ModFit::misnamed) {
+    throw Error(
+        "Modrinth's file {} can't be installed under its name: a mod's file name can only have letters, digits, "
+        "spaces and ! & ' ( ) + , - . [ ] _.",
+        file->filename);
+  }
   validate_new_mod_file_name(file->filename);
   if (!valid_sha1(file->hashes)) throw Error("Modrinth didn't provide a valid SHA-1 checksum.");
   // Sources are kept by base name, and a mod arrives switched on.
