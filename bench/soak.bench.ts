@@ -5,6 +5,8 @@
 // once the window has rested on the home page for a while and as the median of a few readings: the small copies being
 // made, the pictures the gallery decoded and the page's collector swing either process by tens of MB from one moment
 // to the next.
+// The pages are clicked with the display's own pointer, as a player clicks them: every click that WebDriver makes
+// leaves the web process larger for good, some 0.2 MB for each visit of Settings, which no player's click does.
 // The thumbnails folder must end with no more small copies than there are pictures.
 import { readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
@@ -61,8 +63,8 @@ class Soak {
   }
 
   async openGallery(): Promise<Screenshot[]> {
-    await this.window.click(button("Game"));
-    await this.window.click({ role: "tab", name: "Screenshots" });
+    await this.window.tap(button("Game"));
+    await this.window.tap({ role: "tab", name: "Screenshots" });
     await this.window.find({ css: ".shots-tile img" });
     await this.window.settle();
     return this.window.call<Screenshot[]>("screenshots_list");
@@ -79,13 +81,13 @@ class Soak {
   }
 
   async saveSettings() {
-    await this.window.click(button("Settings"));
+    await this.window.tap(button("Settings"));
     await this.window.settle();
     await this.window.call("settings_set", { patch: { memoryMb: 2048 + (this.round % 4) * 512 } });
   }
 
   async pingServers() {
-    await this.window.click(button("Servers"));
+    await this.window.tap(button("Servers"));
     await this.window.find({ css: ".servers-card" });
     await this.window.call("ping_server", { address: this.server });
   }
@@ -96,7 +98,7 @@ class Soak {
     await this.openGallery();
     await this.saveSettings();
     await this.pingServers();
-    await this.window.click(button("Home"));
+    await this.window.tap(button("Home"));
     await this.window.find("Launch game");
     this.round++;
   }

@@ -8,6 +8,7 @@ const ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf";
 export type ElementHandle = { [ELEMENT_KEY]: string };
 
 const describe = (locator: Locator) => JSON.stringify(locator);
+const queryOf = (locator: Locator) => (typeof locator === "string" ? { text: locator } : locator);
 
 /** Runs inside the page: whether the element is where it was a moment ago, once cards that load late have moved it. */
 function staysPut(target: Element): Promise<boolean> {
@@ -20,6 +21,29 @@ declare global {
   interface Window {
     __orvelOldDocument?: boolean;
   }
+}
+
+/** Where on the screen a player would press it, in the window's own pixels. */
+export interface Point {
+  x: number;
+  y: number;
+}
+
+/**
+ * Runs inside the page with the matches of a locator: brings the first to the middle of the view and answers its middle
+ * in the window's pixels once it has stayed put, or null while there is none.
+ */
+async function middleOfFirst(matches: Element[]): Promise<Point | null> {
+  const [target] = matches;
+  if (!target) return null;
+  target.scrollIntoView({ block: "center", behavior: "instant" });
+  const before = JSON.stringify(target.getBoundingClientRect());
+  await new Promise((later) => setTimeout(later, 150));
+  const box = target.getBoundingClientRect();
+  if (JSON.stringify(box) !== before) return null;
+  // The interface scale zooms the page, so a CSS pixel covers more than one of the window's.
+  const scale = Number(JSON.parse(localStorage.getItem("orvel.appearance") ?? "{}").scale ?? 1) * devicePixelRatio;
+  return { x: Math.round((box.x + box.width / 2) * scale), y: Math.round((box.y + box.height / 2) * scale) };
 }
 
 /** Runs inside the page: marks the document, which a reload replaces. */
@@ -49,7 +73,7 @@ export abstract class Page {
 
   /** The matching elements right now. */
   async findAll(locator: Locator): Promise<ElementHandle[]> {
-    const elements: unknown = await this.execute(findInPage, typeof locator === "string" ? { text: locator } : locator);
+    const elements: unknown = await this.execute(findInPage, queryOf(locator));
     return elements as ElementHandle[];
   }
 
@@ -60,6 +84,12 @@ export abstract class Page {
 
   async has(locator: Locator): Promise<boolean> {
     return (await this.findAll(locator)).length > 0;
+  }
+
+  /** Waits for a matching element that has stopped moving, and answers its middle in the window's pixels. */
+  protected middleOf(locator: Locator): Promise<Point> {
+    const script = `const __name = (f) => f; return (${middleOfFirst})((${findInPage})(arguments[0]));`;
+    return waitFor(describe(locator), () => this.execute<Point | null>(script, queryOf(locator)));
   }
 
   async waitUntilGone(locator: Locator): Promise<void> {

@@ -6,6 +6,7 @@ import { builtProgram, runProgram } from "../../sandbox/desktop/programs";
 import { captureWindow } from "./window-capture";
 import { addGuest, GUEST_NAME, type Account, type Caller } from "./commands";
 import { startDesktop, type DesktopOptions } from "./desktop";
+import type { Locator } from "./locator";
 import { Page } from "./page";
 import { Rig, type RigOptions } from "./rig";
 import { WebDriver } from "./webdriver";
@@ -117,6 +118,16 @@ export class LauncherWindow extends Page implements Caller {
   /** Runs xdotool on the window's display: real pointer and key events, window states, other windows. */
   xdotool(...args: (string | number)[]): Promise<string> {
     return runProgram(["xdotool", ...args.map(String)], this.rig.env);
+  }
+
+  /**
+   * Clicks the middle of the element with the display's own pointer, as a player does. A click that WebDriver makes,
+   * on an element or at a point, leaves the web process larger for as long as it lives (some 0.2 MB for each visit of
+   * Settings); one of the pointer does not. A long run that clicks its way through the pages uses this.
+   */
+  async tap(locator: Locator): Promise<void> {
+    const { x, y } = await this.middleOf(locator);
+    await this.xdotool("mousemove", "--window", await this.windowId(), x, y, "click", 1);
   }
 
   /** The X id of the visible window whose title matches; the main window's by default. */
