@@ -6,7 +6,7 @@
 // made, the pictures the gallery decoded and the page's collector swing either process by tens of MB from one moment
 // to the next.
 // The pages are clicked with the display's own pointer, as a player clicks them: every click that WebDriver makes
-// leaves the web process larger for good, some 0.2 MB for each visit of Settings, which no player's click does.
+// leaves the web process larger for good, some 0.2 MB for each visit of Settings, four times what the pointer leaves.
 // The thumbnails folder must end with no more small copies than there are pictures.
 import { readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";

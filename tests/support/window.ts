@@ -123,7 +123,7 @@ export class LauncherWindow extends Page implements Caller {
   /**
    * Clicks the middle of the element with the display's own pointer, as a player does. A click that WebDriver makes,
    * on an element or at a point, leaves the web process larger for as long as it lives (some 0.2 MB for each visit of
-   * Settings); one of the pointer does not. A long run that clicks its way through the pages uses this.
+   * Settings, four times what the pointer leaves). A long run that clicks its way through the pages uses this.
    */
   async tap(locator: Locator): Promise<void> {
     const { x, y } = await this.middleOf(locator);
