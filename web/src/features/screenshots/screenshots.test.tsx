@@ -1,9 +1,9 @@
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import user from "@testing-library/user-event";
-import { beforeEach, expect, test } from "vitest";
+import { beforeEach, expect, onTestFinished, test, vi } from "vitest";
 import { assetUrl } from "@/bridge";
 import { deferred, fakeHost } from "@/bridge/testing";
-import { localStore } from "@/lib";
+import { localStore, MIB } from "@/lib";
 import { resetStores, shownToasts } from "@/state/testing";
 import { ScreenshotsPage } from "./ScreenshotsPage";
 
@@ -28,6 +28,31 @@ function showFolder(...names: string[]) {
 }
 
 beforeEach(() => resetStores());
+
+/** The page's own addresses, named apart across tests: the copies are kept while the launcher runs. */
+let heldPictures = 0;
+
+/** Small copies read by the page answer `bytes` each; returns the addresses of this test's that it took back. */
+function holdPictures(bytes: number) {
+  const { createObjectURL, revokeObjectURL } = URL;
+  const prefix = `blob:held/${heldPictures}/`;
+  const revoked: string[] = [];
+  vi.stubGlobal("fetch", async () => ({ ok: true, blob: async () => ({ size: bytes }) }));
+  URL.createObjectURL = () => prefix + ++heldPictures;
+  URL.revokeObjectURL = (url: string) => void (url.startsWith(prefix) && revoked.push(url));
+  onTestFinished(() => {
+    vi.unstubAllGlobals();
+    Object.assign(URL, { createObjectURL, revokeObjectURL });
+  });
+  return revoked;
+}
+
+const sourceOf = (name: string) =>
+  waitFor(() => {
+    const source = screen.getByRole("button", { name }).querySelector("img")?.getAttribute("src");
+    expect(source).toMatch(/^blob:/);
+    return source;
+  });
 
 test("a shared link follows its picture through a rename and goes with it", async () => {
   localStore.setJson(LINKS_KEY, { "b.png": "https://shots.example/1" });
@@ -110,6 +135,34 @@ test("the small copy of a picture the list no longer holds is let go", async () 
   await show("comes back.png");
   await show("in its place.png");
   expect(askedFor(await show("comes back.png"))).toBe(1);
+});
+
+test("a small copy is held by the page while shown or listed, and let go once neither", async () => {
+  const revoked = holdPictures(1);
+  const show = async (...names: string[]) => {
+    cleanup();
+    showFolder(...names).answer({ screenshots_thumbnail: ({ id }: { id: string }) => `/thumbnails/${id}` });
+    return Promise.all(names.map(sourceOf));
+  };
+  const [stays, goes] = await show("stays.png", "goes.png");
+  expect(await show("stays.png")).toEqual([stays]);
+  await waitFor(() => expect(revoked).toEqual([goes]));
+});
+
+test("the copies that no tile shows are let go past their room, those shown longest ago first", async () => {
+  const revoked = holdPictures(6 * MIB);
+  const [early, late] = [
+    ["early 1.png", "early 2.png"],
+    ["late 1.png", "late 2.png"],
+  ];
+  showFolder(...early, ...late).answer({ screenshots_thumbnail: ({ id }: { id: string }) => `/thumbnails/${id}` });
+  const search = await screen.findByPlaceholderText("Search by name");
+  await user.type(search, "early");
+  const shownFirst = await Promise.all(early.map(sourceOf));
+  await user.clear(search);
+  await Promise.all(late.map(sourceOf));
+  cleanup();
+  await waitFor(() => expect(revoked.toSorted()).toEqual(shownFirst.toSorted()));
 });
 
 test("a tile keeps its placeholder behind the picture until the picture has loaded", async () => {
