@@ -8,8 +8,12 @@ import { MIB } from "@/lib";
  * there, where a tile that scrolled away can no longer take its ask back.
  */
 const AT_ONCE = 6;
-/** What the copies that no tile shows may hold, the longest unshown let go first. */
-const UNSHOWN_BYTES = 16 * MIB;
+/**
+ * How many copies that no tile shows are kept, and what they may hold, the longest unshown let go first: enough for a
+ * gallery visited again or scrolled back a few screens. The engine keeps some 20 kB of its own for every picture
+ * address the page holds, however small the picture.
+ */
+const UNSHOWN = { copies: 120, bytes: 16 * MIB };
 
 type Listener = (url: string) => void;
 
@@ -71,11 +75,16 @@ function forget(version: string, copy: Copy) {
 
 function trim() {
   trimDue = false;
-  let unshownBytes = 0;
+  const unshown = { copies: 0, bytes: 0 };
   for (const [version, copy] of [...made].reverse()) {
     if (shownBy.get(version)) continue;
-    unshownBytes += copy.bytes;
-    if (!listed.has(version) || unshownBytes > UNSHOWN_BYTES) forget(version, copy);
+    if (!listed.has(version)) {
+      forget(version, copy);
+      continue;
+    }
+    unshown.copies++;
+    unshown.bytes += copy.bytes;
+    if (unshown.copies > UNSHOWN.copies || unshown.bytes > UNSHOWN.bytes) forget(version, copy);
   }
 }
 
