@@ -55,7 +55,9 @@ function callInPage(command: string, args: object): Promise<Reply> {
 
 /** Runs inside the page: settles once fonts and pictures have loaded and entrance animations are over. */
 async function settleInPage(): Promise<void> {
-  const endsSoon = (animation: Animation) => Number(animation.effect?.getComputedTiming().endTime) <= 1500;
+  // A paused animation, such as a held toast's timer bar, never finishes.
+  const endsSoon = (animation: Animation) =>
+    animation.playState !== "paused" && Number(animation.effect?.getComputedTiming().endTime) <= 1500;
   const settled = Promise.allSettled([
     document.fonts.ready,
     ...[...document.images].map((image) => image.decode()),

@@ -90,6 +90,8 @@ function updated<T extends { id: number }>(list: T[], id: number, change: Partia
 export const createNotices: StateCreator<NoticeState> = (set, get) => {
   const storedInbox = loadInbox();
   const timers = new Map<number, ReturnType<typeof setTimeout>>();
+  /** While the stack waits for room no toast shows, so none runs out: not one that comes, nor one the pointer leaves. */
+  let paused = false;
   let lastId = Math.max(0, ...storedInbox.map(({ id }) => id).filter(Number.isFinite));
 
   function stopTimer(id: number) {
@@ -99,6 +101,7 @@ export const createNotices: StateCreator<NoticeState> = (set, get) => {
 
   function dismissAfter(id: number, delayMs: number) {
     stopTimer(id);
+    if (paused) return;
     const timer = setTimeout(() => get().dismissToast(id), delayMs);
     timers.set(id, timer);
   }
@@ -115,7 +118,7 @@ export const createNotices: StateCreator<NoticeState> = (set, get) => {
 
   function popUp(notice: NoticeContent) {
     const id = ++lastId;
-    set({ toasts: [...get().toasts, { ...notice, id }].slice(-MAX_TOASTS) });
+    set({ toasts: [...get().toasts, { ...notice, id, held: paused || undefined }].slice(-MAX_TOASTS) });
     dismissAfter(id, TOAST_MS);
   }
 
@@ -136,16 +139,14 @@ export const createNotices: StateCreator<NoticeState> = (set, get) => {
       set({ toasts: get().toasts.filter((toast) => toast.id !== id) });
     },
     holdToast(id, held) {
-      set({ toasts: updated(get().toasts, id, { held }) });
+      set({ toasts: updated(get().toasts, id, { held: held || paused }) });
       if (held) stopTimer(id);
       else dismissAfter(id, RELEASED_TOAST_MS);
     },
-    pauseToasts(paused) {
-      set({ toasts: get().toasts.map((toast) => ({ ...toast, held: paused || undefined })) });
-      for (const { id } of get().toasts) {
-        if (paused) stopTimer(id);
-        else dismissAfter(id, TOAST_MS);
-      }
+    pauseToasts(pause) {
+      paused = pause;
+      set({ toasts: get().toasts.map((toast) => ({ ...toast, held: pause || undefined })) });
+      for (const { id } of get().toasts) dismissAfter(id, TOAST_MS);
     },
     markRead: (id) => saveInbox(updated(get().history, id, { read: true })),
     markAllRead: () => saveInbox(get().history.map((entry) => ({ ...entry, read: true }))),

@@ -52,6 +52,21 @@ test("a toast under the pointer stays, even when it repeats, and goes soon after
   expect(shownTitles()).toEqual([]);
 });
 
+test("while the stack waits for room no toast runs out, neither one that comes nor one the pointer leaves", () => {
+  notify("Saved");
+  fireEvent.mouseEnter(screen.getByRole("status"));
+  act(() => appStore.getState().pauseToasts(true));
+  notify("Friend request");
+  fireEvent.mouseLeave(screen.getByText("Saved"));
+  wait(60_000);
+  expect(shownTitles()).toEqual(["Saved", "Friend request"]);
+  act(() => appStore.getState().pauseToasts(false));
+  wait(5199);
+  expect(shownTitles()).toEqual(["Saved", "Friend request"]);
+  wait(1);
+  expect(shownTitles()).toEqual([]);
+});
+
 test("a click opens the toast's page, but its dismiss button does not", () => {
   notify("Hello", undefined, "info", { route: "friends" });
   click("Dismiss");
