@@ -1,0 +1,41 @@
+import { expect, test } from "vitest";
+import { startWindow } from "../support";
+
+/** Runs inside the page: notes every CSS animation that starts from now on, by its name and its element's class. */
+function noteAnimations() {
+  const started: string[] = [];
+  Object.assign(window, { startedAnimations: started });
+  document.addEventListener(
+    "animationstart",
+    (event) => started.push(`${event.animationName} on .${(event.target as Element).classList[0] ?? "?"}`),
+    true,
+  );
+}
+
+/** Runs inside the page. */
+function startedAnimations(): string[] {
+  return (window as unknown as { startedAnimations: string[] }).startedAnimations;
+}
+
+// The engine never lets go of an animation that ends as soon as it starts, nor of one whose element leaves the page
+// before it ends: with reduced motion shortening every animation, each visit of a page left some 2 KB for each of its
+// parts that rise in.
+test("with reduced motion nothing animates, however many pages, toasts and spinners a player sees", async () => {
+  const app = await startWindow();
+  await app.signInAsGuest();
+  await app.find("Launch game");
+  await app.execute(noteAnimations);
+
+  for (const page of ["Game", "Settings", "Servers", "Friends", "Cosmetics", "Home"]) {
+    await app.click({ role: "button", name: page });
+    await app.settle();
+  }
+  await app.execute("window.__orvel.demoNotices()");
+  await app.find({ css: ".toast" });
+  await app.settle();
+
+  expect(await app.execute(startedAnimations)).toEqual([]);
+  // Home's decoration keeps the loops that script made for it once, standing still.
+  const cssAnimations = () => document.getAnimations().filter((animation) => animation instanceof CSSAnimation).length;
+  expect(await app.execute(cssAnimations)).toBe(0);
+});
