@@ -1,5 +1,6 @@
 import type { LucideIcon } from "lucide-react";
 import { useLayoutEffect, useRef, type ComponentProps, type ReactNode } from "react";
+import { keptValueClass } from "@/lib";
 import { classes } from "./classes";
 
 export interface Choice<T> {
@@ -67,7 +68,9 @@ function useSlidingUnderline(value: Key) {
     previous.current = to;
     if (!from || !to) return;
     const slide = `translateX(${from.offsetLeft - to.offsetLeft}px) scaleX(${from.offsetWidth / to.offsetWidth})`;
-    to.style.setProperty("--slide-from", slide);
+    for (const name of [...to.classList].filter((name) => name.startsWith("kept-value-"))) to.classList.remove(name);
+    const kept = keptValueClass("--slide-from", slide);
+    if (kept) to.classList.add(kept);
   }, [value]);
   return list;
 }

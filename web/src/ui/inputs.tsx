@@ -1,5 +1,5 @@
 import { Search } from "lucide-react";
-import type { ComponentProps, CSSProperties, ReactNode } from "react";
+import type { ComponentProps, ReactNode } from "react";
 import { classes } from "./classes";
 
 /** An element's own properties, with `onChange` handing over the new value rather than the event. */
@@ -45,7 +45,7 @@ export function Slider({ onChange, className, ...rest }: Controlled<"input", num
     <input
       type="range"
       className={classes("slider", className)}
-      style={{ "--filled": `${share * 100}%` } as CSSProperties}
+      style={{ backgroundSize: `${share * 100}% 4px, 100% 4px` }}
       onChange={(event) => onChange(event.target.valueAsNumber)}
       {...rest}
     />

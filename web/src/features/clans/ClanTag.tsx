@@ -1,5 +1,7 @@
-import type { CSSProperties, ReactNode } from "react";
+import type { ReactNode } from "react";
+import { keptValueClass } from "@/lib";
 import type { ClanBadge } from "@/service";
+import { classes } from "@/ui";
 
 export const MAX_DESCRIPTION_LENGTH = 200;
 
@@ -7,7 +9,7 @@ export const memberCount = (size: number) => (size === 1 ? `${size} member` : `$
 
 export function ClanTag({ tag, color, size = "md" }: { tag: string; color: string; size?: "sm" | "md" | "lg" }) {
   return (
-    <span className={`clan-tag ${size}`} style={{ "--clan": color } as CSSProperties} data-no-i18n>
+    <span className={classes("clan-tag", size, keptValueClass("--clan", color))} data-no-i18n>
       {tag}
     </span>
   );

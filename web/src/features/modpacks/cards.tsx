@@ -1,7 +1,8 @@
 import { Check, Download, Puzzle, Share2, Trash2 } from "lucide-react";
-import type { CSSProperties, ReactNode } from "react";
+import type { ReactNode } from "react";
 import { modBaseName, type OfficialModpack } from "@/bridge";
 import { named } from "@/i18n";
+import { keptValueClass } from "@/lib";
 import { ContentIcon, entrance } from "@/shared/content";
 import { Badge, Button, Card, classes, IconButton, Progress } from "@/ui";
 import { projectName, storedName } from "./rules";
@@ -116,9 +117,12 @@ function OfficialControls({
 
 export function OfficialCard({ pack, index, modpacks }: CardProps & { pack: OfficialModpack }) {
   const installed = modpacks.saved.some(({ name }) => name === storedName(pack.name));
-  const style = { ...entrance(index, 45), "--accent": pack.accent } as CSSProperties;
   return (
-    <Card className="content-card modpacks-official" aria-label={pack.name} style={style}>
+    <Card
+      className={classes("content-card modpacks-official", keptValueClass("--accent", pack.accent))}
+      aria-label={pack.name}
+      style={entrance(index, 45)}
+    >
       <CardHead name={pack.name} badge={installed && <Badge tone="ok">Installed</Badge>}>
         {`${pack.mods.length} mods`}
       </CardHead>

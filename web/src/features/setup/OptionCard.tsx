@@ -1,5 +1,6 @@
 import { Check } from "lucide-react";
-import type { CSSProperties, ReactNode } from "react";
+import type { ReactNode } from "react";
+import { keptValueClass } from "@/lib";
 import { classes } from "@/ui";
 
 interface OptionCardProps {
@@ -30,14 +31,17 @@ export function OptionCard({
   toggles,
   onClick,
 }: OptionCardProps) {
-  const style = accent ? ({ "--accent": accent } as CSSProperties) : undefined;
   return (
     <button
       type="button"
       role={toggles ? "checkbox" : "radio"}
       aria-checked={selected}
-      className={classes("setup-option", selected && "selected", accent && "tinted")}
-      style={style}
+      className={classes(
+        "setup-option",
+        selected && "selected",
+        accent && "tinted",
+        accent && keptValueClass("--accent", accent),
+      )}
       disabled={disabled}
       onClick={onClick}
     >

@@ -39,3 +39,32 @@ test("with reduced motion nothing animates, however many pages, toasts and spinn
   const cssAnimations = () => document.getAnimations().filter((animation) => animation instanceof CSSAnimation).length;
   expect(await app.execute(cssAnimations)).toBe(0);
 });
+
+/** Runs inside the page: the elements below the root whose inline style holds a custom property, by their class. */
+function inlineCustomProperties(): string[] {
+  return [...document.body.querySelectorAll<HTMLElement>("[style]")]
+    .filter((element) => [...element.style].some((property) => property.startsWith("--")))
+    .map((element) => `${element.className}: ${element.getAttribute("style")}`);
+}
+
+// Nor does it ever free an element whose inline style holds a custom property, some 9 KB each: a page's parts that
+// differ from one another take their values from rules the page keeps, or from ordinary properties.
+test("no part of a page holds a custom property in its inline style: sliders, tabs, clan tags", async () => {
+  const app = await startWindow();
+  await app.signInAsGuest();
+  await app.click({ role: "button", name: "Settings" });
+  await app.find({ role: "slider", name: "Memory" });
+  await app.click({ role: "button", name: "Game" });
+  await app.click({ role: "tab", text: "Mods" });
+  await app.click({ role: "tab", text: "Versions" });
+  await app.click({ role: "button", name: "Friends" });
+  await app.click({ role: "tab", name: "Clan" });
+  await app.find({ css: ".clan-tag" });
+  const seen: string[] = [];
+  for (const page of ["Friends", "Game", "Settings"]) {
+    await app.click({ role: "button", name: page });
+    await app.settle();
+    seen.push(...(await app.execute(inlineCustomProperties)));
+  }
+  expect(seen).toEqual([]);
+});
