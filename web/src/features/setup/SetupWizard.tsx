@@ -128,7 +128,8 @@ function usePointerShift() {
       y: -((event.clientY / innerHeight) * 2 - 1) * PARALLAX_PX,
     });
   };
-  const style = { "--shift-x": `${shift.x}px`, "--shift-y": `${shift.y}px` } as CSSProperties;
+  // An ordinary property on the backdrop alone: the engine never frees an element that holds a custom property inline.
+  const style: CSSProperties = { translate: `${shift.x}px ${shift.y}px` };
   return { follow, style };
 }
 
@@ -137,15 +138,8 @@ function WizardLayer({ facts, firstStep, close }: { facts: SetupFacts; firstStep
   const pointer = usePointerShift();
   const View = STEP_VIEWS[wizard.stepId];
   return (
-    <div
-      className="setup-layer"
-      role="dialog"
-      aria-modal
-      aria-label="Setup"
-      style={pointer.style}
-      onMouseMove={pointer.follow}
-    >
-      <div className="setup-backdrop" aria-hidden />
+    <div className="setup-layer" role="dialog" aria-modal aria-label="Setup" onMouseMove={pointer.follow}>
+      <div className="setup-backdrop" style={pointer.style} aria-hidden />
       <StepRail wizard={wizard} />
       <main className="setup-main">
         <div className="setup-top">
