@@ -1,5 +1,6 @@
 import { expect, test } from "vitest";
 import { startWindow } from "../support";
+import type { Locator } from "../support/locator";
 
 /** Runs inside the page: notes every CSS animation that starts from now on, by its name and its element's class. */
 function noteAnimations() {
@@ -47,19 +48,23 @@ function inlineCustomProperties(): string[] {
     .map((element) => `${element.className}: ${element.getAttribute("style")}`);
 }
 
+/** Each page, a tab to move its underline to (or none), and the part that shows its own value. */
+const PARTS_WITH_VALUES: [string, string | undefined, Locator][] = [
+  ["Settings", undefined, { role: "slider", name: "Memory" }],
+  ["Game", "Mods", { role: "tab", text: "Versions" }],
+  ["Friends", "Clan", { css: ".clan-tag" }],
+];
+
 // Nor does it ever free an element whose inline style holds a custom property, some 9 KB each: a page's parts that
 // differ from one another take their values from rules the page keeps, or from ordinary properties.
 test("no part of a page holds a custom property in its inline style: sliders, tabs, clan tags", async () => {
   const app = await startWindow();
   await app.signInAsGuest();
-  await app.click({ role: "button", name: "Settings" });
-  await app.find({ role: "slider", name: "Memory" });
-  await app.click({ role: "button", name: "Game" });
-  await app.click({ role: "tab", text: "Mods" });
-  await app.click({ role: "tab", text: "Versions" });
-  await app.click({ role: "button", name: "Friends" });
-  await app.click({ role: "tab", name: "Clan" });
-  await app.find({ css: ".clan-tag" });
+  for (const [page, tab, shown] of PARTS_WITH_VALUES) {
+    await app.click({ role: "button", name: page });
+    if (tab) await app.click({ role: "tab", text: tab });
+    await app.find(shown);
+  }
   const seen: string[] = [];
   for (const page of ["Friends", "Game", "Settings"]) {
     await app.click({ role: "button", name: page });
